@@ -291,6 +291,7 @@ DialogPage {
             offerBackup(() => qsTr("Save backup before resetting to delivery settings?"),
                         backup => qsTr("Backup saved as %1. Reset to delivery settings now?").arg(backup),
                         function() {
+                            store.confirmDeliveryReset()
                             restartAfterWait(() => qsTr("Resetting to delivery settings. Please wait ..."),
                                              () => TavoServer.reloadCommissioning())
                         })

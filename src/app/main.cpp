@@ -3,6 +3,7 @@
 #include "app/TerminationSignals.h"
 #include "data/DataFolderLock.h"
 #include "data/DataStore.h"
+#include "data/SettingsReplacement.h"
 #include "util/ModbusTrafficFilter.h"
 #include "util/StartPhase.h"
 #include "util/SystemdWatchdog.h"
@@ -33,6 +34,8 @@ std::optional<int> runPass(int &argc, char **argv)
     if (!scene.start())
         return std::nullopt;
 
+    // The new settings are in place: the endpoints of this pass take writes again.
+    Data::SettingsReplacement::finish();
     Util::SystemdWatchdog::notifyReady();
     return application.exec();
 }

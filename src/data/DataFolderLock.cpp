@@ -27,13 +27,10 @@ DataFolderLock::~DataFolderLock()
 
 DataFolderLock::State DataFolderLock::lock(const QString &folder)
 {
-    const QString path = QDir(folder).filePath(QString::fromLatin1(fileName));
-    const QByteArray encoded = QFile::encodeName(path);
-    m_descriptor = ::open(encoded.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (m_descriptor < 0) // a read-only folder may still hold the file
-        m_descriptor = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
+    const QString path = QDir(folder).absolutePath();
+    m_descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_descriptor < 0) {
-        qCWarning(logCategoryData) << "Could not open the lock file" << path << "-" << std::strerror(errno)
+        qCWarning(logCategoryData) << "Could not open the folder" << path << "to lock it -" << std::strerror(errno)
                                    << "- nothing keeps a second controller off this folder";
         return State::Unavailable;
     }
@@ -43,7 +40,7 @@ DataFolderLock::State DataFolderLock::lock(const QString &folder)
     ::close(m_descriptor);
     m_descriptor = -1;
     if (error == EWOULDBLOCK) {
-        qCCritical(logCategoryData).noquote() << "another controller is running on" << QDir(folder).absolutePath();
+        qCCritical(logCategoryData).noquote() << "another controller is running on" << path;
         return State::HeldByAnother;
     }
     qCWarning(logCategoryData) << "Could not lock" << path << "-" << std::strerror(error)

@@ -4,20 +4,19 @@
 
 namespace Data {
 
-// One controller per working data folder: an exclusive lock on a file in the folder, held while
-// the object lives (the whole process, across the passes of the restart loop). The lock, not the
-// file, counts: a file left behind by a killed process does not block, since the kernel drops the
-// lock with its process. Programs started by the controller do not inherit it.
+// One controller per working data folder: an exclusive lock on the folder itself, held while the
+// object lives (the whole process, across the passes of the restart loop). It lives with the
+// folder's open descriptor, not with a name in it, so no file removed by a cleanup or by hand can
+// let a second controller in; the kernel drops it with its process, so a killed controller does
+// not block the next start. Programs started by the controller do not inherit it.
 class DataFolderLock
 {
 public:
     enum class State {
         Held,
         HeldByAnother, // another controller runs on the folder
-        Unavailable, // the lock file could not be opened; nothing guards the folder
+        Unavailable, // the folder could not be opened or locked; nothing guards it
     };
-
-    static constexpr const char *fileName = "tavo.lock";
 
     explicit DataFolderLock(const QString &folder);
     ~DataFolderLock();

@@ -1,6 +1,7 @@
 #include "data/DataStore.h"
 
 #include "config/Config.h"
+#include "data/SettingsReplacement.h"
 #include "data/enum/FanDriveType.h"
 #include "data/system/SerialNumber.h"
 #include "data/tree/Paths.h"
@@ -9,6 +10,7 @@
 #include "data/tree/node/Node.h"
 #include "data/tree/point/DataPoint.h"
 #include "data/tree/process/DateProcessData.h"
+#include "util/ConfinedFolder.h"
 #include "util/FileUtils.h"
 #include "util/Logging.h"
 #include "util/SkeletonSaveFile.h"
@@ -24,6 +26,9 @@
 #include <cstdio>
 #include <map>
 #include <stdexcept>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Data {
 
@@ -65,12 +70,9 @@ const PathTable &spoolFiles()
     return table;
 }
 
-// Copies a file so that the target appears complete or not at all.
-bool copyAtomically(const QString &from, const QString &to)
+// Copies an open file so that the target appears complete or not at all.
+bool copyAtomically(QFile &source, const QString &to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly))
         return false;
@@ -82,10 +84,23 @@ bool copyAtomically(const QString &from, const QString &to)
         }
     }
     // The copy keeps the default's permissions; the caller adds the owner's write permission.
+    // A file opened by its descriptor alone has no name to take them from.
     if (!target.commit())
         return false;
-    QFile::setPermissions(to, source.permissions());
+    if (!source.fileName().isEmpty())
+        QFile::setPermissions(to, source.permissions());
     return true;
+}
+
+bool copyAtomically(const QString &from, const QString &to)
+{
+    QFile source(from);
+    return source.open(QIODevice::ReadOnly) && copyAtomically(source, to);
+}
+
+void logUsbStorageRefusal(const char *refusal, const Util::ConfinedFolder &folder)
+{
+    qCWarning(logCategoryData).noquote() << refusal << "- on the USB storage device," << folder.errorString();
 }
 
 // The files SQLite keeps beside a database, each belonging to that one file only; the logs go
@@ -312,16 +327,51 @@ bool DataStore::isParamSetWithinBound(const QString &path) const
     return false;
 }
 
+bool DataStore::isOnUsbStorage(const QString &path) const
+{
+    const QString stick = QDir(m_folders.usbMountPoint).absolutePath();
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    return absolute == stick || absolute.startsWith(stick + QLatin1Char('/'));
+}
+
+std::unique_ptr<Util::ConfinedFolder> DataStore::usbStorageFolderOf(const QString &path, const char *refusal,
+    Util::ConfinedFolder::Missing missing) const
+{
+    auto folder = std::make_unique<Util::ConfinedFolder>(m_folders.usbMountPoint, path, missing);
+    if (folder->isValid())
+        return folder;
+    logUsbStorageRefusal(refusal, *folder);
+    return nullptr;
+}
+
+// A set on the stick is read only when neither it nor a folder on its way there is a link. The
+// caller reads it by its path: the file of an info or a check may change in between, but what a
+// load or an import takes is the preview's private copy, read through the checked descriptor.
+bool DataStore::isUsableParamSet(const QString &path) const
+{
+    if (!isOnUsbStorage(path))
+        return true;
+    const QFileInfo file(path);
+    const auto folder = usbStorageFolderOf(file.path(), "Parameter set not read");
+    if (!folder)
+        return false;
+    if (folder->hasFile(file.fileName()))
+        return true;
+    logUsbStorageRefusal("Parameter set not read", *folder);
+    return false;
+}
+
 Tree::ParamSetInfo *DataStore::loadParamSetInfo(const QUrl &sourceUrl) const
 {
-    if (!sourceUrl.isLocalFile() || !isParamSetWithinBound(sourceUrl.toLocalFile()))
+    if (!sourceUrl.isLocalFile() || !isUsableParamSet(sourceUrl.toLocalFile())
+        || !isParamSetWithinBound(sourceUrl.toLocalFile()))
         return nullptr;
     return Tree::ParamSetDao().loadInfo(sourceUrl.toLocalFile()).release();
 }
 
 bool DataStore::isParamSetCompatible(const QUrl &sourceUrl) const
 {
-    if (!sourceUrl.isLocalFile())
+    if (!sourceUrl.isLocalFile() || !isUsableParamSet(sourceUrl.toLocalFile()))
         return false;
     const QString path = sourceUrl.toLocalFile();
     const Tree::ParamSetDao dao;
@@ -351,7 +401,8 @@ bool DataStore::isParamSetOfThisDevice(Tree::ParamSetInfo *info) const
 
 bool DataStore::loadParamSet(const QUrl &sourceUrl)
 {
-    if (!sourceUrl.isLocalFile() || !isParamSetWithinBound(sourceUrl.toLocalFile()))
+    if (!sourceUrl.isLocalFile() || !isUsableParamSet(sourceUrl.toLocalFile())
+        || !isParamSetWithinBound(sourceUrl.toLocalFile()))
         return false;
     const QString path = sourceUrl.toLocalFile();
     const auto info = Tree::ParamSetDao().loadInfo(path);
@@ -361,7 +412,7 @@ bool DataStore::loadParamSet(const QUrl &sourceUrl)
                                    << "- this program reads up to" << paramSetFormatVersion() << "and does not load it";
         return false;
     }
-    if (!loadIntoSpool(path, Enum::StartupPostProcess::Fans))
+    if (!replaceSettings("Parameter set load", path, Enum::StartupPostProcess::Fans))
         return false;
     m_eventManager.triggerEvent(Evt::EventClass::ParamSetLoaded);
     return true;
@@ -376,11 +427,38 @@ QVariant DataStore::previewParamSet(const QUrl &sourceUrl)
         m_previewDir = std::make_unique<QTemporaryDir>();
     const QString preview = m_previewDir->filePath(QStringLiteral("preview.") + paramSetSuffix());
     QFile::remove(preview);
-    if (!m_previewDir->isValid() || !QFile::copy(sourceUrl.toLocalFile(), preview)) {
+    QFile source;
+    if (!m_previewDir->isValid() || !openParamSet(sourceUrl.toLocalFile(), &source)
+        || !copyAtomically(source, preview)) {
         qCWarning(logCategoryData) << "Could not copy parameter set" << sourceUrl.toLocalFile() << "for its preview";
         return QVariant::fromValue(nullptr);
     }
     return QVariant(QUrl::fromLocalFile(preview));
+}
+
+// One on the stick through a descriptor opened without following a link, in a folder reached
+// without one, so that the copy holds what was checked.
+bool DataStore::openParamSet(const QString &path, QFile *file) const
+{
+    if (!isOnUsbStorage(path)) {
+        file->setFileName(path);
+        return file->open(QIODevice::ReadOnly);
+    }
+    const QFileInfo info(path);
+    const auto folder = usbStorageFolderOf(info.path(), "Parameter set not read");
+    const int descriptor = folder ? folder->openFile(info.fileName()) : -1;
+    if (descriptor < 0) {
+        if (folder)
+            logUsbStorageRefusal("Parameter set not read", *folder);
+        return false;
+    }
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || status.st_size > maxParamSetBytes
+        || !file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
 }
 
 bool DataStore::importParamSet(const QUrl &sourceUrl, const QString &fileName)
@@ -395,12 +473,16 @@ bool DataStore::exportParamSet(const QUrl &sourceUrl, const QString &fileName)
         qCWarning(logCategoryData) << "USB storage device not mounted: parameter set not exported to" << folder;
         return false;
     }
-    return Util::ensureDirInExistingParent(folder) && copyParamSet(sourceUrl, QDir(folder).filePath(fileName));
+    const auto target
+        = usbStorageFolderOf(folder, "Parameter set not exported", Util::ConfinedFolder::Missing::Created);
+    // The name alone: a folder in it would be one more step on the stick.
+    return target && copyParamSet(sourceUrl, QDir(target->path()).filePath(QFileInfo(fileName).fileName()));
 }
 
 bool DataStore::copyParamSet(const QUrl &sourceUrl, const QString &targetPath) const
 {
-    if (!sourceUrl.isLocalFile() || !isParamSetWithinBound(sourceUrl.toLocalFile()))
+    if (!sourceUrl.isLocalFile() || !isUsableParamSet(sourceUrl.toLocalFile())
+        || !isParamSetWithinBound(sourceUrl.toLocalFile()))
         return false;
     qCInfo(logCategoryData) << "Copying parameter set to" << targetPath;
     const Util::SkeletonSaveFile skeleton(targetPath, defaultFile(ParamSet));
@@ -424,16 +506,20 @@ QVariant DataStore::saveParamSet(const QUrl &targetUrl, Enum::ParamSetPurpose::I
 {
     if (!targetUrl.isLocalFile())
         return QVariant::fromValue(nullptr);
-    const QString stick = QDir(m_folders.usbMountPoint).absolutePath() + QLatin1Char('/');
-    if (QDir(targetUrl.toLocalFile()).absolutePath().startsWith(stick) && !isUsbStorageMounted()) {
-        qCWarning(logCategoryData) << "USB storage device not mounted: parameter set not saved to"
-                                   << targetUrl.toLocalFile();
+    const QString target = targetUrl.toLocalFile();
+    if (!isOnUsbStorage(target)) {
+        const auto filePath = saveParamSetTo(target, purpose, true);
+        return filePath ? QVariant(QUrl::fromLocalFile(*filePath)) : QVariant::fromValue(nullptr);
+    }
+    if (!isUsbStorageMounted()) {
+        qCWarning(logCategoryData) << "USB storage device not mounted: parameter set not saved to" << target;
         return QVariant::fromValue(nullptr);
     }
-    const auto filePath = saveParamSetTo(targetUrl.toLocalFile(), purpose, true);
+    const auto folder = usbStorageFolderOf(target, "Parameter set not saved", Util::ConfinedFolder::Missing::Created);
+    const auto filePath = folder ? saveParamSetTo(folder->path(), purpose, true) : std::nullopt;
     if (!filePath)
         return QVariant::fromValue(nullptr);
-    return QVariant(QUrl::fromLocalFile(*filePath));
+    return QVariant(QUrl::fromLocalFile(QDir(target).filePath(QFileInfo(*filePath).fileName())));
 }
 
 bool DataStore::hasFactorySettings() const
@@ -443,7 +529,7 @@ bool DataStore::hasFactorySettings() const
 
 bool DataStore::loadFactorySettings()
 {
-    if (!loadIntoSpool(workingFile(Factory), Enum::StartupPostProcess::None))
+    if (!replaceSettings("Reset to factory settings", workingFile(Factory), Enum::StartupPostProcess::None))
         return false;
     m_eventManager.triggerEvent(Evt::EventClass::FactoryLoaded);
     return true;
@@ -473,6 +559,23 @@ std::optional<QDate> DataStore::readFactorySettingsDate() const
     if (!info)
         return std::nullopt;
     return info->time().date();
+}
+
+void DataStore::confirmDeliveryReset()
+{
+    SettingsReplacement::begin("Reset to delivery settings");
+}
+
+// A write taken while the spool is built would be lost with the restart: the masters are refused
+// from the start of the build.
+bool DataStore::replaceSettings(const char *what, const QString &sourcePath,
+    Enum::StartupPostProcess::Id startupPostProcess)
+{
+    SettingsReplacement::begin(what);
+    if (loadIntoSpool(sourcePath, startupPostProcess))
+        return true;
+    SettingsReplacement::cancel();
+    return false;
 }
 
 bool DataStore::loadIntoSpool(const QString &sourcePath, Enum::StartupPostProcess::Id startupPostProcess)

@@ -10,6 +10,7 @@
 #include "data/system/SystemManager.h"
 #include "data/system/UsbStorage.h"
 #include "data/tree/node/TreeBuildTransaction.h"
+#include "util/ConfinedFolder.h"
 #include "util/DirLimit.h"
 
 #include <QObject>
@@ -20,6 +21,8 @@
 
 #include <memory>
 #include <optional>
+
+class QFile;
 
 namespace Data {
 
@@ -143,6 +146,11 @@ public:
     Q_INVOKABLE bool hasFactorySettings() const;
     Q_INVOKABLE bool loadFactorySettings();
     Q_INVOKABLE bool saveFactorySettings();
+    // The operator has confirmed a reset to delivery settings: the restart that follows starts
+    // from the default database, so Modbus writes are refused from now on (SettingsReplacement).
+    // A load of a set or of the factory settings refuses them itself, and takes them again when
+    // it fails.
+    Q_INVOKABLE void confirmDeliveryReset();
 
     // Paths of a file in the configured folders; std::out_of_range for an id without an entry in
     // that table.
@@ -189,8 +197,17 @@ private:
 
     // False, with a warning, for a file larger than maxParamSetBytes.
     bool isParamSetWithinBound(const QString &path) const;
+    // Every path on the stick is reached from its mount point without a symbolic link
+    // (Util::ConfinedFolder); a refused one is logged with the refusal and its reason.
+    bool isOnUsbStorage(const QString &path) const;
+    std::unique_ptr<Util::ConfinedFolder> usbStorageFolderOf(const QString &path, const char *refusal,
+        Util::ConfinedFolder::Missing missing = Util::ConfinedFolder::Missing::Refused) const;
+    bool isUsableParamSet(const QString &path) const;
+    // Opens the set for reading; on the stick, neither it nor a folder on its way may be a link.
+    bool openParamSet(const QString &path, QFile *file) const;
     void updateFactorySettingsDate();
     std::optional<QDate> readFactorySettingsDate() const;
+    bool replaceSettings(const char *what, const QString &sourcePath, Enum::StartupPostProcess::Id startupPostProcess);
     bool loadIntoSpool(const QString &sourcePath, Enum::StartupPostProcess::Id startupPostProcess);
     std::unique_ptr<Tree::ParamSetInfo> createParamSetInfo(const QDateTime &time,
         Enum::ParamSetPurpose::Id purpose) const;

@@ -84,7 +84,8 @@ QList<QUrl> QmlPath::fileUrls(const QUrl &folderUrl, const QString &namePattern)
     if (!folderUrl.isLocalFile())
         return {};
     QStringList paths;
-    QDirIterator files(folderUrl.toLocalFile(), { namePattern }, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(folderUrl.toLocalFile(), { namePattern }, QDir::Files | QDir::NoSymLinks,
+        QDirIterator::Subdirectories);
     while (files.hasNext())
         paths << files.next();
     paths.sort();

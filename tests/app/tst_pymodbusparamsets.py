@@ -17,9 +17,17 @@ panel saves its set in the unit's folder; the sets below are made from that one 
 - With the stick unmounted while "Save the current parameter set?" shows, its device link staying
   (an unmount after an I/O error, an operator's umount), Save writes nothing into the bare mount
   point nor into the unit's folder, and the page says that the stick is not available.
+- The stick's unit folder a link to a folder of the unit: Save says "Could not save parameter set!"
+  and writes nothing there. A set on the stick that is a link to a set of the unit is not offered;
+  a link put in place of the listed set before it is chosen is not read ("Could not read parameter
+  set"), and nothing is loaded.
 - A set previewed on the stick and then replaced there by another device's set with another set
   point: the confirmation loads what was previewed (the set point of coil 0, holding register 7812,
-  reads the previewed set's value in the next pass).
+  reads the previewed set's value in the next pass). A master writes the PID gain (holding register
+  7792) every 10 ms on a connection of its own meanwhile: from the first write answered with
+  exception 06 (the confirmation) no write is acknowledged until the restarted controller serves,
+  at most one request per connection goes without an answer, and the last acknowledged value reads
+  back after the restart.
 
 What the page shows, the program's log tells (its dialogs at debug).
 
@@ -30,6 +38,7 @@ program holds the port.
 
 import contextlib
 import glob
+import logging
 import os
 import shutil
 import sqlite3
@@ -45,7 +54,7 @@ import tst_pymodbusholding as controller  # noqa: E402
 import tst_pymodbusmotormanagement as bench  # noqa: E402
 import tst_pymodbussteadyinputs as steady  # noqa: E402
 from pymodbus.client import ModbusTcpClient  # noqa: E402
-from pymodbus.exceptions import ModbusException  # noqa: E402
+from pymodbus.exceptions import ModbusException, ModbusIOException  # noqa: E402
 
 UNIT = controller.UNIT
 PRIVATE_MOUNTS = 'TAVO_TEST_PRIVATE_MOUNTS'
@@ -60,6 +69,12 @@ PREVIEWED_SP, SWAPPED_SP = 26.5, 31.5
 OTHER_SERIAL = 9999
 SERIAL_NUMBER_SERIAL = 13
 READY_LINE = 'daemon is READY now'
+# The master writing while a set is loaded: the saved set holds the gain that the bench commissions.
+WRITE_PERIOD = 0.01
+COMMISSIONED_GAIN = 500
+BUSY_CODE = 6
+REFUSAL_LINES = ('Parameter set load confirmed: Modbus writes are answered with exception 06',
+                 'the restarted controller serves: Modbus writes are taken again')
 # How long a hostile set may take to be refused, and the longest Modbus may stay silent meanwhile.
 REFUSED_SECONDS = 1.0
 HUGE_SET_BYTES = 100 * 1024 * 1024
@@ -88,15 +103,16 @@ def unmount_stick(root, quietly=False):
 
 
 def put_on_stick(root, source, name):
-    """The stick holds that one set, as the load page lists it."""
+    """The stick holds that one set, as the load page lists it, or nothing without a source."""
     folder = os.path.join(root, STICK)
     for entry in os.listdir(folder):
         path = os.path.join(folder, entry)
-        if os.path.isdir(path):
+        if os.path.isdir(path) and not os.path.islink(path):
             shutil.rmtree(path)
         else:
             os.unlink(path)
-    shutil.copyfile(source, os.path.join(folder, name))
+    if source:
+        shutil.copyfile(source, os.path.join(folder, name))
 
 
 def craft(source, target, *statements):
@@ -186,6 +202,114 @@ class Poller:
         return max(self.longest, time.monotonic() - self.last)
 
 
+class LogWatch:
+    """Whether a line has come in the program's log, read on from where it was left."""
+
+    def __init__(self, path, line):
+        self.path, self.line = path, line.encode()
+        self.offset = os.path.getsize(path)
+        self.tail = b''
+        self.seen = False
+
+    def __call__(self):
+        if not self.seen:
+            with open(self.path, 'rb') as log:
+                log.seek(self.offset)
+                added = log.read()
+            self.offset += len(added)
+            self.seen = self.line in self.tail + added
+            self.tail = (self.tail + added)[-len(self.line):]
+        return self.seen
+
+
+class Writer:
+    """Writes the PID gain every WRITE_PERIOD, on a connection of its own and a new one after each
+    loss, and notes every outcome as (connection, value, 'ok', 'busy', 'lost' or the exception, and
+    whether the log told of the confirmation before the connection was opened and before the
+    request was sent)."""
+
+    def __init__(self, confirmed):
+        # The connections refused while the controller restarts are expected.
+        self.quieted = logging.getLogger('pymodbus.client.tcp')
+        self.level = self.quieted.level
+        self.quieted.setLevel(logging.CRITICAL)
+        self.confirmed = confirmed
+        self.outcomes = []
+        self.connections = 0
+        self.running = True
+        self.thread = threading.Thread(target=self._write, daemon=True)
+        self.thread.start()
+
+    def _write(self):
+        client = None
+        while self.running:
+            time.sleep(WRITE_PERIOD)
+            if client is None:
+                opened_after = self.confirmed()
+                client = ModbusTcpClient(controller.HOST, port=controller.PORT, timeout=3, retries=0)
+                # A refused connection sends no request.
+                if not client.connect():
+                    client = None
+                    continue
+                self.connections += 1
+            value = COMMISSIONED_GAIN + 1 + len(self.outcomes) % 40
+            sent_after = self.confirmed()
+            outcome = self._outcome(client, value)
+            self.outcomes.append((self.connections, value, outcome, opened_after, sent_after))
+            if outcome == 'lost':
+                client.close()
+                client = None
+        if client:
+            client.close()
+
+    @staticmethod
+    def _outcome(client, value):
+        try:
+            answer = client.write_register(bench.PID_GAIN, value, slave=UNIT)
+        except ModbusException:
+            return 'lost'
+        if not answer.isError():
+            return 'ok'
+        code = getattr(answer, 'exception_code', None)
+        if code is None or isinstance(answer, ModbusIOException):
+            return 'lost'
+        return 'busy' if code == BUSY_CODE else 'exception %s' % code
+
+    def stop(self):
+        self.running = False
+        self.thread.join()
+        self.quieted.setLevel(self.level)
+        return self.outcomes
+
+
+def check_writes_during_load(client, outcomes, log, failures):
+    """Every request sent after the confirmation on a connection of the old pass refused or lost
+    (at most one per connection), and the last acknowledged value stored after the restart."""
+    kinds = [outcome for _, _, outcome, _, _ in outcomes]
+    controller.check(set(kinds) <= {'ok', 'busy', 'lost'}, 'writes answered with %s' %
+                     sorted(set(kinds) - {'ok', 'busy', 'lost'}), failures)
+    window = [(connection, value, outcome) for connection, value, outcome, opened_after, sent_after in outcomes
+              if sent_after and not opened_after]
+    taken = [(connection, value) for connection, value, outcome in window if outcome == 'ok']
+    controller.check(window and not taken, 'of %d writes sent after the confirmation to the passing controller, '
+                     '%d were acknowledged, the first %s' % (len(window), len(taken), taken[:3]), failures)
+    lost = {}
+    for connection, _, outcome, _, _ in outcomes:
+        lost[connection] = lost.get(connection, 0) + (outcome == 'lost')
+    controller.check(max(lost.values()) <= 1, 'requests lost per connection: %s' % lost, failures)
+    after = [value for connection, value, outcome, opened_after, _ in outcomes if opened_after and outcome == 'ok']
+    got = client.read_holding_registers(bench.PID_GAIN, 1, slave=UNIT)
+    stored = None if got.isError() else got.registers[0]
+    controller.check(after and stored == after[-1], 'the gain reads %s after the restart, the last acknowledged '
+                     'write %s' % (stored, after[-1:]), failures)
+    for line in REFUSAL_LINES:
+        controller.check(log.count(line) == 1, 'the log holds "%s" %d times' % (line, log.count(line)), failures)
+    if not failures:
+        print('%d writes: %d sent after the confirmation to the passing controller, %d of them refused with '
+              'exception 06, %d lost on %d connections, %d acknowledged by the next pass, the last one stored' %
+              (len(kinds), len(window), kinds.count('busy'), kinds.count('lost'), len(lost), len(after)))
+
+
 def run_steps(panel, what, steps, failures):
     for name, step in steps:
         if not step():
@@ -216,7 +340,7 @@ def export_old_set(panel, root, saved, failures):
     old = glob.glob(os.path.join(root, PARAM_SETS, '*' + SUFFIX))[0]
     if not with_unlock_password(saved, old):
         controller.check(False, 'no unlock password in the set %s' % old, failures)
-        return
+        return None
     name = os.path.basename(old)
     exported = lambda: glob.glob(os.path.join(root, STICK, '*', name))  # noqa: E731
     since = len(panel.log())
@@ -225,7 +349,7 @@ def export_old_set(panel, root, saved, failures):
             ('preview', lambda: panel.press(panel_menu.OK) and shows(panel, since, 'question: ' + name)),
             ('exported', lambda: panel.answer_yes() and wait_until(exported)),
             ('done', lambda: panel.press(panel_menu.OK))], failures):
-        return
+        return None
     path = exported()[0]
     mode = os.stat(path).st_mode & 0o777
     values = secret_values(path)
@@ -233,6 +357,7 @@ def export_old_set(panel, root, saved, failures):
                      '%o, expected none and 600' % (values, mode), failures)
     if values == 0 and mode == 0o600:
         print('exported without the unlock password, mode %o' % mode)
+    return os.path.basename(os.path.dirname(path))
 
 
 def refuse_hostile_set(panel, root, saved, failures, name, make, refusal):
@@ -293,22 +418,75 @@ def save_to_gone_stick(panel, root, failures):
     panel.press(panel_menu.OK)
 
 
+def save_to_linked_folder(panel, root, device_folder, failures):
+    """The stick's unit folder a link to an empty folder of the unit."""
+    outside = os.path.join(root, 'outside')
+    os.makedirs(outside)
+    put_on_stick(root, None, None)
+    os.symlink(outside, os.path.join(root, STICK, device_folder))
+    since = len(panel.log())
+    if not run_steps(panel, 'save to a linked folder', [
+            ('page', lambda: open_page(panel, ['ParamSetSave'], 'ParamSetSaveExternal')),
+            ('question', lambda: shows(panel, since, 'question: Save the current parameter set?')),
+            ('refused', lambda: panel.answer_yes()
+             and shows(panel, since, 'message: Could not save parameter set!'))], failures):
+        return
+    written = os.listdir(outside)
+    kept = not written and 'successfully saved' not in panel.log()[since:]
+    controller.check(kept, 'a save through the linked folder wrote %s' % written, failures)
+    if kept:
+        print('the save through the linked folder wrote nothing')
+    panel.press(panel_menu.OK)
+
+
+def load_linked_set(panel, root, saved, failures):
+    """Beside a set, a link to a set of the unit that would be listed first: the set alone is
+    offered, and once it is swapped for a link too, choosing it reads nothing."""
+    outside = os.path.join(root, 'outside', 'set' + SUFFIX)
+    with_set_point(saved, outside, SWAPPED_SP)
+    put_on_stick(root, saved, 'set' + SUFFIX)
+    os.symlink(outside, os.path.join(root, STICK, 'a' + SUFFIX))
+    passes = panel.log().count(READY_LINE)
+    since = len(panel.log())
+    if not run_steps(panel, 'linked set', [
+            ('page', lambda: open_page(panel, ['ParamSetLoad'], 'ParamSetLoadExternal')),
+            ('linked', lambda: os.unlink(os.path.join(root, STICK, 'set' + SUFFIX)) or
+             os.symlink(outside, os.path.join(root, STICK, 'set' + SUFFIX)) or True),
+            ('not read', lambda: panel.press(panel_menu.OK)
+             and shows(panel, since, 'message: Could not read parameter set set' + SUFFIX))], failures):
+        return
+    refused = panel.log().count(READY_LINE) == passes and 'symbolic link' in panel.log()[since:]
+    controller.check(refused, 'the set swapped for a link was read', failures)
+    if refused:
+        print('a set that is a link is neither offered nor read')
+    panel.press(panel_menu.OK)
+
+
 def load_swapped_set(client, panel, root, saved, failures):
-    """The set previewed, then another device's set in its place: the previewed one is loaded."""
+    """The set previewed, then another device's set in its place: the previewed one is loaded,
+    while a master writes."""
     previewed, swapped = os.path.join(root, 'previewed' + SUFFIX), os.path.join(root, 'swapped' + SUFFIX)
     with_set_point(saved, previewed, PREVIEWED_SP)
     with_set_point(saved, swapped, SWAPPED_SP, OTHER_SERIAL)
     put_on_stick(root, previewed, 'set' + SUFFIX)
     passes = panel.log().count(READY_LINE)
     since = len(panel.log())
+    writer = [None]
     if not run_steps(panel, 'swapped set', [
             ('page', lambda: open_page(panel, ['ParamSetLoad'], 'ParamSetLoadExternal')),
             ('preview', lambda: panel.press(panel_menu.OK) and shows(panel, since, 'question: set' + SUFFIX)),
             ('swapped', lambda: shutil.copyfile(swapped, os.path.join(root, STICK, 'set' + SUFFIX)) is not None),
+            ('writing', lambda: writer.__setitem__(0, Writer(LogWatch(panel.log_path, REFUSAL_LINES[0])))
+             or wait_until(lambda: writer[0].outcomes)),
             # Loading, then no backup of the running set.
             ('loaded', lambda: panel.answer_yes() and panel.press(panel_menu.OK)
-             and wait_until(lambda: panel.log().count(READY_LINE) > passes, 60))], failures):
+             and wait_until(lambda: panel.log().count(READY_LINE) > passes, 60)),
+            ('written after the restart', lambda: wait_until(
+                lambda: [outcome[2] for outcome in writer[0].outcomes[-5:]] == ['ok'] * 5))], failures):
+        if writer[0]:
+            writer[0].stop()
         return
+    check_writes_during_load(client_of_next_pass(client), writer[0].stop(), panel.log()[since:], failures)
     controller.check('Saved on another device' not in panel.log()[since:], 'the preview named another device',
                      failures)
     expected = round(PREVIEWED_SP * 100)
@@ -318,6 +496,13 @@ def load_swapped_set(client, panel, root, saved, failures):
                      (got[0], expected, round(SWAPPED_SP * 100)), failures)
     if got[0] == expected:
         print('the previewed set was loaded')
+
+
+def client_of_next_pass(client):
+    """The client, connected again after the restart has dropped its connection."""
+    client.close()
+    wait_until(client.connect)
+    return client
 
 
 def read_set_point(client, got):
@@ -338,12 +523,16 @@ def run_cases(client, panel, root, failures):
     saved = save_in_unit(panel, root, failures) if not failures else None
     if not saved:
         return
-    for case in (export_old_set, refuse_endless_view, refuse_huge_set):
+    device_folder = export_old_set(panel, root, saved, failures)
+    for case in (refuse_endless_view, refuse_huge_set):
         case(panel, root, saved, failures)
     save_to_gone_stick(panel, root, failures)
     if not mount_stick(root):
         controller.check(False, 'the stick cannot be mounted again', failures)
         return
+    if device_folder:
+        save_to_linked_folder(panel, root, device_folder, failures)
+    load_linked_set(panel, root, saved, failures)
     load_swapped_set(client, panel, root, saved, failures)
 
 

@@ -143,10 +143,11 @@ void TstSettingsPages::init()
 
 void TstSettingsPages::cleanup()
 {
-    const QString warnings = m_ui->stop();
+    // The stick goes first: a folder with a file system mounted in it cannot be removed with the unit.
     if (m_stickMounted)
         PrivateMountNamespace::unmount(QFileInfo(Config::usbMountPoint()).absoluteFilePath());
     m_stickMounted = false;
+    const QString warnings = m_ui->stop();
     m_ui.reset();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
 }

@@ -541,10 +541,19 @@ private slots:
         QVERIFY(!controller.notifications.contains(QStringLiteral("STOPPING=1")));
     }
 
-    // A second controller on the same folder ends before it touches a database: the first keeps
-    // its running event and its port.
+    void secondControllerOnTheSameFolder_data()
+    {
+        QTest::addColumn<bool>("cleanedUp");
+        QTest::newRow("folder as left") << false;
+        QTest::newRow("all but the databases removed") << true;
+    }
+
+    // A second controller on the same folder ends before it touches a database, also when a
+    // cleanup has removed every file of the folder but the databases while the first runs: the
+    // first keeps its running event and its port.
     void secondControllerOnTheSameFolder()
     {
+        QFETCH(bool, cleanedUp);
         Unit unit;
         QVERIFY(unit.layOut());
         QVERIFY(prepareWatchdogWarning(unit));
@@ -552,9 +561,16 @@ private slots:
         QVERIFY(first.waitFor(QStringLiteral("READY=1")));
         QTRY_VERIFY_WITH_TIMEOUT(!runningWatchdogWarning(unit).isEmpty(), 15000);
         const QString running = runningWatchdogWarning(unit);
+        const QDir folder(unit.path(QStringLiteral("var/lib/tavo")));
+        if (cleanedUp) {
+            for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                if (!name.contains(QStringLiteral(".sqlite3")))
+                    QVERIFY(QFile::remove(folder.filePath(name)));
+            }
+        }
 
         Controller second(unit, QStringLiteral("second"));
-        QVERIFY(second.waitForExit());
+        QVERIFY(second.waitForExit(5000));
         QVERIFY(second.exitCode() != 0);
         QVERIFY(second.log().contains("another controller is running on "
             + QFile::encodeName(QDir(unit.path(QStringLiteral("var/lib/tavo"))).absolutePath())));
@@ -569,8 +585,8 @@ private slots:
     }
 
     // A working node-parameter database cut short is kept under a dated name and the unit comes
-    // up as a new one whose writes persist. A controller killed outright leaves its lock file,
-    // which does not block the next start.
+    // up as a new one whose writes persist. A controller killed outright does not block the next
+    // start.
     void damagedNodeParametersAreSetAside()
     {
         Unit unit;
@@ -595,7 +611,6 @@ private slots:
         QVERIFY(writeCoil(modbusTcpWatchdogOnCoil, true).ok);
         QVERIFY(first.signal(SIGKILL));
         QVERIFY(!first.waitForExit());
-        QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("tavo.lock"))));
 
         Controller second(unit, QStringLiteral("second"));
         QVERIFY(second.waitFor(QStringLiteral("READY=1")));

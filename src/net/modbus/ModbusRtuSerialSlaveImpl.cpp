@@ -1,5 +1,6 @@
 #include "net/modbus/ModbusRtuSerialSlaveImpl.h"
 
+#include "data/SettingsReplacement.h"
 #include "net/modbus/ImageChangeQueue.h"
 #include "net/modbus/ModbusRtuSerialSlaveThread.h"
 #include "util/Logging.h"
@@ -243,8 +244,11 @@ void ModbusRtuSerialSlaveImpl::writeDataRequestReceived(quint64 sequence, const 
 {
     // Every handed-over write is completed, also one that changes nothing here any more (the map
     // has just published that value) or that no longer fits the image: the RTU thread waits for it.
+    // A write handed over just before the settings' replacement began is refused like the ones after.
     int exceptionCode = 0;
-    if (!writeData(unit))
+    if (Data::SettingsReplacement::isPending())
+        exceptionCode = QModbusExceptionResponse::ServerDeviceBusy;
+    else if (!writeData(unit))
         exceptionCode = QModbusExceptionResponse::IllegalDataAddress;
     else if (m_writeRefused)
         exceptionCode = QModbusExceptionResponse::ServerDeviceFailure;

@@ -31,8 +31,9 @@ class ModbusRtuSerialSlaveThread;
 //
 // A master's write that changes the RTU copy arrives here: it is applied to the shared image's
 // register map exactly like a TCP write (last written unit, dataWritten), and then completed towards
-// the RTU thread, which only then replies (exception 04 when the map could not store it). Request reports become the
-// watchdog trigger, at most one per trigger window, and a request counter for the state LED.
+// the RTU thread, which only then replies (exception 04 when the map could not store it, 06 when the
+// unit's settings are being replaced meanwhile). Request reports become the watchdog trigger, at
+// most one per trigger window, and a request counter for the state LED.
 //
 // The two threads exchange queued signals carrying copies, and the change queue: what the shared
 // image takes (setNewData) is appended to it here, in this thread, and the RTU copy applies it

@@ -1,5 +1,6 @@
 #include "net/modbus/ModbusRtuSerialSlaveThreadImpl.h"
 
+#include "data/SettingsReplacement.h"
 #include "net/modbus/ImageChangeQueue.h"
 #include "util/Logging.h"
 
@@ -148,6 +149,10 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
             qCWarning(logCategoryNetModbusModbusRtuSerialSlave)
                 << "Request received, but requestWriteData still active!";
     }
+
+    // Refused here, not in the main thread: that one may be ending its pass and answer no more.
+    if (ModbusStorage::isWriteFunction(request.functionCode()) && Data::SettingsReplacement::isPending())
+        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::ServerDeviceBusy);
 
     m_changes->applyAvailable(m_image);
     m_handedOver = 0;

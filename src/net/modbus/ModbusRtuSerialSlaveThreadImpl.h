@@ -31,6 +31,9 @@ class ImageChangeQueue;
 // The reply is held back instead of waiting inside the request: the library's serial port does
 // not report new data while its own data handler runs, so a waiting request would also hold back
 // every other request on the bus.
+//
+// While the unit's settings are being replaced (Data::SettingsReplacement), every write is
+// answered with exception 06 at once, and reads go on.
 class ModbusRtuSerialSlaveThreadImpl : public QModbusRtuSerialSlave
 {
     Q_OBJECT

@@ -96,6 +96,21 @@ bool ModbusStorage::readRegisters(const QModbusDataUnitMap &image, QModbusDataUn
     return true;
 }
 
+bool ModbusStorage::isWriteFunction(QModbusPdu::FunctionCode code)
+{
+    switch (code) {
+    case QModbusPdu::WriteSingleCoil:
+    case QModbusPdu::WriteSingleRegister:
+    case QModbusPdu::WriteMultipleCoils:
+    case QModbusPdu::WriteMultipleRegisters:
+    case QModbusPdu::MaskWriteRegister:
+    case QModbusPdu::ReadWriteMultipleRegisters:
+        return true;
+    default:
+        return false;
+    }
+}
+
 ModbusStorage::WriteCheck ModbusStorage::checkWrite(const QModbusDataUnit *table, const QModbusDataUnit &unit)
 {
     if (!table)

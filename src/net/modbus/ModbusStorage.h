@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QModbusDataUnit>
+#include <QModbusPdu>
 #include <QObject>
 
 Q_DECLARE_METATYPE(QModbusDataUnit)
@@ -42,6 +43,8 @@ public:
     // nothing written, for a missing table or a range outside it.
     static bool readRegisters(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start, int count,
         quint8 *bytes);
+    // A function that writes (also one that reads as well, 0x17); the others read or diagnose.
+    static bool isWriteFunction(QModbusPdu::FunctionCode code);
     // What a master's write would do to a table (null: no table). A write without values changes
     // nothing; coils compare as booleans.
     static WriteCheck checkWrite(const QModbusDataUnit *table, const QModbusDataUnit &unit);

@@ -126,6 +126,11 @@ void ModbusTcpConnection::onReadable()
     processInput();
 }
 
+void ModbusTcpConnection::answerWaitingRequests()
+{
+    onReadable();
+}
+
 void ModbusTcpConnection::onWritable()
 {
     send({});

@@ -33,6 +33,8 @@ public:
 
     // Drops the connection at once, also from within the handler; closed() follows.
     void abort();
+    // Reads and answers what the master has sent, as a read notification would.
+    void answerWaitingRequests();
 
     // "address:port" of the other end of a connected socket.
     static QString peerName(qintptr socketDescriptor);

@@ -40,7 +40,11 @@ ModbusTcpManager::ModbusTcpManager(std::shared_ptr<Data::Tree::Node> modbusNode,
     m_selection->updateMapping();
 }
 
-ModbusTcpManager::~ModbusTcpManager() = default;
+ModbusTcpManager::~ModbusTcpManager()
+{
+    // Before the maps go: their reads are still answered from the image.
+    m_server->answerWaitingRequests();
+}
 
 void ModbusTcpManager::onModbusMappingChanged()
 {

@@ -1,5 +1,6 @@
 #include "net/modbus/ModbusTcpServerImpl.h"
 
+#include "data/SettingsReplacement.h"
 #include "net/modbus/ModbusStorage.h"
 #include "util/Logging.h"
 
@@ -141,6 +142,17 @@ void ModbusTcpServerImpl::close()
     setState(UnconnectedState);
 }
 
+void ModbusTcpServerImpl::answerWaitingRequests()
+{
+    m_finishing = true;
+    m_transport.answerWaitingRequests();
+}
+
+bool ModbusTcpServerImpl::refusesWrites() const
+{
+    return m_finishing || Data::SettingsReplacement::isPending();
+}
+
 bool ModbusTcpServerImpl::handleRequest(quint8 unitId, const QModbusRequest &request, QModbusResponse *response)
 {
     if (unitId != serverAddress()) {
@@ -166,6 +178,8 @@ QModbusResponse ModbusTcpServerImpl::processRequest(const QModbusPdu &request)
     }
     if (!isServed(request.functionCode()) || request.isException())
         return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalFunction);
+    if (ModbusStorage::isWriteFunction(request.functionCode()) && refusesWrites())
+        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::ServerDeviceBusy);
     if (registerTypeRead(request.functionCode()) != QModbusDataUnit::Invalid)
         return answerRead(request);
     return QModbusTcpServer::processRequest(request);

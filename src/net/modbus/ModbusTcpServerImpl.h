@@ -29,7 +29,9 @@ class ModbusStorage;
 // connection observer installed with installConnectionObserver() is not consulted.
 //
 // Served function codes: 1, 2, 3, 4, 5, 6, 15 and 16. Every other one, including 0x2B/0x0E and the
-// serial-line diagnostics, is answered with exception 01 (illegal function).
+// serial-line diagnostics, is answered with exception 01 (illegal function). While the unit's
+// settings are being replaced (Data::SettingsReplacement) and once the server answers its last
+// requests, a write is answered with exception 06 (server device busy).
 class ModbusTcpServerImpl : public QModbusTcpServer, public OverridableServer
 {
     Q_OBJECT
@@ -53,6 +55,11 @@ public:
     void setRegisterOverride(QModbusDataUnit::RegisterType type, quint16 address, quint16 value) override;
     void clearRegisterOverrides() override;
 
+    // Before the server goes with its pass, while its map still serves: answers what the masters
+    // have sent and nobody has read yet, so that no master waits in vain for a request sent before
+    // the close. From then on every write is answered with exception 06.
+    void answerWaitingRequests();
+
     // The port actually listened on (useful with port 0), 0 while closed.
     quint16 listeningPort() const;
     int connectionCount() const;
@@ -70,11 +77,13 @@ protected:
 
 private:
     bool handleRequest(quint8 unitId, const QModbusRequest &request, QModbusResponse *response);
+    bool refusesWrites() const;
 
     ModbusStorage *m_storage;
     std::unique_ptr<QTimer> m_triggerWindow;
     ModbusTcpTransport m_transport;
     bool m_mapAttached = false;
+    bool m_finishing = false;
     RegisterOverrides m_overrides;
     QElapsedTimer m_ignoredUnitReport;
 };

@@ -37,6 +37,14 @@ void ModbusTcpTransport::closeAll()
     }
 }
 
+void ModbusTcpTransport::answerWaitingRequests()
+{
+    // A connection that breaks meanwhile leaves the list; it is deleted later.
+    const QList<ModbusTcpConnection *> connections = m_connections;
+    for (ModbusTcpConnection *connection : connections)
+        connection->answerWaitingRequests();
+}
+
 int ModbusTcpTransport::connectionCount() const
 {
     return m_connections.size();

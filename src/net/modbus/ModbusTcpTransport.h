@@ -34,6 +34,8 @@ public:
 
     // Stops listening and drops every connection; safe from within the request handler.
     void closeAll();
+    // Reads what every master has sent and answers the whole frames at once, without the event loop.
+    void answerWaitingRequests();
 
     int connectionCount() const;
     int maxConnections() const;

@@ -314,6 +314,74 @@ private slots:
             rowsOf(set.path(), QStringLiteral("SELECT count(*) FROM metadata")));
     }
 
+    // A stick whose unit folder is a link to a folder of the unit: neither a save nor an export
+    // writes there.
+    void linkedDeviceFolderTakesNothing()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        if (!privateMounts.isEntered())
+            QSKIP(noStick);
+        QVERIFY(unit.plugStick());
+        const QString outside = unit.path(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        DataStore store(unit.folders);
+        QVERIFY(QFile::link(outside, store.usbStorageDeviceFolder().toLocalFile()));
+        const QVariant own = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User);
+        QVERIFY(!isNullVariant(own));
+
+        TestSupport::LogCapture capture;
+        QVERIFY(isNullVariant(store.saveParamSet(store.usbStorageDeviceFolder(), Data::Enum::ParamSetPurpose::User)));
+        QVERIFY(!store.exportParamSet(own.toUrl(), QStringLiteral("own.duvorar")));
+        QCOMPARE(capture.count(QStringLiteral("DUVorar_unknown is a symbolic link")), 2);
+        QVERIFY(QDir(outside).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+        // A real folder in its place takes both.
+        QVERIFY(QFile::remove(store.usbStorageDeviceFolder().toLocalFile()));
+        QVERIFY(!isNullVariant(store.saveParamSet(store.usbStorageDeviceFolder(), Data::Enum::ParamSetPurpose::User)));
+        QVERIFY(store.exportParamSet(own.toUrl(), QStringLiteral("own.duvorar")));
+        QCOMPARE(QDir(store.usbStorageDeviceFolder().toLocalFile()).entryList(QDir::Files).size(), 2);
+    }
+
+    void linkedSetIsNotRead_data()
+    {
+        QTest::addColumn<bool>("folderLinked");
+        QTest::newRow("the set a link") << false;
+        QTest::newRow("its folder a link") << true;
+    }
+
+    // A set reached through a link on the stick, to a set of the unit's own: no preview, no
+    // info, no check, no load and no import read it.
+    void linkedSetIsNotRead()
+    {
+        QFETCH(bool, folderLinked);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        if (!privateMounts.isEntered())
+            QSKIP(noStick);
+        QVERIFY(unit.plugStick());
+        DataStore store(unit.folders);
+        const QVariant own = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User);
+        QVERIFY(!isNullVariant(own));
+        const QFileInfo ownFile(own.toUrl().toLocalFile());
+        const QString link = folderLinked ? QStringLiteral("sets") : ownFile.fileName();
+        const QDir stick(unit.folders.usbMountPoint);
+        QVERIFY(QFile::link(folderLinked ? ownFile.path() : ownFile.filePath(), stick.filePath(link)));
+        const QUrl url
+            = QUrl::fromLocalFile(stick.filePath(folderLinked ? link + QLatin1Char('/') + ownFile.fileName() : link));
+        QVERIFY(QFileInfo(url.toLocalFile()).isFile());
+
+        TestSupport::LogCapture capture;
+        QVERIFY(isNullVariant(store.previewParamSet(url)));
+        QVERIFY(!std::unique_ptr<Tree::ParamSetInfo>(store.loadParamSetInfo(url)));
+        QVERIFY(!store.isParamSetCompatible(url));
+        QVERIFY(!store.loadParamSet(url));
+        QVERIFY(!store.importParamSet(url, QStringLiteral("imported.duvorar")));
+        QCOMPARE(capture.count(link + QStringLiteral(" is a symbolic link")), 5);
+        QVERIFY(!QFileInfo::exists(store.spoolFile(Data::NodeParam)));
+        QCOMPARE(QDir(unit.folders.paramSets).entryList(QDir::Files).size(), 1);
+    }
+
     // The preview reads a private copy and the confirmation acts on it: a set replaced on the
     // stick after its preview changes nothing of what is loaded.
     void previewIsAPrivateCopy()
@@ -400,7 +468,7 @@ private slots:
             Data::Enum::ParamSetPurpose::User);
         QVERIFY(blocked.isValid());
         QVERIFY(isNullVariant(blocked));
-        QVERIFY(capture.contains(QStringLiteral("Could not create directory for writing parameter set:")));
+        QVERIFY(capture.contains(QStringLiteral("Parameter set not saved - on the USB storage device,")));
 
         // Without the skeleton nothing is written, and nothing is left behind.
         QVERIFY(QFile::remove(QDir(unit.folders.defaults).filePath(QStringLiteral("param-set.sqlite3"))));

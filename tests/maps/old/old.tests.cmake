@@ -4,6 +4,8 @@ tavo_add_test_rig(tavo_oldmapfixture
 tavo_add_test(tst_oldstorage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldstorage.cpp LIBS tavo_maps tavo_oldmapfixture)
 tavo_add_test(tst_oldinputregisters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldinputregisters.cpp
     LIBS tavo_maps tavo_oldmapfixture)
+tavo_add_test(tst_oldinputtables SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldinputtables.cpp
+    LIBS tavo_maps tavo_oldmapfixture)
 tavo_add_test(tst_oldaifunctions SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldaifunctions.cpp
     LIBS tavo_maps tavo_oldmapfixture)
 tavo_add_test(tst_oldfunctionregisters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_oldfunctionregisters.cpp

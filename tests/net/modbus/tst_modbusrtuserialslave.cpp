@@ -1,5 +1,6 @@
 #include "RtuTestMaster.h"
 
+#include "data/SettingsReplacement.h"
 #include "net/modbus/ModbusRtuSerialSlaveImpl.h"
 #include "net/modbus/ModbusRtuSerialSlaveThread.h"
 #include "net/modbus/ModbusStorage.h"
@@ -378,6 +379,30 @@ private slots:
         QCOMPARE(ask("06 0023 2222"), hex("06 0023 2222"));
         QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x23), quint16(0x2222));
         QVERIFY(warnings().filter(QStringLiteral("Write Data Timeout Error")).isEmpty());
+    }
+
+    // From the confirmation of a load until the restart every write is refused with exception 06,
+    // also one that was on its way through the main thread when the load began; reads go on.
+    void writesRefusedWhileSettingsAreReplaced()
+    {
+        Data::SettingsReplacement::begin("Test load");
+        QCOMPARE(ask("06 0050 1234"), hex("86 06"));
+        QCOMPARE(ask("10 0050 0001 02 1234"), hex("90 06"));
+        QCOMPARE(ask("05 0051 FF00"), hex("85 06"));
+        QCOMPARE(ask("03 0050 0001"), hex("03 02 1050"));
+        Data::SettingsReplacement::cancel();
+
+        m_master->send(slaveAddress, hex("06 0052 5678"));
+        // The RTU thread hands the write over while the main thread is not listening.
+        QThread::msleep(300);
+        Data::SettingsReplacement::begin("Test load");
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive()), hex("86 06"));
+        Data::SettingsReplacement::cancel();
+        QVERIFY(m_map->writes.isEmpty());
+        QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x52), quint16(0x1052));
+
+        QCOMPARE(ask("06 0052 5678"), hex("06 0052 5678"));
+        QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x52), quint16(0x5678));
     }
 
     void writeTimeout()

@@ -1,18 +1,21 @@
 #include "MbapTestClient.h"
 
 #include "config/Config.h"
+#include "data/SettingsReplacement.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 
 using Net::Modbus::ModbusStorage;
@@ -108,6 +111,9 @@ private slots:
     void conformance();
     void connectionBound();
     void writeNotStored();
+    void writesRefusedWhileSettingsAreReplaced_data();
+    void writesRefusedWhileSettingsAreReplaced();
+    void waitingRequestsAnsweredBeforeTheClose();
     void masterClosingMidFrame();
     void masterReadingLate();
     void closingFromWithinAWrite();
@@ -388,6 +394,71 @@ void TestModbusTcpServer::writeNotStored()
     QCOMPARE(client.receiveFrame().toHex(' '), frame(1, "86 04").toHex(' '));
     client.send(frame(2, "10 0009 0002 04 ABCD 1234"));
     QCOMPARE(client.receiveFrame().toHex(' '), frame(2, "90 04").toHex(' '));
+}
+
+void TestModbusTcpServer::writesRefusedWhileSettingsAreReplaced_data()
+{
+    QTest::addColumn<QByteArray>("write");
+    QTest::addColumn<QByteArray>("refusal");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("single coil") << hex("05 0001 FF00") << hex("85 06") << hex("05 0001 FF00");
+    QTest::newRow("single register") << hex("06 0009 ABCD") << hex("86 06") << hex("06 0009 ABCD");
+    QTest::newRow("coils") << hex("0F 0001 0002 01 03") << hex("8F 06") << hex("0F 0001 0002");
+    QTest::newRow("registers") << hex("10 0009 0002 04 ABCD 1234") << hex("90 06") << hex("10 0009 0002");
+}
+
+// From the confirmation of a load until the restart, no write reaches the map, reads go on, and
+// a load that fails takes writes again.
+void TestModbusTcpServer::writesRefusedWhileSettingsAreReplaced()
+{
+    QFETCH(QByteArray, write);
+    QFETCH(QByteArray, refusal);
+    QFETCH(QByteArray, answer);
+    QSignalSpy written(m_server.get(), &ModbusTcpServerImpl::dataWritten);
+    MbapTestClient client;
+    QVERIFY(client.connectTo(m_server->listeningPort()));
+    Data::SettingsReplacement::begin("Test load");
+    client.send(MbapTestClient::frame(1, unitId, write) + probe);
+    QCOMPARE(client.receiveFrame().toHex(' '), MbapTestClient::frame(1, unitId, refusal).toHex(' '));
+    QCOMPARE(client.receiveFrame().toHex(' '), probeAnswer.toHex(' '));
+    QCOMPARE(written.count(), 0);
+
+    Data::SettingsReplacement::cancel();
+    client.send(MbapTestClient::frame(2, unitId, write));
+    QCOMPARE(client.receiveFrame().toHex(' '), MbapTestClient::frame(2, unitId, answer).toHex(' '));
+    QCOMPARE(written.count(), 1);
+}
+
+// Requests that no turn of the event loop has read when the server goes with its pass: each is
+// answered, the write refused, and the connection ends with a close, not a reset.
+void TestModbusTcpServer::waitingRequestsAnsweredBeforeTheClose()
+{
+    QSignalSpy written(m_server.get(), &ModbusTcpServerImpl::dataWritten);
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(m_server->listeningPort());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    QTRY_COMPARE(m_server->connectionCount(), 1);
+    const QByteArray requests = frame(1, "03 0002 0001") + frame(2, "06 0009 ABCD");
+    QCOMPARE(::send(socket, requests.constData(), size_t(requests.size()), 0), ssize_t(requests.size()));
+    // On the server's socket without the event loop's notice.
+    QThread::msleep(100);
+
+    m_server->answerWaitingRequests();
+    m_server.reset();
+    QByteArray received;
+    char chunk[256];
+    ssize_t size;
+    while ((size = ::recv(socket, chunk, sizeof chunk, 0)) > 0)
+        received.append(chunk, int(size));
+    const int error = size < 0 ? errno : 0;
+    ::close(socket);
+    QCOMPARE(received.toHex(' '), (frame(1, "03 02 1002") + frame(2, "86 06")).toHex(' '));
+    QCOMPARE(size, ssize_t(0));
+    QCOMPARE(error, 0);
+    QCOMPARE(written.count(), 0);
 }
 
 void TestModbusTcpServer::masterClosingMidFrame()

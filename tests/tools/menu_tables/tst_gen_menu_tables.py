@@ -28,21 +28,21 @@ BROKEN = [
 
 class GenMenuTables(unittest.TestCase):
     def run_generator(self, table):
-        folder = tempfile.mkdtemp()
-        paths = {name: os.path.join(folder, name) for name in ("levels.csv", "MenuLevel.h.in", "MenuLevel.h")}
-        with open(paths["levels.csv"], "w") as f:
-            f.write(table)
-        with open(paths["MenuLevel.h.in"], "w") as f:
-            f.write(TEMPLATE)
-        with open(paths["MenuLevel.h"], "w") as f:
-            f.write("previous output\n")
-        result = subprocess.run(
-            [sys.executable, os.path.join(SOURCE_DIR, "tools", "gen_menu_tables.py"),
-             "--levels", paths["levels.csv"], "--level-count", "3",
-             "--level-template", paths["MenuLevel.h.in"], "--level-header", paths["MenuLevel.h"]],
-            capture_output=True, text=True)
-        with open(paths["MenuLevel.h"]) as f:
-            return result, f.read(), sorted(os.listdir(folder)), paths["levels.csv"]
+        with tempfile.TemporaryDirectory() as folder:
+            paths = {name: os.path.join(folder, name) for name in ("levels.csv", "MenuLevel.h.in", "MenuLevel.h")}
+            with open(paths["levels.csv"], "w") as f:
+                f.write(table)
+            with open(paths["MenuLevel.h.in"], "w") as f:
+                f.write(TEMPLATE)
+            with open(paths["MenuLevel.h"], "w") as f:
+                f.write("previous output\n")
+            result = subprocess.run(
+                [sys.executable, os.path.join(SOURCE_DIR, "tools", "gen_menu_tables.py"),
+                 "--levels", paths["levels.csv"], "--level-count", "3",
+                 "--level-template", paths["MenuLevel.h.in"], "--level-header", paths["MenuLevel.h"]],
+                capture_output=True, text=True)
+            with open(paths["MenuLevel.h"]) as f:
+                return result, f.read(), sorted(os.listdir(folder)), paths["levels.csv"]
 
     def test_valid_table(self):
         result, header, _, _ = self.run_generator(VALID)
@@ -104,26 +104,26 @@ TREE_BROKEN = [
 
 class GenMenuTree(unittest.TestCase):
     def run_generator(self, tree):
-        folder = tempfile.mkdtemp()
-        tables = os.path.join(SOURCE_DIR, "tables")
-        tree_path = os.path.join(folder, "tree.csv")
-        source = os.path.join(folder, "MenuTreeTable.cpp")
-        with open(tree_path, "w") as f:
-            f.write(tree)
-        with open(source, "w") as f:
-            f.write("previous output\n")
-        result = subprocess.run(
-            [sys.executable, os.path.join(SOURCE_DIR, "tools", "gen_menu_tables.py"),
-             "--levels", os.path.join(tables, "menu", "levels.csv"), "--level-count", "292",
-             "--level-template", os.path.join(SOURCE_DIR, "src", "menu", "models", "tree", "MenuLevel.h.in"),
-             "--level-header", os.path.join(folder, "MenuLevel.h"),
-             "--tree", tree_path, "--instances", os.path.join(tables, "menu", "instances.csv"),
-             "--param-classes", os.path.join(SOURCE_DIR, "schema", "param_classes.csv"),
-             "--node-classes", os.path.join(SOURCE_DIR, "schema", "node_classes.csv"),
-             "--paths", os.path.join(tables, "paths"), "--tree-source", source],
-            capture_output=True, text=True)
-        with open(source) as f:
-            return result, f.read(), tree_path
+        with tempfile.TemporaryDirectory() as folder:
+            tables = os.path.join(SOURCE_DIR, "tables")
+            tree_path = os.path.join(folder, "tree.csv")
+            source = os.path.join(folder, "MenuTreeTable.cpp")
+            with open(tree_path, "w") as f:
+                f.write(tree)
+            with open(source, "w") as f:
+                f.write("previous output\n")
+            result = subprocess.run(
+                [sys.executable, os.path.join(SOURCE_DIR, "tools", "gen_menu_tables.py"),
+                 "--levels", os.path.join(tables, "menu", "levels.csv"), "--level-count", "292",
+                 "--level-template", os.path.join(SOURCE_DIR, "src", "menu", "models", "tree", "MenuLevel.h.in"),
+                 "--level-header", os.path.join(folder, "MenuLevel.h"),
+                 "--tree", tree_path, "--instances", os.path.join(tables, "menu", "instances.csv"),
+                 "--param-classes", os.path.join(SOURCE_DIR, "schema", "param_classes.csv"),
+                 "--node-classes", os.path.join(SOURCE_DIR, "schema", "node_classes.csv"),
+                 "--paths", os.path.join(tables, "paths"), "--tree-source", source],
+                capture_output=True, text=True)
+            with open(source) as f:
+                return result, f.read(), tree_path
 
     def test_valid_tree(self):
         result, source, _ = self.run_generator(TREE_VALID)

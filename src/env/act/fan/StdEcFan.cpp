@@ -144,11 +144,11 @@ void StdEcFan::setupRegions()
     m_operateStep = operateFailed;
     m_stopStep = 2;
     m_waitRegion = nullptr;
-    convert_to_region_password();
-    convert_to_region_control_modes();
-    convert_to_region_save_setp();
-    convert_to_region_ramp_times();
-    convert_to_region_reset();
+    m_codec.convert_to_region_password();
+    m_codec.convert_to_region_control_modes();
+    m_codec.convert_to_region_save_setp();
+    m_codec.convert_to_region_ramp_times();
+    m_codec.convert_to_region_reset();
     m_regions[VibrationLimitsHold]->setStatusFlag(true);
     m_regions[VibrationSensorIn]->setStatusFlag(true);
 }
@@ -200,22 +200,22 @@ void StdEcFan::updateModulationLevelDistributionBackup()
     }
     m_image.distributionBackup = backup;
     m_published.distributionBackup = backup;
-    convert_to_region_modulation_level_distribution_1();
-    convert_to_region_modulation_level_distribution();
-    convert_to_region_modulation_level_distribution_crc();
+    m_codec.convert_to_region_modulation_level_distribution_1();
+    m_codec.convert_to_region_modulation_level_distribution();
+    m_codec.convert_to_region_modulation_level_distribution_crc();
 }
 
 void StdEcFan::prepareConfiguration()
 {
     restoreDefaultSettings();
     copySettingsToImage();
-    convert_to_region_speed_setp_src();
-    convert_to_region_bypass();
-    convert_to_region_shedding();
-    convert_to_region_password();
-    convert_to_region_control_modes();
-    convert_to_region_save_setp();
-    convert_to_region_ramp_times();
+    m_codec.convert_to_region_speed_setp_src();
+    m_codec.convert_to_region_bypass();
+    m_codec.convert_to_region_shedding();
+    m_codec.convert_to_region_password();
+    m_codec.convert_to_region_control_modes();
+    m_codec.convert_to_region_save_setp();
+    m_codec.convert_to_region_ramp_times();
 }
 
 void StdEcFan::publishValues()
@@ -254,56 +254,56 @@ void StdEcFan::setSpeedSetpoint(float value)
 {
     m_published.speedSetp = value;
     m_image.speedSetp = value;
-    convert_to_region_speed_setp();
+    m_codec.convert_to_region_speed_setp();
 }
 
 void StdEcFan::setMaxRpm(float value)
 {
     m_published.maxRpm = value;
     m_image.maxRpm = value;
-    convert_to_region_rpm_max();
+    m_codec.convert_to_region_rpm_max();
 }
 
 void StdEcFan::setBypassOn(int value)
 {
     m_published.failOpMode = value != 0;
     m_image.failOpMode = value != 0;
-    convert_to_region_bypass();
+    m_codec.convert_to_region_bypass();
 }
 
 void StdEcFan::setBypassSpeed(float value)
 {
     m_published.failSafeSetp = value;
     m_image.failSafeSetp = value;
-    convert_to_region_bypass();
+    m_codec.convert_to_region_bypass();
 }
 
 void StdEcFan::setSheddingOn(int value)
 {
     m_published.sheddingOn = value != 0;
     m_image.sheddingOn = value != 0;
-    convert_to_region_shedding();
+    m_codec.convert_to_region_shedding();
 }
 
 void StdEcFan::setSheddingCount(int value)
 {
     m_published.sheddingCount = quint32(value);
     m_image.sheddingCount = quint32(value);
-    convert_to_region_shedding();
+    m_codec.convert_to_region_shedding();
 }
 
 void StdEcFan::setSpeedSetpointSource(int value)
 {
     m_published.speedSetpSrc = quint16(value);
     m_image.speedSetpSrc = quint16(value);
-    convert_to_region_speed_setp_src();
+    m_codec.convert_to_region_speed_setp_src();
 }
 
 void StdEcFan::setResetValue(int value)
 {
     m_published.resetValue = quint16(value);
     m_image.resetValue = quint16(value);
-    convert_to_region_reset();
+    m_codec.convert_to_region_reset();
 }
 
 void StdEcFan::setRotationDirection(int value)
@@ -311,7 +311,7 @@ void StdEcFan::setRotationDirection(int value)
     applyRotationDirection(value);
     m_image.rotationDirection = m_published.rotationDirection;
     m_image.dirSetp = m_published.dirSetp;
-    convert_to_dir_setp();
+    m_codec.convert_to_dir_setp();
 }
 
 void StdEcFan::setFanCv(const std::optional<double> &newContent, const std::optional<double> &)
@@ -634,37 +634,41 @@ int StdEcFan::connectStep(int step)
     case 2:
         return startTransfer(read, MotorVersionHold, 3);
     case 3:
-        return waitThen(2, connectFailed, false, decodeThen(6, [this] { convert_from_region_motor_type_version(); }));
+        return waitThen(2, connectFailed, false,
+            decodeThen(6, [this] { m_codec.convert_from_region_motor_type_version(); }));
     case 4:
         return startTransfer(read, SerialHold, 5);
     case 5:
         return waitThen(4, connectFailed, false, decodeThen(8, [this] {
             if (isFeatureSupported(AltSerialNumber))
-                convert_from_region_serial_alt();
+                m_codec.convert_from_region_serial_alt();
             else
-                convert_from_region_serial_proddate();
+                m_codec.convert_from_region_serial_proddate();
         }));
     case 6:
         m_image.identification = 0;
         return startTransfer(read, IdentIn, 7);
     case 7:
-        return waitThen(6, 8, false, decodeThen(4, [this] { convert_from_region_ident(); }));
+        return waitThen(6, 8, false, decodeThen(4, [this] { m_codec.convert_from_region_ident(); }));
     case 8:
         return startTransfer(read, MaxRpmHold, 9);
     case 9:
-        return waitThen(8, connectFailed, false, decodeThen(10, [this] { convert_from_region_rpm_max(); }));
+        return waitThen(8, connectFailed, false, decodeThen(10, [this] { m_codec.convert_from_region_rpm_max(); }));
     case 10:
         return startTransfer(read, MaxRpmLimitHold, 11);
     case 11:
-        return waitThen(10, connectFailed, false, decodeThen(12, [this] { convert_from_region_rpm_max_limit(); }));
+        return waitThen(10, connectFailed, false,
+            decodeThen(12, [this] { m_codec.convert_from_region_rpm_max_limit(); }));
     case 12:
         return startTransfer(read, DcLinkRefHold, 13);
     case 13:
-        return waitThen(12, connectFailed, false, decodeThen(14, [this] { convert_from_region_dc_link_ref(); }));
+        return waitThen(12, connectFailed, false,
+            decodeThen(14, [this] { m_codec.convert_from_region_dc_link_ref(); }));
     case 14:
         return startTransfer(read, SpeedSetpSrcHold, 15);
     case 15:
-        return waitThen(14, connectFailed, false, decodeThen(16, [this] { convert_from_region_speed_setp_src(); }));
+        return waitThen(14, connectFailed, false,
+            decodeThen(16, [this] { m_codec.convert_from_region_speed_setp_src(); }));
     case 16:
         if (m_image.identification > 7)
             return startTransfer(read, BypassDirectionHold, 17);
@@ -672,7 +676,7 @@ int StdEcFan::connectStep(int step)
         return 20;
     case 17:
         return waitThen(16, connectFailed, false, [this] {
-            convert_from_region_bypass_direction();
+            m_codec.convert_from_region_bypass_direction();
             if (m_failSafeRunDirection == 2)
                 return 18;
             takeFailSafeRunDirection(false);
@@ -691,60 +695,60 @@ int StdEcFan::connectStep(int step)
         return startTransfer(read, ActualDirIn, 21);
     case 21:
         return waitThen(20, 22, false, [this] {
-            convert_from_actual_dir();
+            m_codec.convert_from_actual_dir();
             updateDirectionState(m_image.actualDir);
             return 22;
         });
     case 22:
         return startTransfer(read, BypassHold, 23);
     case 23:
-        return waitThen(22, connectFailed, false, decodeThen(24, [this] { convert_from_region_bypass(); }));
+        return waitThen(22, connectFailed, false, decodeThen(24, [this] { m_codec.convert_from_region_bypass(); }));
     case 24:
         if (m_image.identification <= 7)
             return 28;
         return startTransfer(read, SheddingOnOffHold, 25);
     case 25:
-        return waitThen(24, connectFailed, false, decodeThen(26, [this] { convert_from_region_shedding(); }));
+        return waitThen(24, connectFailed, false, decodeThen(26, [this] { m_codec.convert_from_region_shedding(); }));
     case 26:
         return startTransfer(read, SheddingAttemptsHold, 27);
     case 27:
-        return waitThen(26, connectFailed, false, decodeThen(28, [this] { convert_from_region_shedding(); }));
+        return waitThen(26, connectFailed, false, decodeThen(28, [this] { m_codec.convert_from_region_shedding(); }));
     case 28:
         return startTransfer(read, SpeedStatusIn, 29);
     case 29:
         return waitThen(28, connectFailed, false,
-            decodeThen(30, [this] { convert_from_region_speed_status_warning(); }));
+            decodeThen(30, [this] { m_codec.convert_from_region_speed_status_warning(); }));
     case 30:
         return startTransfer(read, TemperaturesIn, 31);
     case 31:
-        return waitThen(30, 32, false, decodeThen(32, [this] { convert_from_region_temp(); }));
+        return waitThen(30, 32, false, decodeThen(32, [this] { m_codec.convert_from_region_temp(); }));
     case 32:
         return startTransfer(read, DcLinkIn, 33);
     case 33:
-        return waitThen(32, 34, false, decodeThen(34, [this] { convert_from_region_dc_link(); }));
+        return waitThen(32, 34, false, decodeThen(34, [this] { m_codec.convert_from_region_dc_link(); }));
     case 34:
         return startTransfer(read, OperatingHoursHold, 35);
     case 35:
-        return waitThen(34, 36, false, decodeThen(36, [this] { convert_from_region_oper_hours(); }));
+        return waitThen(34, 36, false, decodeThen(36, [this] { m_codec.convert_from_region_oper_hours(); }));
     case 36:
         return startTransfer(read, VendorIdHold, 37);
     case 37:
-        return waitThen(36, 38, false, decodeThen(38, [this] { convert_from_region_vendor_id(); }));
+        return waitThen(36, 38, false, decodeThen(38, [this] { m_codec.convert_from_region_vendor_id(); }));
     case 38:
         return startTransfer(read, Distribution1Hold, 39);
     case 39:
         return waitThen(38, 40, false,
-            decodeThen(40, [this] { convert_from_region_modulation_level_distribution_1(); }));
+            decodeThen(40, [this] { m_codec.convert_from_region_modulation_level_distribution_1(); }));
     case 40:
         return startTransfer(read, Distribution2Hold, 41);
     case 41:
         return waitThen(40, 42, false,
-            decodeThen(42, [this] { convert_from_region_modulation_level_distribution_2(); }));
+            decodeThen(42, [this] { m_codec.convert_from_region_modulation_level_distribution_2(); }));
     case 42:
         return startTransfer(read, DistributionCrcHold, 43);
     case 43:
         return waitThen(42, 44, false,
-            decodeThen(44, [this] { convert_from_region_modulation_level_distribution_crc(); }));
+            decodeThen(44, [this] { m_codec.convert_from_region_modulation_level_distribution_crc(); }));
     }
     return connectFailed;
 }
@@ -762,7 +766,7 @@ void StdEcFan::takeFailSafeRunDirection(bool onlyOnChange)
 
 void StdEcFan::takeBackupRunDirection()
 {
-    convert_from_region_dir_setp_manuf();
+    m_codec.convert_from_region_dir_setp_manuf();
     m_image.baseDir = m_backupRunDirection;
     publishValues();
     setRotationDirection(m_published.rotationDirection);
@@ -862,7 +866,7 @@ void StdEcFan::finishReset()
 {
     m_image.resetValue = 0;
     m_published.resetValue = 0;
-    convert_to_region_reset();
+    m_codec.convert_to_region_reset();
     m_regions[ResetHold]->setStatusFlag(false);
 }
 
@@ -912,19 +916,20 @@ int StdEcFan::operateStep(int step)
     case 1:
         return startIfDue(read, SpeedStatusIn, 2, 3);
     case 2:
-        return waitThen(1, operateFailed, true, decodeThen(3, [this] { convert_from_region_speed_status_warning(); }));
+        return waitThen(1, operateFailed, true,
+            decodeThen(3, [this] { m_codec.convert_from_region_speed_status_warning(); }));
     case 3:
         return startIfDue(read, TemperaturesIn, 4, 5);
     case 4:
-        return waitThen(3, operateFailed, true, decodeThen(5, [this] { convert_from_region_temp(); }));
+        return waitThen(3, operateFailed, true, decodeThen(5, [this] { m_codec.convert_from_region_temp(); }));
     case 5:
         return startIfDue(read, DcLinkIn, 6, 7);
     case 6:
-        return waitThen(5, operateFailed, true, decodeThen(7, [this] { convert_from_region_dc_link(); }));
+        return waitThen(5, operateFailed, true, decodeThen(7, [this] { m_codec.convert_from_region_dc_link(); }));
     case 7:
         return startIfDue(read, OperatingHoursHold, 8, 9);
     case 8:
-        return waitThen(7, operateFailed, true, decodeThen(9, [this] { convert_from_region_oper_hours(); }));
+        return waitThen(7, operateFailed, true, decodeThen(9, [this] { m_codec.convert_from_region_oper_hours(); }));
     case 9:
         if (m_protocolFamily != 0) {
             updateDirectionState(m_image.dirSetp);
@@ -933,7 +938,7 @@ int StdEcFan::operateStep(int step)
         return startIfDue(read, ActualDirIn, 10, 11);
     case 10:
         return waitThen(9, operateFailed, true, [this] {
-            convert_from_actual_dir();
+            m_codec.convert_from_actual_dir();
             updateDirectionState(m_image.actualDir);
             return 11;
         });
@@ -947,7 +952,7 @@ int StdEcFan::operateStep(int step)
         return startTransfer(read, BypassDirectionHold, 15);
     case 15:
         return waitThen(14, 16, true, [this] {
-            convert_from_region_bypass_direction();
+            m_codec.convert_from_region_bypass_direction();
             takeFailSafeRunDirection(true);
             return 16;
         });
@@ -1005,19 +1010,20 @@ int StdEcFan::operateOptionalStep(int step)
     case 30:
         return isFeatureSupported(VibrationSensor) ? startIfDue(read, VibrationSensorIn, 31, 32) : 34;
     case 31:
-        return waitThen(30, 32, true, decodeThen(32, [this] { convert_from_region_vibration_sensor(); }));
+        return waitThen(30, 32, true, decodeThen(32, [this] { m_codec.convert_from_region_vibration_sensor(); }));
     case 32:
         return isFeatureSupported(VibrationSensor) ? startIfDue(read, VibrationLimitsHold, 33, 34) : 34;
     case 33:
-        return waitThen(32, 34, true, decodeThen(34, [this] { convert_from_region_vibration_limits(); }));
+        return waitThen(32, 34, true, decodeThen(34, [this] { m_codec.convert_from_region_vibration_limits(); }));
     case 34:
         return isFeatureSupported(MotorStatusUnfiltered) ? startIfDue(read, MotorStatusUnfilteredIn, 35, 36) : 36;
     case 35:
-        return waitThen(34, 36, true, decodeThen(36, [this] { convert_from_region_motor_status_unfiltered(); }));
+        return waitThen(34, 36, true,
+            decodeThen(36, [this] { m_codec.convert_from_region_motor_status_unfiltered(); }));
     case 36:
         return isFeatureSupported(RemainingLifetime) ? startIfDue(read, RemainingLifetimeIn, 37, 38) : 38;
     case 37:
-        return waitThen(36, 38, true, decodeThen(38, [this] { convert_from_region_remaining_lifetime(); }));
+        return waitThen(36, 38, true, decodeThen(38, [this] { m_codec.convert_from_region_remaining_lifetime(); }));
     }
     return operateDistributionStep(step);
 }
@@ -1034,9 +1040,9 @@ int StdEcFan::operateDistributionStep(int step)
             timer.setState(Util::Timer<std::chrono::milliseconds>::Expired);
         if (timer.state() != Util::Timer<std::chrono::milliseconds>::Expired)
             return 44;
-        convert_to_region_modulation_level_distribution_1();
-        convert_to_region_modulation_level_distribution();
-        convert_to_region_modulation_level_distribution_crc();
+        m_codec.convert_to_region_modulation_level_distribution_1();
+        m_codec.convert_to_region_modulation_level_distribution();
+        m_codec.convert_to_region_modulation_level_distribution_crc();
         return startTransfer(write, Distribution1Hold, 39);
     }
     case 39:
@@ -1078,365 +1084,10 @@ int StdEcFan::operateResetStep(int step)
     return operateFailed;
 }
 
-// --- Codecs ------------------------------------------------------------------------------------
-
-void StdEcFan::convert_from_region_motor_type_version()
-{
-    const quint16 type = regionValue(m_regions[MotorTypeHold].get(), 0xD170);
-    const quint16 version = regionValue(m_regions[MotorVersionHold].get(), 0xD169);
-    m_image.vtNumber = Data::Fan::VtNumber(type, version);
-    m_protocolFamily = protocolFamilyOf(type);
-    m_image.vtText = m_image.vtNumber.toString();
-    STD_DEBUG << "convert_from_region_motor_type_version: VtNumber =" << m_image.vtNumber;
-}
-
-void StdEcFan::convert_from_region_serial_proddate()
-{
-    const FanRegion *serial = m_regions[SerialHold].get();
-    m_image.serialNumber
-        = serialText(regionValue(serial, 0xD1A2), regionValue(serial, 0xD1A3), regionValue(serial, 0xD1A4));
-    STD_DEBUG << "convert_from_region_serial_proddate: ma_serial_number = " << m_image.serialNumber;
-}
-
-void StdEcFan::convert_from_region_serial_alt()
-{
-    const FanRegion *serial = m_regions[SerialHold].get();
-    m_image.serialNumber
-        = altSerialText(regionValue(serial, 0xD1A2), regionValue(serial, 0xD1A3), regionValue(serial, 0xD1A4));
-}
-
-void StdEcFan::convert_from_region_ident()
-{
-    m_image.identification = regionValue(m_regions[IdentIn].get(), 0xD000);
-    STD_DEBUG << "convert_from_region_ident: ma_identification = " << m_image.identification;
-}
-
-void StdEcFan::convert_from_region_rpm_max()
-{
-    m_image.maxRpm = regionValue(m_regions[MaxRpmHold].get(), 0xD119);
-    STD_DEBUG << "convert_from_region_rpm_max: ma_max_rpm = " << m_image.maxRpm;
-    emit maxRpmChanged(m_image.maxRpm);
-}
-
-void StdEcFan::convert_to_region_rpm_max()
-{
-    const quint32 rpm = m_image.maxRpm <= 0 ? 0 : quint32(m_image.maxRpm);
-    setRegionValue(m_regions[MaxRpmHold].get(), 0xD119, quint16(rpm & 0xFFFF));
-    STD_DEBUG << "convert_to_region_rpm_max: max_rpm = " << rpm;
-    emit maxRpmChanged(float(rpm));
-}
-
-void StdEcFan::convert_from_region_rpm_max_limit()
-{
-    m_image.maxRpmLimit = regionValue(m_regions[MaxRpmLimitHold].get(), 0xD11A);
-    STD_DEBUG << "convert_from_region_rpm_max_limit: ma_max_rpm_limit = " << m_image.maxRpmLimit;
-    emit maxRpmLimitChanged(m_image.maxRpmLimit);
-}
-
-void StdEcFan::convert_from_region_dc_link_ref()
-{
-    const FanRegion *ref = m_regions[DcLinkRefHold].get();
-    m_image.dcVoltRef = float(regionValue(ref, 0xD1A0) * 0.02);
-    m_image.dcCurrentRef = float(regionValue(ref, 0xD1A1) * 0.002);
-    STD_DEBUG << "convert_from_region_dc_link_ref: ma_dc_volt_ref = " << m_image.dcVoltRef
-              << " / ma_dc_current_ref = " << m_image.dcCurrentRef;
-}
-
-void StdEcFan::convert_from_region_dc_link()
-{
-    const FanRegion *link = m_regions[DcLinkIn].get();
-    m_image.dcVolt = float(regionValue(link, 0xD013) / 256.0 * double(m_image.dcVoltRef));
-    m_image.dcCurrent = float(regionValue(link, 0xD014) / 256.0 * double(m_image.dcCurrentRef));
-    STD_DEBUG << "convert_from_region_dc_link: ma_dc_volt = " << m_image.dcVolt
-              << " / ma_dc_current = " << m_image.dcCurrent;
-}
-
-void StdEcFan::convert_from_region_temp()
-{
-    const FanRegion *temps = m_regions[TemperaturesIn].get();
-    m_image.moduleTemp = regionValue(temps, 0xD015);
-    m_image.motorTemp = regionValue(temps, 0xD016);
-    m_image.electronicsTemp = regionValue(temps, 0xD017);
-    STD_DEBUG << "convert_from_region_temp: ma_module_temp = " << m_image.moduleTemp
-              << "/ ma_motor_temp = " << m_image.motorTemp << "/ ma_electronics_temp = " << m_image.electronicsTemp;
-}
-
-void StdEcFan::convert_from_region_oper_hours()
-{
-    m_image.operHours = regionValue(m_regions[OperatingHoursHold].get(), 0xD180);
-    STD_DEBUG << "convert_from_region_oper_hours: ma_oper_hours = " << m_image.operHours;
-}
-
-void StdEcFan::convert_from_region_remaining_lifetime()
-{
-    m_image.remainingLifetime = regionValue(m_regions[RemainingLifetimeIn].get(), 0x0032);
-    STD_DEBUG << "convert_from_region_remaining_lifetime: ma_remainingLifetime = " << m_image.remainingLifetime;
-}
-
-void StdEcFan::convert_from_region_bypass()
-{
-    const FanRegion *bypass = m_regions[BypassHold].get();
-    m_image.failOpMode = regionValue(bypass, 0xD15C) != 0;
-    m_image.failSafeSetp = regionValue(bypass, 0xD15D) / fullSpeed;
-    m_image.failSafeTimeDelay = std::chrono::milliseconds(regionValue(bypass, 0xD15E) * 100);
-    STD_DEBUG << "convert_from_region_bypass: ma_fail_op_mode = " << m_image.failOpMode
-              << " ma_fail_safe_setp = " << m_image.failSafeSetp
-              << " ma_fail_safe_time_delay = " << qint64(m_image.failSafeTimeDelay.count());
-}
-
-void StdEcFan::convert_to_region_bypass()
-{
-    FanRegion *bypass = m_regions[BypassHold].get();
-    const quint16 on = m_image.failOpMode ? 1 : 0;
-    const quint16 speed = speedToRegister(m_image.failSafeSetp);
-    const quint16 delay = failSafeDelayToRegister(m_image.failSafeTimeDelay);
-    setRegionValue(bypass, 0xD15C, on);
-    setRegionValue(bypass, 0xD15D, speed);
-    setRegionValue(bypass, 0xD15E, delay);
-    STD_DEBUG << "convert_to_region_bypass: bypass_on = " << on << " / bypass_speed = " << speed
-              << " / bypass_delay = " << delay;
-}
-
-void StdEcFan::convert_from_region_bypass_direction()
-{
-    m_failSafeRunDirection = regionValue(m_regions[BypassDirectionHold].get(), 0xD15B);
-    STD_DEBUG << "convert_from_region_bypass_direction: ma_fail_save_run_direction = " << m_failSafeRunDirection;
-}
-
-void StdEcFan::convert_from_region_dir_setp_manuf()
-{
-    m_backupRunDirection = regionValue(m_regions[DirSetpManufHold].get(), 0xD282);
-    STD_DEBUG << "convert_from_region_dir_setp_manuf: ma_backup_run_direction = " << m_backupRunDirection;
-}
-
-void StdEcFan::convert_from_actual_dir()
-{
-    m_image.actualDir = regionValue(m_regions[ActualDirIn].get(), 0xD018);
-    STD_DEBUG << "convert_from_actual_dir: ma_actual_dir = " << m_image.actualDir;
-}
-
-void StdEcFan::convert_to_dir_setp()
-{
-    if (m_image.dirSetp == unknownDirection) {
-        STD_WARNING << "convert_to_dir_setp: skipped by unknown ma_dir_setp, " << m_image.dirSetp;
-        return;
-    }
-    setRegionValue(m_regions[DirSetpHold].get(), 0xD102, m_image.dirSetp);
-    STD_DEBUG << "convert_to_dir_setp: dir_setp = " << m_image.dirSetp;
-}
-
-void StdEcFan::convert_from_region_shedding()
-{
-    m_image.sheddingOn = regionValue(m_regions[SheddingOnOffHold].get(), 0xD150) != 0;
-    STD_DEBUG << "convert_from_region_shedding: ma_shedding_on = " << m_image.sheddingOn;
-    m_image.sheddingCount = regionValue(m_regions[SheddingAttemptsHold].get(), 0xD152);
-    STD_DEBUG << "convert_from_region_shedding: ma_shedding_count = " << m_image.sheddingCount;
-}
-
-void StdEcFan::convert_to_region_shedding()
-{
-    const quint16 on = m_image.sheddingOn ? 1 : 0;
-    setRegionValue(m_regions[SheddingOnOffHold].get(), 0xD150, on);
-    STD_DEBUG << "convert_to_region_shedding: shedding_on = " << on;
-    const quint16 count = quint16(m_image.sheddingCount & 0xFFFF);
-    setRegionValue(m_regions[SheddingAttemptsHold].get(), 0xD152, count);
-    STD_DEBUG << "convert_to_region_shedding: shedding_count = " << count;
-}
-
-void StdEcFan::convert_from_region_speed_setp_src()
-{
-    const quint16 source = regionValue(m_regions[SpeedSetpSrcHold].get(), 0xD101);
-    if (isSpeedSetpointSourceAllowed(source, m_protocolFamily))
-        m_image.speedSetpSrc = source;
-    STD_DEBUG << "convert_from_region_speed_setp_src: ma_speed_setp_src = " << m_image.speedSetpSrc;
-}
-
-void StdEcFan::convert_to_region_speed_setp_src()
-{
-    if (!isSpeedSetpointSourceAllowed(m_image.speedSetpSrc, m_protocolFamily))
-        m_image.speedSetpSrc = 1;
-    setRegionValue(m_regions[SpeedSetpSrcHold].get(), 0xD101, m_image.speedSetpSrc);
-    STD_DEBUG << "convert_to_region_speed_setp_src: speed_setp_src = " << m_image.speedSetpSrc;
-}
-
-void StdEcFan::convert_to_region_speed_setp()
-{
-    const quint16 value = speedToRegister(m_image.speedSetp);
-    setRegionValue(m_regions[SpeedSetpHold].get(), 0xD001, value);
-    STD_DEBUG << "convert_to_region_speed_setp: speed_setp = " << value;
-}
-
-void StdEcFan::convert_to_region_control_modes()
-{
-    FanRegion *modes = m_regions[ControlModesHold].get();
-    setRegionValue(modes, 0xD106, m_image.controlMode);
-    setRegionValue(modes, 0xD107, m_image.controlMode);
-    modes->setStatusFlag(true);
-    STD_DEBUG << "convert_to_region_control_modes: control_mode_1 = " << m_image.controlMode
-              << " control_mode_2 = " << m_image.controlMode;
-}
-
-void StdEcFan::convert_to_region_save_setp()
-{
-    FanRegion *save = m_regions[SaveSetpHold].get();
-    setRegionValue(save, 0xD103, m_image.saveSetpoint ? 1 : 0);
-    save->setStatusFlag(true);
-    STD_DEBUG << "convert_to_region_save_setp: save_setp = " << int(m_image.saveSetpoint);
-}
-
-void StdEcFan::convert_to_region_ramp_times()
-{
-    FanRegion *ramps = m_regions[RampTimesHold].get();
-    const quint16 up = rampTimeToRegister(m_image.rampUpTime);
-    const quint16 down = rampTimeToRegister(m_image.rampDownTime);
-    setRegionValue(ramps, 0xD11F, up);
-    setRegionValue(ramps, 0xD120, down);
-    STD_DEBUG << "convert_to_region_ramp_times: ramp_up_time = " << up << " ramp_down_time = " << down;
-}
-
-void StdEcFan::convert_to_region_reset()
-{
-    const quint16 reset = m_image.resetValue == 1 ? 1 : 2;
-    setRegionValue(m_regions[ResetHold].get(), 0xD000, reset);
-    STD_DEBUG << "convert_to_region_reset: reset = " << reset;
-}
-
-void StdEcFan::convert_to_region_password()
-{
-    if (!m_image.password)
-        return;
-    FanRegion *password = m_regions[PasswordHold].get();
-    for (int i = 0; i < 3; ++i)
-        setRegionValue(password, 0xD002 + i, (*m_image.password)[std::size_t(i)]);
-    password->setStatusFlag(true);
-    STD_DEBUG << "convert_to_region_password";
-}
-
-void StdEcFan::convert_from_region_vibration_limits()
-{
-    const FanRegion *limits = m_regions[VibrationLimitsHold].get();
-    if (limits->dataUnit().valueCount() <= 1)
-        return;
-    constexpr double factor = 0.0119765625;
-    m_image.vibration.limits
-        = { float(regionValue(limits, 0xD619) * factor), float(regionValue(limits, 0xD618) * factor) };
-}
-
-void StdEcFan::convert_from_region_speed_status_warning()
-{
-    const FanRegion *status = m_regions[SpeedStatusIn].get();
-    m_image.speed = regionValue(status, 0xD010) / fullSpeed;
-    updateSpeedDataPoints(m_image.speed);
-    m_image.alarms = alarmsFromStatus(regionValue(status, 0xD011));
-    if (!isFeatureSupported(WarningsUnfiltered)) {
-        m_image.warnings = warningsFor(regionValue(status, 0xD012), m_protocolFamily);
-        STD_DEBUG << "convert_from_region_speed_status_warning:"
-                  << QStringLiteral("ma_warnings = %1").arg(m_image.warnings, 0, 16);
-    }
-    m_image.rawStatus = regionValue(status, 0xD011);
-    m_image.rawWarning = regionValue(status, 0xD012);
-    STD_DEBUG << "convert_from_region_speed_status_warning: ma_speed = " << m_image.speed
-              << QStringLiteral(" ma_alarms = %1").arg(m_image.alarms, 0, 16);
-}
-
-void StdEcFan::convert_from_region_motor_status_unfiltered()
-{
-    const FanRegion *unfiltered = m_regions[MotorStatusUnfilteredIn].get();
-    const quint16 status = regionValue(unfiltered, 0xD03A);
-    // Bit 3 of the unfiltered status is the communication alarm (alarm 2).
-    m_image.alarmsUnfiltered = (status & 0x0008) ? quint16(1U << 2) : 0;
-    m_image.rawStatusUnfiltered = status & 0x0100;
-    if (isFeatureSupported(WarningsUnfiltered)) {
-        m_image.warnings = warningsFor(regionValue(unfiltered, 0xD03B), m_protocolFamily);
-        STD_DEBUG << "convert_from_region_motor_status_unfiltered:"
-                  << QStringLiteral(" ma_warnings = %1").arg(m_image.warnings, 0, 16);
-    }
-    STD_DEBUG << QStringLiteral(" ma_alarms_unfiltered = %1").arg(m_image.alarmsUnfiltered, 0, 16);
-}
-
-void StdEcFan::convert_from_region_vibration_sensor()
-{
-    const FanRegion *sensor = m_regions[VibrationSensorIn].get();
-    if (sensor->dataUnit().valueCount() <= 10)
-        return;
-    constexpr float k = 0.011976562F;
-    const quint16 n = m_image.identification;
-    const float speedFactor = n == 19 ? 0.9375F : n == 24 ? 0.25F : 1.0F;
-    const auto at = [sensor](int address) { return float(regionValue(sensor, address)); };
-    Vibration &v = m_image.vibration;
-    v.timeStamp = at(0xD040);
-    v.speed = at(0xD041) * speedFactor;
-    v.harmonicVelocity = { at(0xD042) * k, at(0xD043) * k, at(0xD044) * k, at(0xD04C) * k };
-    v.rmsVelocity = { at(0xD048) * k, at(0xD049) * k, at(0xD04A) * k, at(0xD04E) * k };
-    v.status = regionValue(sensor, 0xD04B);
-}
-
-void StdEcFan::convert_from_region_vendor_id()
-{
-    const FanRegion *vendor = m_regions[VendorIdHold].get();
-    const quint16 a = regionValue(vendor, 0xD17E);
-    const quint16 b = regionValue(vendor, 0xD17F);
-    m_image.vendorId = a == 0xFFFF && b != 0xFFFF ? b : vendorIdFromProtocolFamily(m_protocolFamily);
-    STD_DEBUG << "convert_from_region_vendor_id: ma_vendorId = " << m_image.vendorId << "heuristicMarker" << a;
-}
-
-void StdEcFan::convert_from_region_modulation_level_distribution_1()
-{
-    const FanRegion *first = m_regions[Distribution1Hold].get();
-    m_image.distribution.resize(distributionCount);
-    for (int i = 0; i < 4; ++i)
-        m_image.distribution[i] = regionValue(first, 0xD172 + i);
-}
-
-void StdEcFan::convert_from_region_modulation_level_distribution_2()
-{
-    const FanRegion *second = m_regions[Distribution2Hold].get();
-    m_image.distribution.resize(distributionCount);
-    for (int i = 0; i < 4; ++i)
-        m_image.distribution[4 + i] = regionValue(second, 0xD176 + i);
-    STD_DEBUG << "Fan modulation level distribution:" << m_image.distribution;
-}
-
-void StdEcFan::convert_from_region_modulation_level_distribution_crc()
-{
-    const QVector<quint16> &counters = m_image.distribution;
-    if (std::all_of(counters.cbegin(), counters.cend(), [](quint16 c) { return c == 0; }))
-        return;
-    const quint16 read = regionValue(m_regions[DistributionCrcHold].get(), 0xD17A);
-    const quint16 calculated = distributionCrc(counters);
-    if (read == calculated) {
-        m_image.distributionReady = true;
-    } else {
-        STD_WARNING << "convert_from_region_modulation_level_distribution_crc:"
-                    << "read crc:" << read << "calculated crc:" << calculated;
-    }
-    STD_DEBUG << "convert_from_region_modulation_level_distribution_crc:"
-              << "read crc:" << read << "calculated crc:" << calculated;
-}
-
-void StdEcFan::convert_to_region_modulation_level_distribution_1()
-{
-    FanRegion *first = m_regions[Distribution1Hold].get();
-    for (int i = 0; i < 4; ++i)
-        setRegionValue(first, 0xD172 + i, m_image.distributionBackup.value(i));
-}
-
-void StdEcFan::convert_to_region_modulation_level_distribution()
-{
-    FanRegion *second = m_regions[Distribution2Hold].get();
-    for (int i = 0; i < 4; ++i)
-        setRegionValue(second, 0xD176 + i, m_image.distributionBackup.value(4 + i));
-    STD_DEBUG << "convert_to_region_modulation_level_distribution:" << m_image.distributionBackup;
-}
-
-void StdEcFan::convert_to_region_modulation_level_distribution_crc()
-{
-    const QVector<quint16> &backup = m_image.distributionBackup;
-    if (std::all_of(backup.cbegin(), backup.cend(), [](quint16 c) { return c == 0; }))
-        return;
-    const quint16 crc = distributionCrc(backup);
-    setRegionValue(m_regions[DistributionCrcHold].get(), 0xD17A, crc);
-    STD_DEBUG << "convert_to_region_modulation_level_distribution: crc: " << crc;
-}
-
 } // namespace Env::Act::Fan
+
+#undef STD_DEBUG
+#undef STD_WARNING
+#undef FAN_DEBUG
+#undef FAN_WARNING
+#undef FAN_TEXT

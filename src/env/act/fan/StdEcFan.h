@@ -2,6 +2,7 @@
 
 #include "data/tree/node/TreeProcessor.h"
 #include "env/act/fan/EcFan.h"
+#include "env/act/fan/StdEcFanCodec.h"
 #include "env/act/fan/StdEcFanRegister.h"
 
 #include <QObject>
@@ -103,6 +104,9 @@ protected:
     void resetStop() override;
 
 private:
+    // The codecs take the regions' registers into the fan's values and back.
+    friend class StdEcFanCodec;
+
     // Sequences. One call runs one step of a sequence and reports busy, done or failed.
     int advance(int &step, int done, int failed, int (StdEcFan::*run)(int));
     int startTransfer(int kind, int index, int next);
@@ -129,47 +133,6 @@ private:
     void requestPassword();
     void finishReset();
     bool isDistributionRequested() const;
-
-    // Codecs.
-    void convert_from_region_motor_type_version();
-    void convert_from_region_serial_proddate();
-    void convert_from_region_serial_alt();
-    void convert_from_region_ident();
-    void convert_from_region_rpm_max();
-    void convert_to_region_rpm_max();
-    void convert_from_region_rpm_max_limit();
-    void convert_from_region_dc_link_ref();
-    void convert_from_region_dc_link();
-    void convert_from_region_temp();
-    void convert_from_region_oper_hours();
-    void convert_from_region_remaining_lifetime();
-    void convert_from_region_bypass();
-    void convert_to_region_bypass();
-    void convert_from_region_bypass_direction();
-    void convert_from_region_dir_setp_manuf();
-    void convert_from_actual_dir();
-    void convert_to_dir_setp();
-    void convert_from_region_shedding();
-    void convert_to_region_shedding();
-    void convert_from_region_speed_setp_src();
-    void convert_to_region_speed_setp_src();
-    void convert_to_region_speed_setp();
-    void convert_to_region_control_modes();
-    void convert_to_region_save_setp();
-    void convert_to_region_ramp_times();
-    void convert_to_region_reset();
-    void convert_to_region_password();
-    void convert_from_region_vibration_limits();
-    void convert_from_region_speed_status_warning();
-    void convert_from_region_motor_status_unfiltered();
-    void convert_from_region_vibration_sensor();
-    void convert_from_region_vendor_id();
-    void convert_from_region_modulation_level_distribution_1();
-    void convert_from_region_modulation_level_distribution_2();
-    void convert_from_region_modulation_level_distribution_crc();
-    void convert_to_region_modulation_level_distribution_1();
-    void convert_to_region_modulation_level_distribution();
-    void convert_to_region_modulation_level_distribution_crc();
 
     // Data tree.
     void setupRegions();
@@ -223,6 +186,7 @@ private:
     std::unique_ptr<Data::Evt::EcFanEventMonitor> m_vtNumberMonitor;
     std::unique_ptr<Util::Disconnector> m_curPolicySpeedMaxLink;
     std::unique_ptr<Util::Disconnector> m_curPolicySpeedMinLink;
+    StdEcFanCodec m_codec { *this };
 };
 
 } // namespace Env::Act::Fan

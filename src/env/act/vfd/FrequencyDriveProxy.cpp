@@ -1,6 +1,7 @@
 #include "env/act/vfd/FrequencyDriveProxy.h"
 
 #include "env/act/vfd/FrequencyDriveFormulas.h"
+#include "env/act/vfd/FrequencyDriveInitSequence.h"
 #include "env/io/QuantityDebug.h"
 #include "util/Logging.h"
 
@@ -23,40 +24,10 @@ using Param = FrequencyDriveParam;
 using Region = FrequencyDriveRegion;
 using std::chrono::milliseconds;
 
-// Exception codes that change the proxy's course.
-constexpr int proxyServerBusy = 6;
+// The exception code of a gateway whose drive does not answer.
 constexpr int proxyTargetFailedToRespond = 0x0B;
-// Error code the drive uses for supply mains undervoltage: a drive that does not switch on.
-constexpr quint16 proxyUndervoltageCode = 22;
-// Limits of the states the initialisation waits for.
-constexpr milliseconds proxyFaultResetPause { 5000 };
-constexpr milliseconds proxyStateLimit { 10000 };
-constexpr milliseconds proxyMotorStopLimit { 30000 };
-constexpr milliseconds proxyCheckStatePause { 1000 };
 // Steps in one run before the cycle delay lets the event loop in; a pass takes about a dozen.
 constexpr int maxStepsPerRun = 100;
-// Motor running since the last initialisation after which a returning fault starts a new series.
-constexpr qint64 proxyRunTimeForNewSeries = 300000;
-constexpr qint64 proxyShortResetWait = 60000;
-constexpr qint64 proxyMediumResetWait = 900000;
-constexpr qint64 proxyLongResetWait = 3600000;
-
-void restart(Util::PassiveTimer<milliseconds> &timer)
-{
-    timer.reset(milliseconds::zero());
-    timer.resume();
-}
-
-void invalidate(Util::PassiveTimer<milliseconds> &timer)
-{
-    timer.reset(milliseconds::zero());
-}
-
-milliseconds elapsedOf(Util::PassiveTimer<milliseconds> &timer)
-{
-    timer.update();
-    return timer.elapsed();
-}
 
 template<typename Step>
 const char *stepName(Step step)
@@ -66,6 +37,23 @@ const char *stepName(Step step)
 }
 
 } // namespace
+
+void FrequencyDriveProxy::restart(Stopwatch &timer)
+{
+    timer.reset(milliseconds::zero());
+    timer.resume();
+}
+
+void FrequencyDriveProxy::invalidate(Stopwatch &timer)
+{
+    timer.reset(milliseconds::zero());
+}
+
+milliseconds FrequencyDriveProxy::elapsedOf(Stopwatch &timer)
+{
+    timer.update();
+    return timer.elapsed();
+}
 
 FrequencyDriveProxy::FrequencyDriveProxy(std::shared_ptr<Data::Tree::Node> node,
     std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAddress, int driveIndex, const Timing &timing,
@@ -78,6 +66,7 @@ FrequencyDriveProxy::FrequencyDriveProxy(std::shared_ptr<Data::Tree::Node> node,
     , m_failureLog(logCategoryEnvActVfdFrequencyDriveProxy())
     , m_driveIndex(driveIndex)
     , m_cycleDelay(timing.cycleMs)
+    , m_initSequence(std::make_unique<FrequencyDriveInitSequence>(*this))
 {
     resetAllSequences();
     m_processTimer.setSingleShot(true);
@@ -749,381 +738,7 @@ bool FrequencyDriveProxy::fawCodeMatches()
 
 FrequencyDriveProxy::SequenceCondition FrequencyDriveProxy::seqInit()
 {
-    using S = SequenceInit;
-    const S step = m_init.step;
-    if (step == S::Start) {
-        m_bypassParamsChanged = false;
-        invalidate(m_faultTimer);
-        m_init.condition = SequenceCondition::Running;
-        m_init.step = S::CheckErrorState;
-    } else if (step >= S::CheckErrorState && step <= S::WaitCheckState) {
-        initFaultSteps();
-    } else if (step >= S::CheckMotorStop && step <= S::CheckShutDownState) {
-        initShutDownSteps();
-    } else if (step >= S::WriteModErrResp && step <= S::CheckEnabledOperation) {
-        initPowerUpSteps();
-    } else if (step == S::Ready) {
-        m_init.condition = SequenceCondition::Ready;
-    } else {
-        finalCondition(m_init);
-    }
-    finishStep(m_init, "SeqInit - ");
-    return m_init.condition;
-}
-
-template<typename Step>
-void FrequencyDriveProxy::requestStep(Sequence<Step> &sequence, Param::RegionAccess access, RegionName::Id id,
-    Step next)
-{
-    if (m_stepEntry)
-        m_param.executeRegion(access, id);
-    else
-        evaluateStepResult(sequence, next);
-}
-
-void FrequencyDriveProxy::initFaultSteps()
-{
-    using S = SequenceInit;
-    auto &seq = m_init;
-    const bool entry = m_stepEntry;
-    switch (seq.step) {
-    case S::CheckErrorState:
-        if (entry) {
-            m_param.executeRegion(Param::Read, RegionName::StatusRegister);
-        } else if (evaluateStepResult(seq, S::CheckMotorStop)) {
-            readStatus(true, false);
-            if (m_faultActive)
-                seq.step = S::ReadFaultCode;
-        }
-        break;
-    case S::ReadFaultCode:
-        if (entry) {
-            m_param.executeRegion(Param::Read, RegionName::LastError);
-        } else if (evaluateStepResult(seq, S::WaitResetFault)) {
-            m_lastErrorCode = m_param.lastError();
-            VFD_PROXY_INFO << "Fault active : " << m_lastErrorCode;
-            emit updateError(m_lastErrorCode, m_faultActive);
-            decideFaultReset();
-        }
-        break;
-    case S::WaitResetFault:
-        if (entry)
-            command(Param::Modbus_DisableVoltage);
-        else if (evaluateStepResult(seq, S::WaitResetFault) && stepElapsed() >= proxyFaultResetPause)
-            seq.step = S::ResetFault;
-        break;
-    case S::ResetFault:
-        if (entry) {
-            command(Param::Modbus_FaultReset);
-            m_resetIssued = true;
-        } else {
-            evaluateStepResult(seq, S::CheckStateAfterFaultReset);
-        }
-        break;
-    case S::CheckStateAfterFaultReset:
-        if (entry) {
-            m_param.executeRegion(Param::Read, RegionName::StatusRegister);
-        } else if (evaluateStepResult(seq, S::CheckErrorState)) {
-            readStatus(false, true);
-            if (!m_faultActive) {
-                seq.step = S::CheckErrorState;
-            } else if (m_resetIssued && stepElapsed() < proxyStateLimit) {
-                seq.step = S::CheckStateAfterFaultReset;
-                pollAgain();
-            } else {
-                if (m_resetIssued)
-                    VFD_PROXY_DEBUG << "ResetFault: Fault still active!";
-                seq.step = S::ReadFaultCodeAfterFaultReset;
-            }
-        }
-        break;
-    case S::ReadFaultCodeAfterFaultReset:
-        if (entry) {
-            m_param.executeRegion(Param::Read, RegionName::LastError);
-        } else if (evaluateStepResult(seq, S::ReadWarningCodeWaitFaultReset)) {
-            const quint16 previous = m_lastErrorCode;
-            m_lastErrorCode = m_param.lastError();
-            emit updateError(m_lastErrorCode, m_faultActive);
-            if (elapsedOf(m_faultTimer).count() >= m_resetWaitTime || m_lastErrorCode != previous)
-                seq.step = S::CheckErrorState;
-        }
-        break;
-    case S::ReadWarningCodeWaitFaultReset:
-        if (entry && !m_warningActive && !m_warningChanged)
-            seq.step = S::RefreshMotFreqWaitFaultReset;
-        else if (entry)
-            m_param.executeRegion(Param::Read, RegionName::LastWarning);
-        else if (evaluateStepResult(seq, S::RefreshMotFreqWaitFaultReset))
-            readWarningCode();
-        break;
-    case S::WaitCheckState:
-        if (stepElapsed() >= proxyCheckStatePause) {
-            m_resetIssued = false;
-            seq.step = S::CheckStateAfterFaultReset;
-        }
-        break;
-    default:
-        initRefreshSteps();
-        break;
-    }
-}
-
-// The drive's values stay current while the initialisation waits for a fault reset.
-void FrequencyDriveProxy::initRefreshSteps()
-{
-    using S = SequenceInit;
-    auto &seq = m_init;
-    const bool entry = m_stepEntry;
-    switch (seq.step) {
-    case S::RefreshMotFreqWaitFaultReset:
-        if (entry)
-            executeIfDue(seq, Param::Read, RegionName::MotorFrequency, S::RefreshOpTimeWaitFaultReset);
-        else if (evaluateStepResult(seq, S::RefreshOpTimeWaitFaultReset))
-            m_motorFrequency = m_param.motorFrequency();
-        break;
-    case S::RefreshOpTimeWaitFaultReset:
-        if (entry)
-            executeIfDue(seq, Param::Read, RegionName::MotorRunTime, S::RefreshPowerWaitFaultReset);
-        else if (evaluateStepResult(seq, S::RefreshPowerWaitFaultReset))
-            m_motorRunTime = Io::hours(double(m_param.motorRunTime()));
-        break;
-    case S::RefreshPowerWaitFaultReset:
-        if (entry)
-            executeIfDue(seq, Param::Read, RegionName::ActiveInputPower, S::WaitCheckState);
-        else if (evaluateStepResult(seq, S::WaitCheckState))
-            m_activeInputPower = m_param.activeInputPower(m_motorStandard == Param::NEMA_60Hz);
-        break;
-    default:
-        finalCondition(seq);
-        break;
-    }
-}
-
-// The fault-reset decision: a new fault, or one after five minutes of running, is reset at once;
-// the same fault coming back soon is reset only after a pause that grows with each return.
-void FrequencyDriveProxy::decideFaultReset()
-{
-    const bool newSeries = m_lastErrorCode != m_lastResetFaultCode || m_runTimeSinceInit >= proxyRunTimeForNewSeries;
-    if (newSeries) {
-        m_resetAttempts = 0;
-        m_lastResetFaultCode = m_lastErrorCode;
-        restart(m_faultTimer);
-        m_resetWaitTime = proxyShortResetWait;
-        m_init.step = SequenceInit::WaitResetFault;
-    } else if (m_faultTimer.isRunning()) {
-        restart(m_faultTimer);
-        m_resetWaitTime = proxyShortResetWait;
-        m_init.step = SequenceInit::WaitResetFault;
-    } else {
-        restart(m_faultTimer);
-        ++m_resetAttempts;
-        m_resetWaitTime = m_resetAttempts <= 2 ? proxyShortResetWait
-            : m_resetAttempts <= 5             ? proxyMediumResetWait
-                                               : proxyLongResetWait;
-        m_resetIssued = false;
-        m_init.step = SequenceInit::CheckStateAfterFaultReset;
-    }
-}
-
-void FrequencyDriveProxy::initShutDownSteps()
-{
-    using S = SequenceInit;
-    auto &seq = m_init;
-    const bool entry = m_stepEntry;
-    switch (seq.step) {
-    case S::CheckMotorStop:
-        if (entry && m_status != Param::OperationEnabled)
-            seq.step = S::ShutDownForInit;
-        else if (entry)
-            command(Param::Modbus_EnableOperation);
-        else if (!evaluateStepResult(seq, S::ResetRefFreq))
-            forcedLocalMode();
-        else if (m_statusLocalMode)
-            seq.step = S::CheckResyncLocalMode;
-        break;
-    case S::CheckResyncLocalMode:
-        if (entry) {
-            m_param.executeRegion(Param::Read, RegionName::StatusRegister);
-        } else if (evaluateStepResult(seq, S::ResetRefFreq)) {
-            readStatus(true, false);
-            if (m_faultActive) {
-                seq.step = S::ReadFaultCode;
-            } else if (m_statusLocalMode && stepElapsed() < proxyStateLimit) {
-                seq.step = S::CheckResyncLocalMode;
-                pollAgain();
-            } else if (m_statusLocalMode) {
-                VFD_PROXY_DEBUG << "Init: VFD in local mode!";
-                setLocalMode(true);
-                seq.step = S::Fault;
-            }
-        }
-        break;
-    case S::ResetRefFreq:
-        if (entry)
-            m_param.setReferenceFrequency(Io::hertz(0));
-        requestStep(seq, Param::Write, RegionName::ReferenceFrequency, S::WaitMotorStopped);
-        break;
-    case S::WaitMotorStopped:
-        if (entry) {
-            m_param.executeRegion(Param::Read, RegionName::MotorFrequency);
-        } else if (evaluateStepResult(seq, S::ShutDownForInit)) {
-            m_motorFrequency = m_param.motorFrequency();
-            if (m_motorFrequency.value() != 0 && stepElapsed() < proxyMotorStopLimit) {
-                seq.step = S::WaitMotorStopped;
-                pollAgain();
-            }
-        }
-        break;
-    case S::ShutDownForInit:
-        if (entry)
-            command(Param::Modbus_ShutDown);
-        else if (!evaluateStepResult(seq, S::CheckShutDownState))
-            forcedLocalMode();
-        break;
-    default:
-        checkShutDownState();
-        break;
-    }
-}
-
-void FrequencyDriveProxy::checkShutDownState()
-{
-    using S = SequenceInit;
-    auto &seq = m_init;
-    if (m_stepEntry) {
-        m_param.executeRegion(Param::Read, RegionName::StatusRegister);
-        return;
-    }
-    if (!evaluateStepResult(seq, S::WriteModErrResp))
-        return;
-    readStatus(true, false);
-    if (m_faultActive) {
-        seq.step = S::CheckErrorState;
-    } else if (m_statusLocalMode || m_status != Param::ReadyToSwitchOn) {
-        if (stepElapsed() < proxyStateLimit) {
-            seq.step = S::CheckShutDownState;
-            pollAgain();
-            return;
-        }
-        if (m_statusLocalMode) {
-            VFD_PROXY_DEBUG << "Init: VFD in local mode!";
-            setLocalMode(true);
-        } else {
-            VFD_PROXY_DEBUG << "ShutDown: ReadyToSwitchOn not reached!";
-        }
-        seq.step = S::Fault;
-    } else if (m_configCheckPending) {
-        // The connect sequence checks the identification again.
-        seq.step = S::Fault;
-    }
-}
-
-bool FrequencyDriveProxy::forcedLocalMode()
-{
-    if (m_param.lastExecState() != Region::Error || !m_statusLocalMode
-        || m_param.lastExceptionCode() != proxyServerBusy)
-        return false;
-    VFD_PROXY_DEBUG << "Init: VFD in forced local mode!";
-    setLocalMode(true);
-    m_retry = false;
-    m_init.step = SequenceInit::Fault;
-    return true;
-}
-
-void FrequencyDriveProxy::initPowerUpSteps()
-{
-    using S = SequenceInit;
-    auto &seq = m_init;
-    const bool entry = m_stepEntry;
-    switch (seq.step) {
-    case S::WriteModErrResp:
-        if (entry)
-            updateBypassParameters();
-        requestStep(seq, Param::Write, RegionName::ModbusErrorResponse, S::WriteCmdChnl1);
-        break;
-    case S::WriteCmdChnl1:
-        requestStep(seq, Param::Write, RegionName::CommandChannel1, S::WritePresetSpd2);
-        break;
-    case S::WritePresetSpd2:
-        requestStep(seq, Param::Write, RegionName::PresetSpeed2, S::WriteFallbSpd);
-        break;
-    case S::WriteFallbSpd:
-        requestStep(seq, Param::Write, RegionName::FallbackSpeed, S::ClearCmiParamSaveFlag);
-        break;
-    case S::ClearCmiParamSaveFlag:
-        if (entry)
-            m_param.setCmiSaveFlag(false);
-        requestStep(seq, Param::Write, RegionName::ExtendedControlWord, S::SetCmiParamSaveFlag);
-        break;
-    case S::SetCmiParamSaveFlag:
-        if (entry && !m_bypassParamsChanged) {
-            seq.step = S::SwitchOnPower;
-            break;
-        }
-        if (entry) {
-            m_param.setCmiSaveFlag(true);
-            VFD_PROXY_DEBUG << "Save new parameter to EEPROM";
-        }
-        requestStep(seq, Param::Write, RegionName::ExtendedControlWord, S::SwitchOnPower);
-        break;
-    case S::SwitchOnPower:
-        if (entry)
-            command(Param::Modbus_SwitchOn);
-        else
-            evaluateStepResult(seq, S::CheckSwitchedOn);
-        break;
-    case S::WriteRefFreq:
-        if (entry)
-            m_param.setReferenceFrequency(Io::hertz(0));
-        requestStep(seq, Param::Write, RegionName::ReferenceFrequency, S::EnableOperation);
-        break;
-    case S::EnableOperation:
-        if (entry)
-            command(Param::Modbus_EnableOperation);
-        else
-            evaluateStepResult(seq, S::CheckEnabledOperation);
-        break;
-    default:
-        checkPowerUpState();
-        break;
-    }
-}
-
-// CheckSwitchedOn and CheckEnabledOperation: the drive reaches the state asked for in time.
-void FrequencyDriveProxy::checkPowerUpState()
-{
-    using S = SequenceInit;
-    auto &seq = m_init;
-    const bool switchedOn = seq.step == S::CheckSwitchedOn;
-    if (m_stepEntry) {
-        m_param.executeRegion(Param::Read, RegionName::StatusRegister);
-        return;
-    }
-    if (!evaluateStepResult(seq, switchedOn ? S::WriteRefFreq : S::Ready))
-        return;
-    readStatus(false, false);
-    if (m_faultActive) {
-        seq.step = S::CheckErrorState;
-    } else if (m_status == (switchedOn ? Param::SwitchedOn : Param::OperationEnabled)) {
-        if (!switchedOn) {
-            emit updateError(m_lastErrorCode, false);
-            setLocalMode(false);
-            m_runTimeSinceInit = 0;
-            invalidate(m_runTimer);
-        }
-    } else if (stepElapsed() < proxyStateLimit) {
-        seq.step = switchedOn ? S::CheckSwitchedOn : S::CheckEnabledOperation;
-        pollAgain();
-    } else if (switchedOn) {
-        VFD_PROXY_DEBUG << "Power On: SwitchedOn not reached!";
-        m_faultActive = true;
-        m_lastErrorCode = proxyUndervoltageCode;
-        emit updateError(proxyUndervoltageCode, true);
-        seq.step = S::Fault;
-    } else {
-        VFD_PROXY_DEBUG << "Enable Operation : OperationEnabled not reached!";
-        seq.step = S::Fault;
-    }
+    return m_initSequence->run();
 }
 
 void FrequencyDriveProxy::readStatus(bool withLocalMode, bool withWarning)
@@ -1260,6 +875,13 @@ void FrequencyDriveProxy::readMotorFrequency()
         m_runTimeSinceInit += elapsedOf(m_runTimer).count();
     restart(m_runTimer);
 }
+
+// The initialisation sequence runs its steps through the same engine.
+template bool FrequencyDriveProxy::evaluateStepResult(Sequence<SequenceInit> &, SequenceInit);
+template void FrequencyDriveProxy::executeIfDue(Sequence<SequenceInit> &, Param::RegionAccess, RegionName::Id,
+    SequenceInit);
+template void FrequencyDriveProxy::finishStep(Sequence<SequenceInit> &, const char *);
+template void FrequencyDriveProxy::finalCondition(Sequence<SequenceInit> &);
 
 } // namespace Env::Act::Vfd
 

@@ -17,6 +17,8 @@
 
 namespace Env::Act::Vfd {
 
+class FrequencyDriveInitSequence;
+
 // The Modbus side of one frequency drive. The process step checks the port and advances one of
 // three sequences: connect (identify the drive, read its configuration), initialise (reset
 // faults, detect local mode, write the bypass parameters, power up) and operate (poll state and
@@ -200,7 +202,13 @@ signals:
     void updateWarning(unsigned short code, bool active);
 
 private:
+    // The initialisation's steps work on the proxy's registers, drive state and sequence record.
+    friend class FrequencyDriveInitSequence;
     using Stopwatch = Util::PassiveTimer<std::chrono::milliseconds>;
+
+    static void restart(Stopwatch &timer);
+    static void invalidate(Stopwatch &timer);
+    static std::chrono::milliseconds elapsedOf(Stopwatch &timer);
 
     template<typename Step>
     struct Sequence
@@ -229,13 +237,6 @@ private:
     SequenceCondition seqConnect();
     SequenceCondition seqInit();
     SequenceCondition seqOperate();
-    // The steps of the initialisation, grouped by phase.
-    void initFaultSteps();
-    void initRefreshSteps();
-    void initShutDownSteps();
-    void checkShutDownState();
-    void initPowerUpSteps();
-    void checkPowerUpState();
     void operateRefreshSteps();
 
     template<typename Step>
@@ -245,9 +246,6 @@ private:
     bool evaluateStepResult(Sequence<Step> &sequence, Step next);
     template<typename Step>
     void executeIfDue(Sequence<Step> &sequence, FrequencyDriveParam::RegionAccess access, RegionName::Id id, Step skip);
-    // A step of one request: sent on entry, then evaluated.
-    template<typename Step>
-    void requestStep(Sequence<Step> &sequence, FrequencyDriveParam::RegionAccess access, RegionName::Id id, Step next);
     template<typename Step>
     void finishStep(Sequence<Step> &sequence, const char *prefix);
     // The condition of a final step: Fault, or ErrorExe for the error step and any unknown one.
@@ -264,9 +262,6 @@ private:
     void readStatus(bool withLocalMode, bool withWarning);
     void readWarningCode();
     void readMotorFrequency();
-    void decideFaultReset();
-    // A command refused with "busy" while the drive reports local mode: forced local mode.
-    bool forcedLocalMode();
     void updateBypassParameters();
     void updateReferenceFrequency();
     Io::Frequency referenceFrequencyFor(double percent) const;
@@ -334,13 +329,9 @@ private:
     bool m_bypassParamsChanged = false;
     bool m_configCheckPending = true;
 
-    Stopwatch m_faultTimer;
-    quint16 m_lastResetFaultCode = 0;
-    int m_resetAttempts = 0;
-    qint64 m_resetWaitTime = 60000;
-    bool m_resetIssued = false;
     qint64 m_runTimeSinceInit = 0;
     Stopwatch m_runTimer;
+    std::unique_ptr<FrequencyDriveInitSequence> m_initSequence;
 };
 
 } // namespace Env::Act::Vfd

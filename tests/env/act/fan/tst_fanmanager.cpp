@@ -16,6 +16,7 @@
 #include "env/act/fan/FanManager.h"
 #include "env/act/fan/StdEcFan.h"
 #include "net/modbus/ModbusGatewayPort.h"
+#include "support/EcFanWarningClasses.h"
 #include "support/FanBench.h"
 #include "support/FanEvents.h"
 #include "support/LogCapture.h"
@@ -188,6 +189,29 @@ void applyImage(ImageFan &fan, const QString &text)
             image.distributionReady = true;
         }
     }
+}
+
+// One fan of the rig whose register image the test writes, bound to its data points.
+ImageFan &addImageFan(Rig &rig)
+{
+    auto fan = std::make_unique<ImageFan>(rig.fanNode(0), nullptr, std::make_shared<Net::Modbus::ModbusGatewayPort>(),
+        1, 1, rig.bus.store->eventManager());
+    ImageFan &added = *fan;
+    rig.manager->appendFan(std::move(fan), 1);
+    rig.manager->bindFanDataPoints();
+    return added;
+}
+
+// The fan's fifteen warning points in bit order: '1' true, '0' false, '-' no value.
+QString warningPointsOf(const Rig &rig)
+{
+    const auto warnings = rig.fanNode(0)->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Warnings, 0));
+    QString points;
+    for (const ParamClass::Id id : TestSupport::ecFanWarningClasses) {
+        const auto content = warnings->dataPoint<BoolProcessData>(id)->content();
+        points += content ? (*content ? QLatin1Char('1') : QLatin1Char('0')) : QLatin1Char('-');
+    }
+    return points;
 }
 
 QString place(Rig &rig, const StdEcFan &fan)
@@ -569,6 +593,56 @@ private slots:
                 std::optional<double>(0.0));
         QCOMPARE(alarmChanges, alarmWrites);
         QCOMPARE(forwarded.count(), distributions);
+    }
+
+    void warningPoints_data()
+    {
+        QTest::addColumn<int>("bit");
+        for (int bit = 0; bit < 15; ++bit)
+            QTest::addRow("warning bit %d", bit) << bit;
+    }
+
+    // Each bit of the fan's warnings sets its own warning point, the others false, and the fan's
+    // collective warning.
+    void warningPoints()
+    {
+        QFETCH(int, bit);
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        rig.make();
+        ImageFan &fan = addImageFan(rig);
+        applyImage(fan, QStringLiteral("p=120 e=1 s=0.5 sp=0.5 w=%1").arg(1 << bit));
+        rig.manager->updateFanValues();
+        QString expected(15, QLatin1Char('0'));
+        expected[bit] = QLatin1Char('1');
+        QCOMPARE(warningPointsOf(rig), expected);
+        QCOMPARE(rig.fanPoint<BoolProcessData>(0, ParamClass::EcFanWarningActive)->content(), std::optional(true));
+    }
+
+    // The step on which the last warning goes writes every warning point false once; the steps after
+    // it write nothing until the next warning.
+    void lastWarningClears()
+    {
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        rig.make();
+        ImageFan &fan = addImageFan(rig);
+        const QString sound = QStringLiteral("p=120 e=1 s=0.5 sp=0.5");
+        rig.manager->updateFanValues();
+        QCOMPARE(warningPointsOf(rig), QString(15, QLatin1Char('-')));
+
+        applyImage(fan, sound + QStringLiteral(" w=0x2008"));
+        rig.manager->updateFanValues();
+        QCOMPARE(warningPointsOf(rig), QStringLiteral("000100000000010"));
+        applyImage(fan, sound);
+        rig.manager->updateFanValues();
+        QCOMPARE(warningPointsOf(rig), QString(15, QLatin1Char('0')));
+        const auto active = rig.fanPoint<BoolProcessData>(0, ParamClass::EcFanWarningActive);
+        QCOMPARE(active->content(), std::optional(false));
+
+        QSignalSpy writes(active.get(), &BoolProcessData::contentChanged);
+        active->setContent(true);
+        rig.manager->updateFanValues();
+        QCOMPARE(active->content(), std::optional(true));
+        QCOMPARE(writes.count(), 1);
     }
 
     void endToEnd_data()

@@ -146,6 +146,37 @@ private slots:
         QCOMPARE(int(StdEcFanRegister::alarmsFromStatus(0x0002)), 0);
     }
 
+    void warningBits_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("wordBit");
+        QTest::addColumn<int>("warningBit"); // -1: the word bit is ignored
+        // Families 0 and 2: word bits 0 to 7 are warnings 0 to 7, 9 to 12 are 8 to 11, 14 and 15 are 12
+        // and 13; word bits 8 and 13 and warning 14 have no partner.
+        const int wideFamily[16] = { 0, 1, 2, 3, 4, 5, 6, 7, -1, 8, 9, 10, 11, -1, 12, 13 };
+        for (const int family : { 0, 2 }) {
+            for (int wordBit = 0; wordBit < 16; ++wordBit)
+                QTest::addRow("family %d word bit %d", family, wordBit) << family << wordBit << wideFamily[wordBit];
+        }
+        // Family 1 knows word bits 2, 7 and 15 only.
+        for (int wordBit = 0; wordBit < 16; ++wordBit) {
+            const int warningBit = wordBit == 2 ? 2 : wordBit == 7 ? 7 : wordBit == 15 ? 13 : -1;
+            QTest::addRow("family 1 word bit %d", wordBit) << 1 << wordBit << warningBit;
+        }
+        for (const int family : { 3, 4 })
+            QTest::addRow("family %d word bit 0", family) << family << 0 << -1;
+    }
+
+    // Each bit of a fan's warning word alone sets its warning bit, and no other.
+    void warningBits()
+    {
+        QFETCH(int, family);
+        QFETCH(int, wordBit);
+        QFETCH(int, warningBit);
+        const int expected = warningBit < 0 ? 0 : 1 << warningBit;
+        QCOMPARE(int(StdEcFanRegister::warningsFor(quint16(1U << wordBit), quint16(family))), expected);
+    }
+
     void speedSetpointSource_data()
     {
         QTest::addColumn<int>("source");

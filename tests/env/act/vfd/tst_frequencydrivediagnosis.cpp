@@ -6,6 +6,7 @@
 #include "env/act/vfd/FrequencyDriveDiagnosis.h"
 #include "env/act/vfd/FrequencyDriveProxy.h"
 #include "net/modbus/ModbusGatewayPort.h"
+#include "support/EcFanWarningClasses.h"
 #include "support/TestModbusGateway.h"
 #include "support/UnitTree.h"
 
@@ -205,6 +206,40 @@ private slots:
         // The event manager lists the newest first.
         std::reverse(texts.begin(), texts.end());
         QCOMPARE(DriveRig::messages(m_tree->eventManager()), texts);
+    }
+
+    void warningCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("bit"); // -1: a code without a point of its own, shown as unknown
+        const std::pair<int, int> codes[]
+            = { { 35, 3 }, { 36, 3 }, { 142, 3 }, { 41, 6 }, { 52, 0 }, { 65, 2 }, { 138, 1 }, { 99, -1 } };
+        for (const auto &[code, bit] : codes)
+            QTest::addRow("code %d", code) << code << bit;
+    }
+
+    // A drive's warning code sets the fan's warning point it stands for, and no other; its end
+    // clears it.
+    void warningCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(int, bit);
+        const auto warnings = m_tree->node(Paths::envActuatorsEcFanWarnings(driveIndex));
+        const auto points = [&warnings] {
+            QString seen;
+            for (const ParamClass::Id id : TestSupport::ecFanWarningClasses)
+                seen += warnings->dataPoint<BoolProcessData>(id)->content().value_or(false) ? QLatin1Char('1')
+                                                                                            : QLatin1Char('0');
+            return seen;
+        };
+        report(QStringLiteral("W%1+").arg(code));
+        QString expected(15, QLatin1Char('0'));
+        expected[bit < 0 ? 14 : bit] = QLatin1Char('1');
+        QCOMPARE(points(), expected);
+        QCOMPARE(state("EcFanWarningActive"), QStringLiteral("true"));
+        report(QStringLiteral("W%1-").arg(code));
+        QCOMPARE(points(), QString(15, QLatin1Char('0')));
+        QCOMPARE(state("EcFanWarningActive"), QStringLiteral("false"));
     }
 
     // Going with an error and a warning active: both events end, the collective alarm and the

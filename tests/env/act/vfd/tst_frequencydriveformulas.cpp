@@ -36,6 +36,13 @@ private slots:
             << 50.0 << 60.0 << 0.0 << 1100.0 << 50.0 << 30.0 << 0.0 << 0.0 << 0.0 << 0.0;
         QTest::newRow("rounded half away from zero")
             << 40.0 << 50.0 << 1002.0 << 1100.0 << 0.0 << 0.0 << 1253.0 << 0.0 << 0.0 << 0.0;
+        // A read motor frequency whose speed and modulation fall on a half: away from zero, also backwards.
+        QTest::newRow("read frequency on a half")
+            << 40.0 << 40.0 << 1000.0 << 1000.0 << 50.0 << 27.5 << 1000.0 << 20.0 << 688.0 << 69.0;
+        QTest::newRow("read modulation on a half")
+            << 40.0 << 40.0 << 1000.0 << 1000.0 << 50.0 << 25.0 << 1000.0 << 20.0 << 625.0 << 63.0;
+        QTest::newRow("read frequency backwards on a half")
+            << 40.0 << 40.0 << 1000.0 << 1000.0 << 50.0 << -25.0 << 1000.0 << 20.0 << -625.0 << -63.0;
         QTest::newRow("no maximum speed")
             << 50.0 << 60.0 << 1000.0 << 0.0 << 50.0 << 30.0 << 1200.0 << 0.0 << 600.0 << 0.0;
     }
