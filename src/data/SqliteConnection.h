@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <memory>
+#include <utility>
 
 class QSqlDriver;
 struct sqlite3;
@@ -74,6 +75,10 @@ public:
     // warning with the cause when it starts to fail, one when it works again, however many writes
     // fail in between.
     void reportStoring(bool stored, const QString &cause = {});
+    // A statement of a write failed: its error becomes the cause that the write reports through
+    // reportStoring, instead of a line of its own at every write. Taken once.
+    void noteWriteFailure(const QString &error) { m_writeFailure = error; }
+    QString takeWriteFailure() { return std::exchange(m_writeFailure, QString()); }
 
 private:
     bool applySettings() const;
@@ -89,6 +94,7 @@ private:
     QString m_connectionName;
     bool m_logUntilClosed = false;
     Util::RepeatedLog m_storingLog;
+    QString m_writeFailure;
     // Finalised before the connection closes, on the handle they were prepared on.
     QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
     sqlite3 *m_statementsHandle = nullptr;

@@ -1,5 +1,5 @@
 #include "util/Logging.h"
 
-#define TAVO_DEFINE_LOG_CATEGORY(name, text, level) Q_LOGGING_CATEGORY(name, text, level)
+#define TAVO_DEFINE_LOG_CATEGORY(name, text) Q_LOGGING_CATEGORY(name, text, QtInfoMsg)
 TAVO_LOG_CATEGORIES(TAVO_DEFINE_LOG_CATEGORY)
 #undef TAVO_DEFINE_LOG_CATEGORY

@@ -38,6 +38,11 @@ constexpr int stepMs = 30000;
 constexpr int changeMs = 10000;
 // How long the I/O controller's line stays closed: a hundred connect tries of every port.
 constexpr int lostLineMs = 10000;
+// The set values a refusing fan is given one after the other, one for each pass.
+constexpr int refusedValues = 12;
+// Exception replies of the I/O controller to the program's own requests, about ten seconds of
+// them.
+constexpr int exceptionReplies = 500;
 
 constexpr quint16 drunLegacy = 0xFFFF;
 constexpr int analogInput0 = 82;
@@ -64,6 +69,9 @@ constexpr int pidGainRegister = 7792;
 constexpr int pidTiRegister = 7782;
 constexpr int manualFanCvRegister = 4099;
 constexpr int fanGroupCountInput = 304;
+constexpr int outletTempInput = 8158;
+// 35 degC, the outlet temperature at 3.5 V.
+constexpr int outletTemp = 3500;
 constexpr quint16 dryCooler = 2;
 
 quint16 speedRegisterOf(quint16 hundredths)
@@ -98,6 +106,10 @@ class TestEcFanLatencyProgram : public QObject
     QList<SpeedWrite> m_speedWrites;
     // Channels whose fan stays silent: the controller reports that the target failed to respond.
     QSet<int> m_silent;
+    // While set, the controller answers the program's own register requests with exception 04;
+    // the count of those answers.
+    bool m_failingRegisters = false;
+    int m_exceptionReplies = 0;
 
     // The time the speed setpoint value reached a channel at or after `since`, -1 while not.
     qint64 arrival(int channel, quint16 value, qint64 since) const
@@ -141,6 +153,13 @@ class TestEcFanLatencyProgram : public QObject
 
     bool write(int address, quint16 value) { return m_client->writeRegister(address, value).ok; }
     bool writeCoil(int address, bool value) { return m_client->writeCoil(address, value).ok; }
+
+    // An input register's value, -1 when it cannot be read.
+    int inputRegister(int address)
+    {
+        const auto reply = m_client->readInputRegisters(address, 1);
+        return reply.ok && reply.values.size() == 1 ? reply.values.first() : -1;
+    }
 
     bool readsOne(int address, bool discrete)
     {
@@ -223,6 +242,10 @@ private slots:
                 }
                 if (frame.functionCode == 0x42 && !frame.data.isEmpty() && m_silent.contains(quint8(frame.data.at(0))))
                     return TestSupport::FakeIoController::exception(0x42, 0x11);
+                if (m_failingRegisters && frame.functionCode < writeForward) {
+                    ++m_exceptionReplies;
+                    return TestSupport::FakeIoController::exception(frame.functionCode, 0x04);
+                }
                 return std::nullopt;
             });
 
@@ -292,19 +315,22 @@ private slots:
 
     // A fan that refuses its set value fails its operation at every connection the program makes
     // to it: one operation error stands for the whole time, and ends once the fan takes the
-    // value. The other fans raise nothing. The log says so once, not at every pass.
+    // value. The other fans raise nothing. The log says so once, not at every pass, though the
+    // value it refuses changes at every pass.
     void refusedSetValueIsOneLastingEvent()
     {
         constexpr int refusing = 2;
         const int eventsBefore = fanEventsFrom(0).size();
         const int logBefore = m_program.log().size();
         m_fans[refusing].addFault(writeSingleRegister, speedSetpoint, TestSupport::SimulatedEcFan::Fault::Exception);
-        const quint16 speed = speedRegisterOf(4500);
-        const qint64 since = m_controller->elapsed();
-        QVERIFY(write(manualFanCvRegister, 4500));
-        // Five refusals in the first pass, then one in each pass after the fan is connected again:
-        // six passes.
-        QTRY_VERIFY_WITH_TIMEOUT(writesOf(refusing, speed, since) >= 10, 3 * stepMs);
+        quint16 hundredths = 4500;
+        for (int pass = 0; pass < refusedValues; ++pass) {
+            hundredths = quint16(4500 + 100 * pass);
+            const qint64 since = m_controller->elapsed();
+            QVERIFY(write(manualFanCvRegister, hundredths));
+            QTRY_VERIFY_WITH_TIMEOUT(writesOf(refusing, speedRegisterOf(hundredths), since) >= 1, stepMs);
+        }
+        const quint16 speed = speedRegisterOf(hundredths);
         const QStringList open { QStringLiteral("104 2 open") };
         QTRY_VERIFY2_WITH_TIMEOUT(fanEventsFrom(eventsBefore) == open,
             qPrintable(fanEventsFrom(eventsBefore).join(QStringLiteral(", "))), stepMs);
@@ -323,6 +349,33 @@ private slots:
         const QStringList fanLines
             = logSince(logBefore).filter(QRegularExpression(QStringLiteral("\\( 3 \\)|Fan  3 :|port 2 |channel 2 ")));
         QVERIFY2(fanLines.size() <= 10, qPrintable(fanLines.join(QLatin1Char('\n'))));
+    }
+
+    // An I/O controller that answers every request of the program's own with an exception (04,
+    // server device failure) while its line is up is as good as a silent one: the link counts as
+    // lost and the inputs lose their values, as the outlet temperature shows, until it answers
+    // again. The log says so when it starts and once when it ends, not at every reply. The
+    // gateway's forwards are answered meanwhile, so the fans go on.
+    void exceptionRepliesAreALostLink()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(inputRegister(outletTempInput), outletTemp, stepMs);
+        const int logBefore = m_program.log().size();
+        m_exceptionReplies = 0;
+        m_failingRegisters = true;
+        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("I/O controller link lost")), 1, stepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(inputRegister(outletTempInput), 0, stepMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_exceptionReplies >= exceptionReplies, 3 * stepMs);
+        const int lostLines = logSince(logBefore).size();
+
+        m_failingRegisters = false;
+        QTRY_COMPARE_WITH_TIMEOUT(inputRegister(outletTempInput), outletTemp, stepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("I/O controller link restored")), 1, stepMs);
+        const QStringList lines = logSince(logBefore);
+        if (lostLines > 10 || lines.size() - lostLines != 1)
+            qWarning().noquote() << "the window's lines:\n" << lines.join(QLatin1Char('\n'));
+        QVERIFY(lostLines <= 10);
+        QCOMPARE(lines.size() - lostLines, 1);
+        QCOMPARE(linesWith(logBefore, QStringLiteral("Exception received")), 1);
     }
 
     // The I/O controller's cable pulled for a while: every gateway port keeps trying to connect

@@ -2,8 +2,9 @@
 """Acceptance run of the holding registers through the running controller.
 
 Starts the controller in a temporary folder laid out like the unit (the delivered databases, a
-stand-in timedatectl first in PATH). Its first start must have written the nodes and first versions
-of its whole build in one commit: one commit frame in the node-parameter database's write-ahead log.
+stand-in timedatectl first in PATH, no RS-485 line). Its first start must have written the nodes and
+first versions of its whole build in one commit: one commit frame in the node-parameter database's
+write-ahead log, and it must have logged nothing of its RTU slave.
 Then it writes coil 0's temperature set point (Setpoint[0], 7812) over Modbus TCP on 127.0.0.1 (port
 1502, or TAVO_MODBUS_TCP_PORT) with pymodbus in each data format and unit system. After every write
 the value must be the newest stored version in the folder's node-parameter database and read back
@@ -183,6 +184,10 @@ def run_cases(client, root, failures):
     database = os.path.join(root, 'var/lib/tavo/node-param.sqlite3')
     commits = wal_commits(database + '-wal')
     check(commits == 1, 'the first start made %d commits in the node-parameter database' % commits, failures)
+    # The unit has no RS-485 line: its RTU slave says nothing about it, nor about its internals.
+    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
+        rtu_lines = [line.strip() for line in log if 'ModbusRtuSerialSlave' in line or 'RTU Server' in line]
+    check(not rtu_lines, 'the start without an RS-485 line logged %s' % rtu_lines[:5], failures)
     for name, unit_system, data_format, written, celsius in CASES:
         answer = client.write_registers(1, [unit_system, data_format], slave=UNIT)
         check(not answer.isError(), '%s: switching the map answers %s' % (name, answer), failures)

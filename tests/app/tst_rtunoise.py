@@ -3,10 +3,13 @@
 
 Starts the controller as tst_pymodbusholding.py does, with its Modbus RTU slave line (dev/ttyO1 of a
 unit without board EEPROM: address 1, before commissioning) on a pseudo-terminal whose other end
-this script writes as a master on a noisy bus. 1000 malformed frames (half with a wrong CRC, half
-one byte short) give one warning line about malformed frames in the log, not one per frame, and a
-valid request after them is still answered. Once the minute of the summary has passed, the next
-malformed frame brings one line counting the warnings suppressed meanwhile.
+this script writes as a master on a noisy bus. First, as a building-management system on a clean
+bus, it sends 200 valid requests, writes and reads of ManualFanCv (holding 4099, 16-bit format):
+each is answered, and at the default logging none adds a line to the log. Then 1000 malformed
+frames (half with a wrong CRC, half one byte short) give one warning line about malformed frames in
+the log, not one per frame, and a valid request after them is still answered. Once the minute of
+the summary has passed, the next malformed frame brings one line counting the warnings suppressed
+meanwhile.
 
 Usage: tst_rtunoise.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus (the Modbus TCP side of the start) or while another
@@ -28,6 +31,9 @@ import tst_pymodbusholding as controller  # noqa: E402
 
 SLAVE = 1
 NOISE_FRAMES = 1000
+CLEAN_REQUESTS = 200
+DATA_FORMAT, FORMAT_16_BIT = 2, 1
+MANUAL_FAN_CV = 4099
 # The library's warnings about a frame it cannot use.
 MALFORMED = ('Discarding request with wrong CRC', 'ADU does not match expected size', 'Incomplete ADU')
 SUMMARY = re.compile(r'(\d+) further warnings about Modbus traffic were suppressed')
@@ -50,6 +56,11 @@ def crc16(frame):
 
 def read_holding(start, count):
     body = bytes([SLAVE, 0x03, start >> 8, start & 0xFF, count >> 8, count & 0xFF])
+    return body + crc16(body)
+
+
+def write_holding(address, value):
+    body = bytes([SLAVE, 0x06, address >> 8, address & 0xFF, value >> 8, value & 0xFF])
     return body + crc16(body)
 
 
@@ -115,8 +126,33 @@ def malformed_lines(text):
     return [line for line in text.splitlines() if any(warning in line for warning in MALFORMED)]
 
 
+def run_clean_requests(root, failures):
+    """Writes and reads that a master on a clean bus sends: each answered, none logged."""
+    lines_before = len(log_text(root).splitlines())
+    unanswered = []
+    for index in range(CLEAN_REQUESTS):
+        value = 1000 + index // 2
+        if index % 2 == 0:
+            request, expected = write_holding(MANUAL_FAN_CV, value), write_holding(MANUAL_FAN_CV, value)
+        else:
+            request = read_holding(MANUAL_FAN_CV, 1)
+            body = bytes([SLAVE, 0x03, 2, value >> 8, value & 0xFF])
+            expected = body + crc16(body)
+        send(request)
+        reply = answer(len(expected), seconds=3)
+        if reply != expected:
+            unanswered.append('%s -> %s' % (request.hex(), reply.hex()))
+    controller.check(not unanswered, '%d of %d requests not answered as expected, first: %s' %
+                     (len(unanswered), CLEAN_REQUESTS, unanswered[:1]), failures)
+    lines = log_text(root).splitlines()[lines_before:]
+    controller.check(not lines, '%d requests on a clean bus logged:\n%s' % (CLEAN_REQUESTS, '\n'.join(lines[:10])),
+                     failures)
+
+
 def run_noise(client, root, failures):
-    del client  # the TCP side only has to be up
+    answer_tcp = client.write_register(DATA_FORMAT, FORMAT_16_BIT, slave=SLAVE)
+    controller.check(not answer_tcp.isError(), 'the 16-bit format answers %s' % answer_tcp, failures)
+    run_clean_requests(root, failures)
     for index in range(NOISE_FRAMES):
         send(noise(index))
     # A valid request after the noise: two registers of the map, answered with their four bytes.

@@ -9,15 +9,11 @@
 
 namespace {
 
-struct Category
-{
-    const QLoggingCategory &(*accessor)();
-    QtMsgType level;
-};
+using Accessor = const QLoggingCategory &(*)();
 
-std::vector<Category> allCategories()
+std::vector<Accessor> allCategories()
 {
-#define TAVO_LIST_CATEGORY(name, text, level) { &name, level },
+#define TAVO_LIST_CATEGORY(name, text) &name,
     return { TAVO_LOG_CATEGORIES(TAVO_LIST_CATEGORY) };
 #undef TAVO_LIST_CATEGORY
 }
@@ -36,8 +32,8 @@ private slots:
         const auto categories = allCategories();
         QCOMPARE(int(categories.size()), 95);
         QSet<QString> names;
-        for (const Category &c : categories) {
-            const QString name = QString::fromLatin1(c.accessor().categoryName());
+        for (const Accessor accessor : categories) {
+            const QString name = QString::fromLatin1(accessor().categoryName());
             QVERIFY2(QRegularExpression(QStringLiteral("^tavo(\\.[A-Za-z0-9]+)+$")).match(name).hasMatch(),
                 qPrintable(name));
             names.insert(name);
@@ -45,37 +41,31 @@ private slots:
         QCOMPARE(names.size(), int(categories.size()));
     }
 
-    void defaultLevelsShowDebugOnlyForModbusSlaves()
+    // Without a logging rule no category writes its debug traces, the Modbus slaves' per-request
+    // traces among them.
+    void defaultLevelIsInfoEverywhere()
     {
-        for (const Category &c : allCategories()) {
-            const QLoggingCategory &category = c.accessor();
+        for (const Accessor accessor : allCategories()) {
+            const QLoggingCategory &category = accessor();
+            QVERIFY2(!category.isDebugEnabled(), category.categoryName());
             QVERIFY(category.isInfoEnabled());
             QVERIFY(category.isWarningEnabled());
             QVERIFY(category.isCriticalEnabled());
-            QCOMPARE(category.isDebugEnabled(), c.level == QtDebugMsg);
         }
-        QVERIFY(logCategoryNetModbusModbusTcpServer().isDebugEnabled());
-        QVERIFY(logCategoryNetModbusModbusRtuSerialSlave().isDebugEnabled());
-        QVERIFY(logCategoryNetModbusExtModbusServer().isDebugEnabled());
-    }
-
-    void debugIsWrittenOnlyWhereEnabled()
-    {
         TestSupport::LogCapture capture;
-        qCDebug(logCategoryDataTree) << "tree trace";
-        qCDebug(logCategoryNetModbusModbusTcpServer) << "tcp trace";
-        QVERIFY(!capture.contains(QStringLiteral("tree trace")));
-        QVERIFY(capture.contains(QStringLiteral("tcp trace")));
-        QCOMPARE(capture.messages(QtDebugMsg, QStringLiteral("tavo.net.modbus.ModbusTcpServer")).size(), 1);
+        qCDebug(logCategoryNetModbusModbusRtuSerialSlave) << "rtu trace";
+        qCInfo(logCategoryNetModbusModbusRtuSerialSlave) << "rtu info";
+        QVERIFY(!capture.contains(QStringLiteral("rtu trace")));
+        QVERIFY(capture.contains(QStringLiteral("rtu info")));
     }
 
     void loggingRulesSwitchDebug()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("tavo.*.debug=true\n"
                                                         "tavo.net.modbus.ModbusRtuSerialSlave.debug=false"));
-        for (const Category &c : allCategories()) {
-            const bool isRtuSlave = &c.accessor() == &logCategoryNetModbusModbusRtuSerialSlave();
-            QCOMPARE(c.accessor().isDebugEnabled(), !isRtuSlave);
+        for (const Accessor accessor : allCategories()) {
+            const bool isRtuSlave = accessor == &logCategoryNetModbusModbusRtuSerialSlave;
+            QCOMPARE(accessor().isDebugEnabled(), !isRtuSlave);
         }
     }
 };

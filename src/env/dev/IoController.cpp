@@ -50,6 +50,7 @@ IoController::IoController(std::shared_ptr<Data::Tree::Node> node, Data::Evt::Ev
     : QObject(parent)
     , Data::Tree::TreeProcessor(node)
     , m_deviceName(deviceName)
+    , m_badReplyLog(logCategoryEnvDevIoControllerScheduler())
 {
     const auto diagnosis = node ? node->getNode(Data::Tree::Paths::diagnosis()) : nullptr;
     if (diagnosis) {
@@ -102,6 +103,7 @@ IoController::IoController(std::shared_ptr<Data::Tree::Node> node, Data::Evt::Ev
         auto port = m_gateway->port(n);
         m_gatewayPorts.push_back(port);
         m_portLogs.emplace_back(logCategoryEnvDevIoController());
+        m_portsClosed.push_back(false);
         connect(port.get(), &Net::Modbus::ModbusGatewayPort::errorOccurred, this, &IoController::onGatewayPortError);
         connect(port.get(), &Net::Modbus::ModbusGatewayPort::stateChanged, this,
             &IoController::onGatewayPortStateChange);
@@ -271,22 +273,19 @@ void IoController::std_req_ready()
                         m_currentRegion->setValue(i, values.value(i, 0));
                     emit m_currentRegion->InputUpdated();
                 }
+                m_failingRegions.remove(m_currentRegion);
+                if (m_failingRegions.isEmpty())
+                    endBadReplies(QtInfoMsg);
             } else {
-                qCWarning(logCategoryEnvDevIoControllerScheduler) << "unmatched result received: " << pdu;
+                reportBadReply(QStringLiteral("unmatched"), Util::debugText("unmatched result received: ", pdu));
             }
         } else if (pdu.isException()) {
-            // An exception answer proves the controller alive.
-            m_failuresInRow = 0;
-            qCWarning(logCategoryEnvDevIoControllerScheduler) << "std_req_ready Exception received: " << pdu;
+            reportBadReply(QStringLiteral("exception %1").arg(int(pdu.exceptionCode())),
+                Util::debugText("std_req_ready Exception received: ", pdu));
+            registerFailure();
         } else {
-            // While the link is known to be lost, or the line is closing under the request, the
-            // loss is reported once as such; the failures go to the debug level instead of
-            // filling the log.
-            if (m_linkLost || m_master->state() != QModbusDevice::ConnectedState) {
-                qCDebug(logCategoryEnvDevIoControllerScheduler) << "std_req_ready No valid pdu received: " << pdu;
-            } else {
-                qCWarning(logCategoryEnvDevIoControllerScheduler) << "std_req_ready No valid pdu received: " << pdu;
-            }
+            reportBadReply(QStringLiteral("no valid pdu %1").arg(int(reply->error())),
+                Util::debugText("std_req_ready No valid pdu received: ", pdu));
             registerFailure();
         }
         reply->deleteLater();
@@ -295,12 +294,29 @@ void IoController::std_req_ready()
     QTimer::singleShot(0, this, &IoController::schedule_next_req);
 }
 
+void IoController::reportBadReply(const QString &kind, const QString &line)
+{
+    m_failingRegions.insert(m_currentRegion);
+    // A line closing under the request is logged as such.
+    const bool carried = m_master->state() == QModbusDevice::ConnectedState;
+    m_badReplyLog.repeat(carried ? QtWarningMsg : QtDebugMsg, kind, line);
+}
+
+void IoController::endBadReplies(QtMsgType type)
+{
+    m_failingRegions.clear();
+    if (m_badReplyLog.isLasting())
+        m_badReplyLog.end(type, QStringLiteral("std_req_ready good answers again"));
+}
+
 void IoController::registerGoodAnswer()
 {
     m_failuresInRow = 0;
     if (m_linkLost) {
         m_linkLost = false;
         qCInfo(logCategoryEnvDevIoController) << "I/O controller link restored";
+        // That line ends the bad replies too.
+        endBadReplies(QtDebugMsg);
     }
 }
 
@@ -384,13 +400,28 @@ void IoController::onGatewayPortStateChange(QModbusDevice::State state)
         qCWarning(logCategoryEnvDevIoController) << "No sender object !!!";
         return;
     }
-    const char *text = Net::Modbus::ModbusGatewayPort::stateChangeText(state);
-    if (!text || port->portId() < 0 || port->portId() >= int(m_portLogs.size()))
+    if (port->portId() < 0 || port->portId() >= int(m_portLogs.size()))
         return;
-    Util::RepeatedLog &log = m_portLogs[size_t(port->portId())];
-    const QString line = QStringLiteral("modbus_gateway_port %1 %2").arg(port->portId()).arg(QLatin1String(text));
+    const size_t id = size_t(port->portId());
+    Util::RepeatedLog &log = m_portLogs[id];
+    if (state == QModbusDevice::ClosingState) {
+        // Closed on purpose: no failure of the port, and what comes after it starts afresh.
+        log.end(QtDebugMsg, QStringLiteral("modbus_gateway_port %1 closed").arg(id));
+        m_portsClosed[id] = true;
+        return;
+    }
+    const char *text = Net::Modbus::ModbusGatewayPort::stateChangeText(state);
+    if (!text)
+        return;
+    const QString line = QStringLiteral("modbus_gateway_port %1 %2").arg(id).arg(QLatin1String(text));
+    const bool closed = m_portsClosed[id];
+    m_portsClosed[id] = false;
     if (state == QModbusDevice::ConnectedState) {
         log.end(QtInfoMsg, line);
+        return;
+    }
+    if (closed && state == QModbusDevice::UnconnectedState) {
+        qCDebug(logCategoryEnvDevIoController).noquote() << line;
         return;
     }
     // A port follows the serial line: while the line is down, its tries are the line's failure,

@@ -7,6 +7,7 @@
 
 #include <QModbusDevice>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -51,7 +52,10 @@ class IocSysCtrl;
 //
 // The link is supervised: three failed requests in a row mark it lost (the input regions emit
 // InputInvalidated) until the next good answer; a master that is not connected is reopened every
-// second.
+// second. An exception reply counts as a failed request: a controller that answers every request
+// with one is as good as a silent one. A bad reply is logged when the fault starts (one line per
+// exception code or kind of failure), with a reminder every five minutes while it lasts, and once
+// when every region that failed answers well again.
 class IoController : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
@@ -115,6 +119,9 @@ private:
     void registerGoodAnswer();
     void registerFailure();
     void markLinkLost();
+    // A reply of the current region that was not good: kind tells one fault from another.
+    void reportBadReply(const QString &kind, const QString &line);
+    void endBadReplies(QtMsgType type);
 
     QString m_deviceName;
     std::shared_ptr<Data::Tree::BoolProcessData> m_ledAlarmActive;
@@ -123,8 +130,10 @@ private:
     std::unique_ptr<QModbusRtuSerialMaster> m_master;
     std::unique_ptr<Net::Modbus::ModbusGateway> m_gateway;
     std::vector<std::shared_ptr<Net::Modbus::ModbusGatewayPort>> m_gatewayPorts;
-    // By port id: the connect tries of a port that cycles between Unconnected and Connecting.
+    // By port id: the connect tries of a port that cycles between Unconnected and Connecting, and
+    // whether the port was closed on purpose (then its Unconnected is no failure).
     std::vector<Util::RepeatedLog> m_portLogs;
+    std::vector<bool> m_portsClosed;
     std::unique_ptr<IocRegions> m_regions;
     std::unique_ptr<IocOpPanel> m_opPanel;
     std::unique_ptr<IocAnlgDigIo> m_anlgDigIo;
@@ -139,6 +148,9 @@ private:
     std::unique_ptr<IocSysCtrl> m_sysCtrl;
 
     // Link supervision.
+    Util::RepeatedLog m_badReplyLog;
+    // The regions whose latest reply was bad.
+    QSet<const IocRegion *> m_failingRegions;
     int m_failuresInRow = 0;
     bool m_linkLost = false;
     bool m_disconnectWarned = false;

@@ -142,9 +142,9 @@ void Storage::retire()
         converter->stop();
     for (const auto &converter : m_inputConverters)
         converter->stop();
-    // The function registers stay as they are.
-    if (m_aiFunction)
-        QObject::disconnect(nullptr, nullptr, m_aiFunction.get(), nullptr);
+    // The function registers stay as they are; the converter that wrote them goes with its
+    // connections.
+    m_aiFunction.reset();
 }
 
 bool Storage::isRetired() const

@@ -23,6 +23,7 @@ CanDevice::DeviceFactory CanDevice::busFactory(const QString &plugin, const QStr
 
 CanDevice::CanDevice(Canopen::ObjectDirectory *objectDirectory, QObject *parent, DeviceFactory factory)
     : QObject(parent)
+    , m_busLog(logCategoryNetCanbus())
 {
     if (!objectDirectory->isLoaded()) {
         // The object directory has reported its fault already.
@@ -40,6 +41,10 @@ CanDevice::CanDevice(Canopen::ObjectDirectory *objectDirectory, QObject *parent,
     m_device->setParent(this);
     connect(m_device, &QCanBusDevice::framesReceived, this, &CanDevice::framesReceived);
     connect(m_device, &QCanBusDevice::errorOccurred, this, &CanDevice::errorOccurred);
+    connect(m_device, &QCanBusDevice::framesWritten, this, [this] {
+        if (m_busLog.isLasting())
+            m_busLog.end(QtInfoMsg, QStringLiteral("CAN messages are sent again"));
+    });
     m_device->setConfigurationParameter(QCanBusDevice::CanFdKey, false);
     m_device->setConfigurationParameter(QCanBusDevice::RawFilterKey,
         QVariant::fromValue(ReceiveFilter::list(objectDirectory->canOpenDevice()->nodeId())));
@@ -68,7 +73,7 @@ bool CanDevice::sendFrame(const QCanBusFrame &frame)
         return false;
     }
     if (!m_device->writeFrame(frame)) {
-        qCWarning(logCategoryNetCanbus) << "The CAN message could not be sent";
+        m_busLog.repeat(QtWarningMsg, QStringLiteral("The CAN message could not be sent"));
         return false;
     }
     return true;
@@ -84,8 +89,9 @@ void CanDevice::errorOccurred(QCanBusDevice::CanBusError error)
 {
     if (error == QCanBusDevice::NoError)
         return;
-    qCWarning(logCategoryNetCanbus) << "The following error occurred on the CAN bus:"
-                                    << QMetaEnum::fromType<QCanBusDevice::CanBusError>().valueToKey(error);
+    m_busLog.repeat(QtWarningMsg,
+        QStringLiteral("The following error occurred on the CAN bus: ")
+            + QLatin1String(QMetaEnum::fromType<QCanBusDevice::CanBusError>().valueToKey(error)));
 }
 
 } // namespace Net::Canbus

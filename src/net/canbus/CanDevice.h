@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/RepeatedLog.h"
+
 #include <QCanBusDevice>
 #include <QCanBusFrame>
 #include <QObject>
@@ -51,6 +53,9 @@ private:
     QCanBusDevice *m_device = nullptr;
     // Without an open bus every frame would fail: that is said once, not once per frame.
     bool m_closedBusReported = false;
+    // Writes that fail on the open bus and the bus's errors: logged when they start, once more
+    // when a frame goes out again.
+    Util::RepeatedLog m_busLog;
 };
 
 } // namespace Net::Canbus

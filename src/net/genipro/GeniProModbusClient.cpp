@@ -63,6 +63,7 @@ GeniProModbusClient::GeniProModbusClient(std::shared_ptr<Net::Modbus::ModbusGate
     , m_chart(std::make_unique<GeniProModbusClientSc>())
     , m_port(std::move(port))
     , m_serverAddress(serverAddress)
+    , m_failureLog(logCategoryNetGeniproGeniProModbusClient())
 {
     m_retryTimer.setSingleShot(true);
     m_retryTimer.setInterval(modbusRetryDelayMs);
@@ -216,8 +217,8 @@ void GeniProModbusClient::sendStepRequest()
 {
     QModbusReply *reply = stepRequest();
     if (!reply) {
-        qCWarning(logCategoryNetGeniproGeniProModbusClient).noquote()
-            << "request error:" << (m_port ? m_port->errorString() : QStringLiteral("no gateway port"));
+        m_failureLog.repeat(QtWarningMsg, QStringLiteral("request error"),
+            QStringLiteral("request error: ") + (m_port ? m_port->errorString() : QStringLiteral("no gateway port")));
         retryModbusRequest();
         return;
     }
@@ -350,6 +351,8 @@ void GeniProModbusClient::checkReplyContent(const QVector<quint16> &values)
         failGeniProRequest(GeniProReply::TunnelError);
         return;
     }
+    if (m_failureLog.isLasting())
+        m_failureLog.end(QtInfoMsg, QStringLiteral("GENIpro exchanges succeed again"));
     const QPointer<GeniProReply> reply = task.reply;
     submit(nextModbusRequest);
     if (reply) {
@@ -359,9 +362,10 @@ void GeniProModbusClient::checkReplyContent(const QVector<quint16> &values)
     }
 }
 
-void GeniProModbusClient::logResponseError(const QModbusReply &reply) const
+void GeniProModbusClient::logResponseError(const QModbusReply &reply)
 {
-    qCWarning(logCategoryNetGeniproGeniProModbusClient).noquote() << Net::Modbus::replyErrorText(reply);
+    const QString line = Net::Modbus::replyErrorText(reply);
+    m_failureLog.repeat(QtWarningMsg, line, line);
 }
 
 void GeniProModbusClient::retryModbusRequest()
@@ -372,18 +376,19 @@ void GeniProModbusClient::retryModbusRequest()
         return;
     }
     --task.modbusAttemptsLeft;
-    qCWarning(logCategoryNetGeniproGeniProModbusClient).nospace()
+    qCDebug(logCategoryNetGeniproGeniProModbusClient).nospace()
         << "retrying Modbus request: " << m_step << ", remaining attempts: " << task.modbusAttemptsLeft;
     m_retryTimer.start();
 }
 
 void GeniProModbusClient::failGeniProRequest(GeniProReply::Error error)
 {
-    qCWarning(logCategoryNetGeniproGeniProModbusClient).nospace() << "GENIpro request failed: " << errorName(error);
+    const QString line = QStringLiteral("GENIpro request failed: ") + QLatin1String(errorName(error));
+    m_failureLog.repeat(QtWarningMsg, line, line);
     Task &task = m_tasks.front();
     if (task.geniProAttemptsLeft >= 1) {
         --task.geniProAttemptsLeft;
-        qCWarning(logCategoryNetGeniproGeniProModbusClient).nospace()
+        qCDebug(logCategoryNetGeniproGeniProModbusClient).nospace()
             << "retrying GENIpro request, remaining attempts: " << task.geniProAttemptsLeft;
         // The whole exchange again, with a new sequence number.
         submit("retryGeniProRequest");

@@ -3,6 +3,7 @@
 #include "net/genipro/GeniProReply.h"
 #include "net/genipro/GeniProRequest.h"
 #include "util/PassiveTimer.h"
+#include "util/RepeatedLog.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,7 +33,9 @@ class GeniProModbusClientSc;
 // 200 ms until it matches and reads the reply. A Modbus request is sent up to four times, an
 // exchange made up to four times; a reply that takes 1500 ms or more fails the exchange. The
 // outcome arrives as the reply's Error code, never as an exception. The state chart sequences the
-// steps; the reply time runs on the injectable clock.
+// steps; the reply time runs on the injectable clock. Failures are logged when they start (one
+// line per kind), with a reminder every five minutes, and once when an exchange succeeds again;
+// each try and retry is a debug trace.
 class GeniProModbusClient : public QObject
 {
     Q_OBJECT
@@ -85,7 +88,7 @@ private:
     void onStepSucceeded(const QModbusReply &reply);
     void checkReplySequence(const QVector<quint16> &values);
     void checkReplyContent(const QVector<quint16> &values);
-    void logResponseError(const QModbusReply &reply) const;
+    void logResponseError(const QModbusReply &reply);
     void retryModbusRequest();
     void failGeniProRequest(GeniProReply::Error error);
     void releaseModbusReply();
@@ -102,6 +105,7 @@ private:
     quint8 m_requestSeqNum = 0;
     quint8 m_replySeqNum = 0;
     std::optional<quint8> m_replyLength;
+    Util::RepeatedLog m_failureLog;
 };
 
 } // namespace Net::GeniPro

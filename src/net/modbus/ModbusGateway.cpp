@@ -42,6 +42,11 @@ ModbusGateway::ModbusGateway(QModbusClient *master, int serverAddress, QObject *
     for (int n = 0; n < portCount; ++n) {
         auto port = std::make_shared<ModbusGatewayPort>();
         connect(port.get(), &ModbusGatewayPort::elementEnqueued, this, &ModbusGateway::process_trigger);
+        // A port closed on purpose ends its channel's failure: a later one is new.
+        connect(port.get(), &ModbusGatewayPort::stateChanged, this, [this, n](QModbusDevice::State state) {
+            if (state == QModbusDevice::ClosingState)
+                m_failureLogs[size_t(n)].end(QtDebugMsg, QStringLiteral("channel %1 closed").arg(n));
+        });
         port->setPortId(n);
         port->setConnectionParameter(QModbusDevice::SerialPortNameParameter, tr("CHNL%1").arg(n));
         m_ports.push_back(std::move(port));

@@ -191,9 +191,16 @@ void ModbusRtu::connectServer()
 {
     if (!isModbusOn() || m_server->getState() != QModbusDevice::UnconnectedState)
         return;
-    if (!m_server->connectDevice())
-        qCWarning(logCategoryNetModbusExtModbusServer).noquote()
-            << QStringLiteral("RTU Server connection failed: ") + m_server->errorString();
+    if (m_server->connectDevice())
+        return;
+    const QString device = m_server->getConnectionParameter(QModbusDevice::SerialPortNameParameter).toString();
+    const QString line
+        = QStringLiteral("RTU Server connection failed: %1: %2").arg(device, m_server->connectErrorString());
+    // A unit without its RS-485 line has nothing to report.
+    if (QFileInfo::exists(device))
+        qCWarning(logCategoryNetModbusExtModbusServer).noquote() << line;
+    else
+        qCDebug(logCategoryNetModbusExtModbusServer).noquote() << line;
 }
 
 void ModbusRtu::disconnectServer()

@@ -168,9 +168,11 @@ void ModbusRtuSerialSlaveImpl::setConnectionParameter(int parameter, const QVari
 
 bool ModbusRtuSerialSlaveImpl::connectDevice()
 {
-    const QVariant answer
-        = runCall(QStringLiteral("connectDevice"), [this](quint64 id) { emit connectDeviceStart(id); });
-    return answer.isValid() && answer.toBool();
+    const QVariantList answer
+        = runCall(QStringLiteral("connectDevice"), [this](quint64 id) { emit connectDeviceStart(id); }).toList();
+    const bool connected = answer.value(0).toBool();
+    m_connectError = answer.isEmpty() ? QStringLiteral("no answer from the RTU thread") : answer.value(1).toString();
+    return connected;
 }
 
 void ModbusRtuSerialSlaveImpl::disconnectDevice()
@@ -214,9 +216,9 @@ void ModbusRtuSerialSlaveImpl::setConnectionParameterFinished(quint64 callId)
     answer(callId, {});
 }
 
-void ModbusRtuSerialSlaveImpl::connectDeviceFinished(quint64 callId, bool connected)
+void ModbusRtuSerialSlaveImpl::connectDeviceFinished(quint64 callId, bool connected, const QString &error)
 {
-    answer(callId, connected);
+    answer(callId, QVariantList { connected, error });
 }
 
 void ModbusRtuSerialSlaveImpl::disconnectDeviceFinished(quint64 callId)

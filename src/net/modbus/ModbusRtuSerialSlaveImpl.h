@@ -58,6 +58,8 @@ public:
     void setConnectionParameter(int parameter, const QVariant &value);
     // Prepares the device for RS-485, then opens it in the RTU thread.
     bool connectDevice();
+    // Why the latest connectDevice failed (the library's reason, or a call that timed out).
+    QString connectErrorString() const { return m_connectError; }
     void disconnectDevice();
     QModbusDevice::State getState();
 
@@ -110,7 +112,7 @@ public slots:
     void setServerAddressFinished(quint64 callId);
     void getConnectionParameterFinished(quint64 callId, const QVariant &value);
     void setConnectionParameterFinished(quint64 callId);
-    void connectDeviceFinished(quint64 callId, bool connected);
+    void connectDeviceFinished(quint64 callId, bool connected, const QString &error);
     void disconnectDeviceFinished(quint64 callId);
     void getStateFinished(quint64 callId, QModbusDevice::State state);
     void triggerRequestRevceived();
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<QTimer> m_triggerWindow;
     ModbusRtuSerialSlaveThread *m_worker = nullptr;
     QThread m_thread;
+    QString m_connectError;
     AsyncFuncState m_asyncFuncState = invalid;
     QString m_callName;
     quint64 m_lastCallId = 0;

@@ -59,7 +59,8 @@ void ModbusRtuSerialSlaveThread::connectDevice(quint64 callId)
 {
     // Whatever the set-up achieved, the library's own open decides the result.
     setupRs485(m_slave->connectionParameter(QModbusDevice::SerialPortNameParameter).toString());
-    emit connectDeviceReady(callId, m_slave->connectDevice());
+    const bool connected = m_slave->connectDevice();
+    emit connectDeviceReady(callId, connected, connected ? QString() : m_slave->errorString());
 }
 
 void ModbusRtuSerialSlaveThread::disconnectDevice(quint64 callId)

@@ -31,7 +31,8 @@ signals:
     void setServerAddressReady(quint64 callId);
     void getConnectionParameterReady(quint64 callId, const QVariant &value);
     void setConnectionParameterReady(quint64 callId);
-    void connectDeviceReady(quint64 callId, bool connected);
+    // error: the library's reason when the device could not be opened.
+    void connectDeviceReady(quint64 callId, bool connected, const QString &error);
     void disconnectDeviceReady(quint64 callId);
     void getStateReady(quint64 callId, QModbusDevice::State state);
     void triggerRequestRevceived();

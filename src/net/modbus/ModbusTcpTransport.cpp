@@ -7,17 +7,17 @@
 
 namespace Net::Modbus {
 
-namespace {
-
-constexpr qint64 warningIntervalMs = 1000;
-
-} // namespace
-
-ModbusTcpTransport::ModbusTcpTransport(int maxConnections, ModbusTcpConnection::RequestHandler handler, QObject *parent)
+ModbusTcpTransport::ModbusTcpTransport(int maxConnections, ModbusTcpConnection::RequestHandler handler, QObject *parent,
+    std::chrono::milliseconds quietInterval)
     : QTcpServer(parent)
     , m_maxConnections(qMax(1, maxConnections))
     , m_handler(std::move(handler))
+    , m_badTrafficLog(logCategoryNetModbusModbusTcpServer())
 {
+    m_quietTimer.setSingleShot(true);
+    m_quietTimer.setInterval(int(quietInterval.count()));
+    connect(&m_quietTimer, &QTimer::timeout, this,
+        [this] { m_badTrafficLog.end(QtInfoMsg, QStringLiteral("Modbus TCP traffic without faults again")); });
 }
 
 ModbusTcpTransport::~ModbusTcpTransport()
@@ -60,7 +60,8 @@ void ModbusTcpTransport::incomingConnection(qintptr socketDescriptor)
     if (m_connections.size() >= m_maxConnections)
         makeRoom(ModbusTcpConnection::peerName(socketDescriptor));
     auto *connection = new ModbusTcpConnection(socketDescriptor, m_handler, this);
-    connect(connection, &ModbusTcpConnection::protocolError, this, &ModbusTcpTransport::warn);
+    connect(connection, &ModbusTcpConnection::protocolError, this,
+        [this](const QString &text) { warn(QStringLiteral("malformed frame"), text); });
     connect(connection, &ModbusTcpConnection::closed, this, [this, connection] { removeConnection(connection); });
     m_connections.append(connection);
 }
@@ -71,12 +72,13 @@ void ModbusTcpTransport::makeRoom(const QString &newPeer)
         [](const ModbusTcpConnection *a, const ModbusTcpConnection *b) {
             return a->idleMilliseconds() < b->idleMilliseconds();
         });
-    warn(QStringLiteral("Modbus TCP connection from %1 closed after %2 ms without a request: %3 masters "
-                        "are connected, %4 takes its place")
-             .arg(idlest->peer())
-             .arg(idlest->idleMilliseconds())
-             .arg(m_connections.size())
-             .arg(newPeer));
+    warn(QStringLiteral("connection taken over"),
+        QStringLiteral("Modbus TCP connection from %1 closed after %2 ms without a request: %3 masters "
+                       "are connected, %4 takes its place")
+            .arg(idlest->peer())
+            .arg(idlest->idleMilliseconds())
+            .arg(m_connections.size())
+            .arg(newPeer));
     // Its closed() removes it from the list.
     idlest->abort();
 }
@@ -87,19 +89,10 @@ void ModbusTcpTransport::removeConnection(ModbusTcpConnection *connection)
     connection->deleteLater();
 }
 
-void ModbusTcpTransport::warn(const QString &text)
+void ModbusTcpTransport::warn(const QString &kind, const QString &text)
 {
-    if (m_lastWarning.isValid() && m_lastWarning.elapsed() < warningIntervalMs) {
-        ++m_suppressedWarnings;
-        return;
-    }
-    if (m_suppressedWarnings > 0) {
-        qCWarning(logCategoryNetModbusModbusTcpServer).noquote()
-            << QStringLiteral("%1 further warnings about Modbus TCP traffic were suppressed").arg(m_suppressedWarnings);
-        m_suppressedWarnings = 0;
-    }
-    qCWarning(logCategoryNetModbusModbusTcpServer).noquote() << text;
-    m_lastWarning.start();
+    m_badTrafficLog.repeat(QtWarningMsg, kind, text);
+    m_quietTimer.start();
 }
 
 } // namespace Net::Modbus

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "net/modbus/ModbusTcpConnection.h"
+#include "util/RepeatedLog.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QTcpServer>
+#include <QTimer>
+
+#include <chrono>
 
 namespace Net::Modbus {
 
@@ -14,12 +17,19 @@ namespace Net::Modbus {
 // ModbusTcpConnection::idleMilliseconds), so connections that hold a place and send nothing, or
 // one byte now and then, never lock out a live master. Otherwise an idle connection stays open as
 // long as its master keeps it.
+//
+// Bad traffic (malformed frames, connections taken over) is logged when it starts, one line for
+// each kind, with a reminder and the count every five minutes while it goes on, and once when
+// none has come for the quiet interval.
 class ModbusTcpTransport : public QTcpServer
 {
     Q_OBJECT
 
 public:
-    ModbusTcpTransport(int maxConnections, ModbusTcpConnection::RequestHandler handler, QObject *parent = nullptr);
+    static constexpr std::chrono::seconds defaultQuietInterval { 60 };
+
+    ModbusTcpTransport(int maxConnections, ModbusTcpConnection::RequestHandler handler, QObject *parent = nullptr,
+        std::chrono::milliseconds quietInterval = defaultQuietInterval);
     ~ModbusTcpTransport() override;
 
     // Stops listening and drops every connection; safe from within the request handler.
@@ -37,14 +47,14 @@ private:
     void removeConnection(ModbusTcpConnection *connection);
     // Closes the connection idle longest.
     void makeRoom(const QString &newPeer);
-    void warn(const QString &text);
+    void warn(const QString &kind, const QString &text);
 
     const int m_maxConnections;
     ModbusTcpConnection::RequestHandler m_handler;
     QList<ModbusTcpConnection *> m_connections;
-    // Bad traffic is reported at most once a second, with the number of reports left out.
-    QElapsedTimer m_lastWarning;
-    int m_suppressedWarnings = 0;
+    Util::RepeatedLog m_badTrafficLog;
+    // Runs from the latest bad traffic; its end ends the bad traffic's log.
+    QTimer m_quietTimer;
 };
 
 } // namespace Net::Modbus

@@ -6,6 +6,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -123,7 +125,9 @@ void setupRs485(const QString &portName)
     const QByteArray device = portName.toLatin1();
     const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_EXCL | O_NONBLOCK);
     if (fd < 0) {
-        qCWarning(logCategoryNetModbusModbusRtuSerialSlave) << "Failed to open the device";
+        // The slave's own open fails next and reports why.
+        qCDebug(logCategoryNetModbusModbusRtuSerialSlave).noquote()
+            << "Failed to open the device:" << QString::fromLocal8Bit(std::strerror(errno));
         return;
     }
 

@@ -27,8 +27,9 @@ QString rs485ConfigText(const serial_rs485 &config);
 QString lineAttributesText(const termios &attributes);
 
 // Opens the device, switches it to RS-485 mode and sets the raw attributes, then closes it again.
-// Every failure is logged as a warning on "tavo.net.modbus.ModbusRtuSerialSlave"; a failed open
-// ends the set-up, any other failed step is passed over. Never throws.
+// Every failure is logged as a warning on "tavo.net.modbus.ModbusRtuSerialSlave", and any failed
+// step is passed over, but a failed open: it ends the set-up with a debug trace, since the slave's
+// own open fails next and reports why. Never throws.
 void setupRs485(const QString &portName);
 
 } // namespace Net::Modbus

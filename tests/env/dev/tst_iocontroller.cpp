@@ -10,6 +10,7 @@
 #include "support/DataTreeFixture.h"
 #include "support/FakeIoController.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -318,7 +319,7 @@ private slots:
     }
 
     // A bad answer for the analog region changes none of its registers and announces nothing;
-    // the scheduler goes on.
+    // the scheduler goes on. The log says so once, and once when the region answers well again.
     void keepsTheRegionOnBadAnswers()
     {
         QFETCH(QByteArray, answer);
@@ -338,9 +339,15 @@ private slots:
 
         QVERIFY(updates.isEmpty());
         QCOMPARE(regions()->analogInputValues()->dataUnit().values(), QVector<quint16>(20, IocRegion::presetValue));
-        QVERIFY(countOf(log, warning) >= 3);
+        QCOMPARE(countOf(log, warning), 1);
         // Other regions still answer, so the link stays up.
         QCOMPARE(countOf(log, QStringLiteral("I/O controller link lost")), 0);
+        QCOMPARE(countOf(log, QStringLiteral("good answers again")), 0);
+
+        m_fake->setResponder({});
+        QTRY_VERIFY_WITH_TIMEOUT(!updates.isEmpty(), failureMs);
+        QCOMPARE(countOf(log, QStringLiteral("std_req_ready good answers again")), 1);
+        QCOMPARE(countOf(log, warning), 1);
     }
 
     void publishesTheSoftwareVersionOnce()
@@ -388,8 +395,9 @@ private slots:
         QTest::newRow("controller answering exceptions") << true;
     }
 
-    // Three failed requests in a row lose the link once: the read regions are invalidated and
-    // the failures stop filling the log. The first good answer restores it.
+    // Three failed requests in a row lose the link once, exception replies as well as silence:
+    // the read regions are invalidated, and the log names the first failure and the loss, not
+    // every try. The first good answer restores the link, in one line.
     void supervisesTheLink()
     {
         QFETCH(bool, exceptions);
@@ -412,24 +420,46 @@ private slots:
         }
         runFor(failureMs);
 
-        const bool lost = !exceptions;
-        QCOMPARE(countOf(log, QStringLiteral("I/O controller link lost")), lost ? 1 : 0);
-        QCOMPARE(m_controller->isLinkLost(), lost);
+        QCOMPARE(countOf(log, QStringLiteral("I/O controller link lost")), 1);
+        QVERIFY(m_controller->isLinkLost());
         for (int i = 0; i < IocRegions::regionCount; ++i) {
             const IocRegion *region = regions()->list().at(std::size_t(i));
-            QCOMPARE(invalidations.at(i)->count(), lost && region->isRead() ? 1 : 0);
+            QCOMPARE(invalidations.at(i)->count(), region->isRead() ? 1 : 0);
         }
-        if (lost) {
-            QCOMPARE(countOf(log, QStringLiteral("std_req_ready No valid pdu received: ")), 3);
-            QVERIFY(m_fake->frames().size() > 10); // the scheduler keeps trying
-        }
+        QCOMPARE(log.messages().size(), 2);
+        QCOMPARE(countOf(log,
+                     exceptions ? QStringLiteral("std_req_ready Exception received:  0x8404")
+                                : QStringLiteral("std_req_ready No valid pdu received: ")),
+            1);
+        QVERIFY(m_fake->frames().size() > 10); // the scheduler keeps trying
 
+        log.clear();
         eventUpdates.clear();
         m_fake->setSilent(false);
         m_fake->setResponder({});
         QTRY_VERIFY_WITH_TIMEOUT(!eventUpdates.isEmpty(), failureMs);
-        QCOMPARE(countOf(log, QStringLiteral("I/O controller link restored")), lost ? 1 : 0);
+        runFor(retryMs);
         QVERIFY(!m_controller->isLinkLost());
+        QCOMPARE(log.messages().size(), 1);
+        QCOMPARE(countOf(log, QStringLiteral("I/O controller link restored")), 1);
+    }
+
+    // A port closed on purpose (a fan count lowered) fails nothing: opened again much later, it
+    // is not reported as still failing.
+    void portClosedOnPurposeIsNoFailure()
+    {
+        TestSupport::ManualClock clock;
+        start();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fake->frames(0x04, 0).isEmpty(), startupMs);
+        const auto port = m_controller->gateway()->port(3);
+        QVERIFY(port->connectDevice());
+        LogCapture log;
+        port->disconnectDevice();
+        QCOMPARE(countOf(log, QStringLiteral("modbus_gateway_port 3")), 0);
+        clock.advance(std::chrono::minutes(12));
+        QVERIFY(port->connectDevice());
+        QCOMPARE(countOf(log, QStringLiteral("modbus_gateway_port 3 state changed: Connected")), 1);
+        QCOMPARE(countOf(log, QStringLiteral("still failing")), 0);
     }
 
     // The serial line is reopened every second: at start, and after the device went away.

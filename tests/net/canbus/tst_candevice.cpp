@@ -123,6 +123,14 @@ void TestCanDevice::sendFrame()
     QCOMPARE(warnings.size(), 3);
     QCOMPARE(warnings[1].text, QStringLiteral("The following error occurred on the CAN bus: WriteError"));
     QCOMPARE(warnings[2].text, QStringLiteral("The CAN message could not be sent"));
+
+    // Said once while the writes keep failing; once more when a frame goes out again.
+    QVERIFY(!f.device->sendFrame(frame(0x630, "01")));
+    QVERIFY(!f.device->sendFrame(frame(0x630, "02")));
+    QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.net.canbus")).size(), 3);
+    f.master->setWriteFails(false);
+    QVERIFY(f.device->sendFrame(frame(0x630, "03")));
+    QTRY_COMPARE(log.count(QStringLiteral("CAN messages are sent again")), 1);
 }
 
 void TestCanDevice::noBusDevice_data()

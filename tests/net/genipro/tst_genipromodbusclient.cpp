@@ -10,6 +10,7 @@
 #include "support/SimulatedCimModule.h"
 #include "support/TestModbusGateway.h"
 
+#include <QLoggingCategory>
 #include <QModbusReply>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +31,8 @@ using TestSupport::TestModbusGateway;
 using TpModeExchange::stepsOf;
 
 namespace {
+
+const QString clientCategory = QStringLiteral("tavo.net.genipro.GeniProModbusClient");
 
 constexpr quint8 moduleAddress = SimulatedCimModule::defaultServerAddress;
 // Four exchanges with a poll each, with room for a loaded machine.
@@ -162,6 +165,8 @@ class TestGeniProModbusClient : public QObject
 private slots:
     void init()
     {
+        // The tries and retries are counted in their debug traces.
+        QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(clientCategory));
         m_clock = std::make_unique<ManualClock>();
         m_module = std::make_unique<SimulatedCimModule>();
         TpModeExchange::scriptItems(*m_module);
@@ -176,11 +181,34 @@ private slots:
 
     void cleanup()
     {
+        QLoggingCategory::setFilterRules(QString());
         m_client.reset();
         m_gateway.reset();
         m_module.reset();
         m_clock.reset();
         m_beforeAnswer = {};
+    }
+
+    // A module that fails every request: at the default logging, one warning for each kind of
+    // failure, however many tries and exchanges fail; one line when an exchange succeeds again.
+    void failingModuleIsLoggedOnce()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        m_module->failRequests(0x03, 1000);
+        LogCapture log;
+        for (int exchange = 0; exchange < 2; ++exchange)
+            QCOMPARE(exchangeTpMode()->error(), GeniProReply::ModbusError);
+        QStringList warnings;
+        for (const LogCapture::Message &message : log.messages(QtWarningMsg, clientCategory))
+            warnings << message.text;
+        QCOMPARE(warnings,
+            QStringList({ QStringLiteral("response error: Modbus Exception Response., Modbus exception code: 4"),
+                QStringLiteral("GENIpro request failed: ModbusError") }));
+
+        m_module->failRequests(0x03, 0);
+        QCOMPARE(exchangeTpMode()->error(), GeniProReply::NoError);
+        QCOMPARE(log.count(QStringLiteral("GENIpro exchanges succeed again")), 1);
+        QCOMPARE(log.messages(QtWarningMsg, clientCategory).size(), 2);
     }
 
     // The reply is already there at the first poll: read at once.

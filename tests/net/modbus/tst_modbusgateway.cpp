@@ -2,6 +2,8 @@
 #include "net/modbus/ModbusGatewayPort.h"
 #include "net/modbus/ModbusGatewayPrivate.h"
 #include "support/FakeIoController.h"
+#include "support/LogCapture.h"
+#include "support/ManualClock.h"
 
 #include <QModbusReply>
 #include <QModbusRtuSerialMaster>
@@ -288,6 +290,32 @@ private slots:
         QVERIFY(nextIndex > 0 && nextIndex < all.size());
         const qint64 pause = all.at(nextIndex).msecs - all.at(nextIndex - 1).msecs;
         QVERIFY2(pause >= nextExchangeAfterMs - 1, qPrintable(QString::number(pause)));
+    }
+
+    // A channel that keeps failing is logged once; a port closed on purpose ends that, so that a
+    // failure after it is logged as new, however much later, not as still failing.
+    void closedPortStartsAfresh()
+    {
+        TestSupport::ManualClock clock;
+        TestSupport::LogCapture log;
+        // With the line down the failures would be the line's.
+        m_gateway->setMasterState(QModbusDevice::ConnectedState);
+        m_fake->setResponder(onChannel(4, [](const Frame &) -> std::optional<QByteArray> { return pdu("c104"); }));
+        auto port = connectedPort(4);
+        for (int request = 0; request < 3; ++request) {
+            QModbusReply *reply = port->sendReadRequest(holding(1, 1), 2);
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), replyTimeoutMs);
+        }
+        const QString failure = QStringLiteral("write_fw_ready: response error!");
+        QCOMPARE(log.count(failure), 1);
+
+        port->disconnectDevice();
+        clock.advance(std::chrono::minutes(6));
+        port->connectDevice();
+        QModbusReply *reply = port->sendReadRequest(holding(1, 1), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), replyTimeoutMs);
+        QCOMPARE(log.count(failure), 2);
+        QCOMPARE(log.count(QStringLiteral("still failing")), 0);
     }
 
     // The controller keeps one forwarded request per channel: while a slow device on port 4 is

@@ -16,6 +16,7 @@
 #include "support/DataTreeFixture.h"
 #include "support/LogCapture.h"
 
+#include <QLoggingCategory>
 #include <QSerialPort>
 #include <QTest>
 
@@ -119,7 +120,12 @@ class TestModbusRtu : public QObject
     QStringList ledSets() const { return m_board->events.filter(QStringLiteral("set ")); }
 
 private slots:
-    void initTestCase() { registerConverters(); }
+    void initTestCase()
+    {
+        registerConverters();
+        // The slave's traces tell when it closed and opened again.
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.net.modbus.ModbusRtuSerialSlave.debug=true"));
+    }
 
     void init()
     {
@@ -298,16 +304,30 @@ private slots:
         QCOMPARE(ask(*m_ec, 6), RtuTestMaster::hex("03 02 1002"));
     }
 
-    void missingDevice()
+    // A unit without its RS-485 line says nothing about it; a device that cannot be opened is
+    // reported with the reason, once per try.
+    void unopenedDevice_data()
     {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("absent") << "/dev/tavo-no-such-tty" << QString();
+        QTest::newRow("a folder") << "/"
+                                  << "RTU Server connection failed: /: ";
+    }
+    void unopenedDevice()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, warning);
         LogCapture log;
-        makeEndpoint(QStringLiteral("/dev/tavo-no-such-tty"));
-        QVERIFY(log.contains(QStringLiteral("Failed to open the device")));
-        const QList<LogCapture::Message> warnings = log.messages(QtWarningMsg, endpointCategory);
-        QVERIFY(!warnings.isEmpty());
-        for (const LogCapture::Message &message : warnings)
-            QCOMPARE(message.text, QStringLiteral("RTU Server connection failed: "));
+        makeEndpoint(device);
         QCOMPARE(m_server->getState(), QModbusDevice::UnconnectedState);
+        QVERIFY(log.messages(QtWarningMsg, serverCategory).isEmpty());
+        const QList<LogCapture::Message> warnings = log.messages(QtWarningMsg, endpointCategory);
+        QCOMPARE(warnings.isEmpty(), warning.isEmpty());
+        for (const LogCapture::Message &message : warnings) {
+            QVERIFY2(message.text.startsWith(warning) && message.text.size() > warning.size(),
+                qPrintable(message.text));
+        }
     }
 
     // Off: level 1 and quiet ticks. On without traffic: 0. With a request every 100 ms the level

@@ -202,9 +202,11 @@ private slots:
         m_server->setConnectionParameter(QModbusDevice::SerialPortNameParameter,
             QStringLiteral("/dev/tavo-no-such-tty"));
         QVERIFY(!m_server->connectDevice());
-        QCOMPARE(warnings(), QStringList { QStringLiteral("Failed to open the device") });
+        QCOMPARE(warnings(), QStringList());
         QCOMPARE(m_server->getState(), QModbusDevice::UnconnectedState);
         QVERIFY(m_server->errorString().isEmpty());
+        // The library's reason comes back from the RTU thread.
+        QVERIFY(!m_server->connectErrorString().isEmpty());
     }
 
     void readsFromTheCopy_data()

@@ -1,6 +1,7 @@
 #include "net/modbus/Rs485LineSetup.h"
 #include "support/LogCapture.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 #include <pty.h>
@@ -176,8 +177,10 @@ private slots:
         char name[128] = {};
         QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
 
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.net.modbus.ModbusRtuSerialSlave.debug=true"));
         LogCapture log;
         setupRs485(QString::fromLatin1(name));
+        QLoggingCategory::setFilterRules(QString());
 
         const QList<LogCapture::Message> warnings = log.messages(QtWarningMsg, category);
         QCOMPARE(texts(warnings), QStringList { QStringLiteral("Failed to get RS485 config") });
@@ -200,13 +203,16 @@ private slots:
         ::close(master);
     }
 
+    // The slave's own open reports the reason; the set-up only traces it.
     void missingDevice()
     {
+        QLoggingCategory::setFilterRules(QStringLiteral("tavo.net.modbus.ModbusRtuSerialSlave.debug=true"));
         LogCapture log;
         setupRs485(QStringLiteral("/dev/tavo-no-such-tty"));
-        QCOMPARE(texts(log.messages(QtWarningMsg, category)),
-            QStringList { QStringLiteral("Failed to open the device") });
-        QVERIFY(log.messages(QtDebugMsg, category).isEmpty());
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(log.messages(QtWarningMsg, category).isEmpty());
+        QCOMPARE(texts(log.messages(QtDebugMsg, category)),
+            QStringList { QStringLiteral("Failed to open the device: No such file or directory") });
     }
 };
 

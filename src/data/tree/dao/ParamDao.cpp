@@ -100,14 +100,19 @@ ParamDao::TypedTexts ParamDao::typedTexts(const QString &table, const QString &r
     return texts;
 }
 
-Data::SqliteStatement *ParamDao::run(const QString &text, std::initializer_list<QVariant> values) const
+Data::SqliteStatement *ParamDao::run(const QString &text, std::initializer_list<QVariant> values, Failure failure) const
 {
     Data::SqliteStatement *statement = m_connection.statement(text);
     if (!statement)
         return nullptr;
     if (statement->exec(values))
         return statement;
-    statement->warn();
+    if (failure == Failure::OfTheWrite) {
+        m_connection.noteWriteFailure(statement->error());
+        qCDebug(logCategoryData).noquote() << "statement failed:" << statement->error() << "lastQuery:" << text;
+    } else {
+        statement->warn();
+    }
     return nullptr;
 }
 
@@ -149,7 +154,7 @@ void ParamDao::onRollback(const QObject *guard, std::function<void()> undo) cons
 
 bool ParamDao::pruneVersions(int paramObjectId) const
 {
-    return run(paramDaoTexts().prune, { paramObjectId, paramObjectId, maxVersions }) != nullptr;
+    return run(paramDaoTexts().prune, { paramObjectId, paramObjectId, maxVersions }, Failure::OfTheWrite) != nullptr;
 }
 
 std::optional<int> ParamDao::newestRevision(int paramObjectId) const
@@ -188,7 +193,8 @@ std::optional<ParamDao::VersionRow> ParamDao::newestVersion(int paramObjectId, c
 std::optional<ParamDao::VersionRow> ParamDao::insertVersion(int paramObjectId, int revision, const TypedTexts &texts,
     const QVariant &value) const
 {
-    Data::SqliteStatement *version = run(paramDaoTexts().insertVersion, { paramObjectId, revision, paramObjectId });
+    Data::SqliteStatement *version
+        = run(paramDaoTexts().insertVersion, { paramObjectId, revision, paramObjectId }, Failure::OfTheWrite);
     if (!version)
         return std::nullopt;
     std::optional<int> id, storedRevision;
@@ -203,7 +209,7 @@ std::optional<ParamDao::VersionRow> ParamDao::insertVersion(int paramObjectId, i
     version->finish();
     if (!id || !storedRevision || !timestamp)
         return std::nullopt;
-    Data::SqliteStatement *stored = run(texts.insertValue, { *id, value });
+    Data::SqliteStatement *stored = run(texts.insertValue, { *id, value }, Failure::OfTheWrite);
     if (!stored)
         return std::nullopt;
     // The value as the table holds it; never logged, whatever its class.

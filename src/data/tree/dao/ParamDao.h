@@ -101,7 +101,11 @@ private:
 
     // Runs the connection's prepared statement of that text with the values bound in order; null,
     // logged, when it fails. A read's caller finishes it once it has taken its rows.
-    Data::SqliteStatement *run(const QString &text, std::initializer_list<QVariant> values) const;
+    // Where a failed statement is told: in a warning of its own, or as the cause of the version
+    // write it belongs to (which the connection reports once while storing fails).
+    enum class Failure { Warned, OfTheWrite };
+    Data::SqliteStatement *run(const QString &text, std::initializer_list<QVariant> values,
+        Failure failure = Failure::Warned) const;
     bool pruneVersions(int paramObjectId) const;
     std::optional<VersionRow> newestVersion(int paramObjectId, const TypedTexts &texts) const;
     // Inserts the version row and its value row; the new version as the inserts return it, or

@@ -15,6 +15,7 @@ VersionWrite::VersionWrite(Data::SqliteConnection &connection)
     : m_connection(connection)
     , m_batch(VersionBatch::openOn(connection))
 {
+    m_connection.takeWriteFailure();
     if (!m_batch)
         m_savepoint.emplace(connection, QStringLiteral("param_version"));
 }
@@ -33,18 +34,24 @@ bool VersionWrite::finish(bool kept)
         if (kept)
             m_batch->addVersion();
         else
-            m_batch->fail(QString::fromLatin1(versionWriteFailure));
+            m_batch->fail(failure());
         return kept;
     }
     // A savepoint that is not released is rolled back when it goes.
     kept = kept && m_savepoint->release();
     QString cause;
     if (!kept)
-        cause
-            = m_savepoint->lastError().isEmpty() ? QString::fromLatin1(versionWriteFailure) : m_savepoint->lastError();
+        cause = m_savepoint->lastError().isEmpty() ? failure() : m_savepoint->lastError();
     if (m_savepoint->isOutermost())
         m_connection.reportStoring(kept, cause);
     return kept;
+}
+
+// The failed statement's error, or what failed when none is known.
+QString VersionWrite::failure()
+{
+    const QString statementError = m_connection.takeWriteFailure();
+    return statementError.isEmpty() ? QString::fromLatin1(versionWriteFailure) : statementError;
 }
 
 } // namespace Data::Tree

@@ -33,6 +33,8 @@ public:
     bool finish(bool kept);
 
 private:
+    QString failure();
+
     Data::SqliteConnection &m_connection;
     VersionBatch *const m_batch;
     std::optional<Savepoint> m_savepoint;

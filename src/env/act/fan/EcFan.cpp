@@ -251,7 +251,7 @@ void EcFan::disconnectAfterFailure(FanError error, const char *warning)
     resetConnect();
     resetInit();
     resetOperate();
-    warnFailure(FAN_TEXT(warning));
+    warnFailure(QLatin1String(warning), FAN_TEXT(warning));
     m_image.connectionState = Disconnected;
 }
 
@@ -319,7 +319,7 @@ void EcFan::region_execute(int kind, FanRegion *region)
 
 void EcFan::failCurrentRegion()
 {
-    warnFailure(FAN_TEXT("execute_ready No reply object available"));
+    warnFailure(QStringLiteral("no reply object"), FAN_TEXT("execute_ready No reply object available"));
     if (m_currentRegion)
         countFailure(m_currentRegion);
     process_trigger();
@@ -335,10 +335,10 @@ void EcFan::countFailure(FanRegion *region)
         region->setStatusFlag(true);
 }
 
-void EcFan::warnFailure(const QString &line)
+void EcFan::warnFailure(const QString &kind, const QString &line)
 {
     const bool carried = m_port && m_port->gatewayState() == QModbusDevice::ConnectedState;
-    m_failureLog.repeat(carried ? QtWarningMsg : QtDebugMsg, line);
+    m_failureLog.repeat(carried ? QtWarningMsg : QtDebugMsg, kind, line);
 }
 
 void EcFan::execute_ready()
@@ -365,8 +365,9 @@ void EcFan::execute_ready()
         const QModbusDataUnit &unit = region->dataUnit();
         if (result.registerType() != unit.registerType() || result.startAddress() != unit.startAddress()
             || result.valueCount() != unit.valueCount()) {
-            warnFailure(FAN_TEXT("region: ", region->name(), "req:", region->valuesText(),
-                "execute_ready unmatched result received: ", pduText));
+            warnFailure(region->name() + QStringLiteral(" unmatched"),
+                FAN_TEXT("region: ", region->name(), "req:", region->valuesText(),
+                    "execute_ready unmatched result received: ", pduText));
             countFailure(region);
         } else {
             if (m_currentKind != writeKind) {
@@ -384,8 +385,10 @@ void EcFan::execute_ready()
             region->registerSuccess();
         }
     } else {
-        warnFailure(FAN_TEXT("region: ", region->name(), "req:", region->valuesText(),
-            exception ? "execute_ready Exception received: " : "execute_ready No valid pdu received: ", pduText));
+        // The answer of a refusal names only the exception, the same for every value refused.
+        warnFailure(region->name() + QLatin1Char(' ') + pduText,
+            FAN_TEXT("region: ", region->name(), "req:", region->valuesText(),
+                exception ? "execute_ready Exception received: " : "execute_ready No valid pdu received: ", pduText));
         countFailure(region);
     }
     reply->deleteLater();

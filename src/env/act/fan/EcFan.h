@@ -241,7 +241,9 @@ private:
     void countFailure(FanRegion *region);
     // A failed transfer or sequence: logged once while the fan keeps failing, at debug level
     // while the port's gateway is down (the gateway's owner logs that).
-    void warnFailure(const QString &line);
+    // kind: the failure, without the values the line names, so that a new value refused is no new
+    // failure.
+    void warnFailure(const QString &kind, const QString &line);
     void traceEnabled(bool newValue);
 
     std::shared_ptr<Net::Modbus::ModbusGatewayPort> m_port;

@@ -73,6 +73,7 @@ Magna3TwinPump::Magna3TwinPump(std::shared_ptr<Data::Tree::Node> node,
     , m_port(std::move(port))
     , m_serverAddress(coilIndex() + magna3BaseServerAddress)
     , m_geniProClient(std::make_unique<Net::GeniPro::GeniProModbusClient>(m_port, m_serverAddress))
+    , m_failureLog(logCategoryEnvActPumpMagna3TwinPump())
     , m_portStateConnection(m_port ? connect(m_port.get(), &Net::Modbus::ModbusGatewayPort::stateChanged, this,
                                 &Magna3TwinPump::onModbusDeviceStateChanged)
                                    : QMetaObject::Connection())
@@ -208,8 +209,11 @@ void Magna3TwinPump::onConnectErrorChanged(bool active)
 
 void Magna3TwinPump::onConnectedChanged(bool active)
 {
-    if (active)
+    if (active) {
         reportEvent(GeniProTunnelError, false);
+        if (m_failureLog.isLasting())
+            m_failureLog.end(QtInfoMsg, QStringLiteral("connected to the interface module again"));
+    }
     for (Stopwatch &stopwatch : m_sequenceStopwatches)
         active ? restart(stopwatch) : stopwatch.reset(std::chrono::milliseconds::zero());
 }
@@ -232,8 +236,8 @@ void Magna3TwinPump::onConnectingCheckModbusDeviceChanged(bool active)
         // Connected, the port says so through its state change.
         if (m_port && m_port->connectDevice())
             return;
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote()
-            << "connect error:" << (m_port ? m_port->errorString() : QStringLiteral("no port"));
+        m_failureLog.repeat(QtWarningMsg, QStringLiteral("connect error"),
+            QStringLiteral("connect error: ") + (m_port ? m_port->errorString() : QStringLiteral("no port")));
     }
     failConnection();
 }
@@ -308,8 +312,8 @@ void Magna3TwinPump::sendModbusRequest(int read, int attempts)
     QModbusReply *reply = m_port ? m_port->sendReadRequest(Map::modbusRequest(read), m_serverAddress) : nullptr;
     m_modbusReply.reset(reply);
     if (!reply) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote()
-            << "request error:" << (m_port ? m_port->errorString() : QStringLiteral("no port"));
+        m_failureLog.repeat(QtWarningMsg, QStringLiteral("request error"),
+            QStringLiteral("request error: ") + (m_port ? m_port->errorString() : QStringLiteral("no port")));
         retryModbusRequest();
         return;
     }
@@ -333,7 +337,8 @@ void Magna3TwinPump::onModbusReplyFinished()
     // Released first: a handler may send the next read, which takes the slot.
     m_modbusReply.release()->deleteLater();
     if (reply->error() != QModbusDevice::NoError) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote() << Net::Modbus::replyErrorText(*reply);
+        const QString line = Net::Modbus::replyErrorText(*reply);
+        m_failureLog.repeat(QtWarningMsg, line, line);
         retryModbusRequest();
         return;
     }
@@ -348,7 +353,7 @@ void Magna3TwinPump::retryModbusRequest()
         reportDeviceMissing();
         return;
     }
-    qCWarning(logCategoryEnvActPumpMagna3TwinPump).nospace()
+    qCDebug(logCategoryEnvActPumpMagna3TwinPump).nospace()
         << "retrying Modbus request: " << m_modbusRequest << ", remaining attempts: " << m_attempts;
     m_modbusRequestRetryTimer.start();
 }
@@ -420,9 +425,9 @@ void Magna3TwinPump::onGeniProReplyFinished()
     }
     m_geniProReply.release()->deleteLater();
     if (reply->error() != Net::GeniPro::GeniProReply::NoError) {
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump).noquote()
-            << "GENIpro response error:"
-            << QMetaEnum::fromType<Net::GeniPro::GeniProReply::Error>().valueToKey(reply->error());
+        const QString line = QStringLiteral("GENIpro response error: ")
+            + QLatin1String(QMetaEnum::fromType<Net::GeniPro::GeniProReply::Error>().valueToKey(reply->error()));
+        m_failureLog.repeat(QtWarningMsg, line, line);
         reportGeniProTunnelError();
         return;
     }
@@ -502,7 +507,7 @@ void Magna3TwinPump::processCimUnit(const QVector<quint16> &values)
             m_cimUnitInfoRetryTimer.start();
             return;
         }
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "CIM is still not ready";
+        m_failureLog.repeat(QtWarningMsg, QStringLiteral("CIM is still not ready"));
         reportEvent(CimNotReady, true);
         submit("error");
         return;
@@ -516,9 +521,9 @@ void Magna3TwinPump::processCimUnit(const QVector<quint16> &values)
     const bool paired = twinPump && m_unitInformation[0] == Map::magna3Family;
     const bool unpaired = twinPump && m_unitInformation[0] == Map::unpairedFamily;
     if (unpaired)
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "pump heads are not paired";
+        m_failureLog.repeat(QtWarningMsg, QStringLiteral("pump heads are not paired"));
     else if (!paired)
-        qCWarning(logCategoryEnvActPumpMagna3TwinPump) << "wrong device type found";
+        m_failureLog.repeat(QtWarningMsg, QStringLiteral("wrong device type found"));
     setEventActive(WrongDeviceType, !paired && !unpaired);
     setEventActive(PumpHeadsNotPaired, unpaired);
     updateMonitorWarningActive();

@@ -4,6 +4,7 @@
 #include "env/act/pump/TwinPump.h"
 #include "util/Disconnector.h"
 #include "util/PassiveTimer.h"
+#include "util/RepeatedLog.h"
 
 #include <QModbusDevice>
 #include <QTimer>
@@ -42,7 +43,10 @@ class Magna3TwinPumpSc;
 // once, then reads in four sequences at least 1, 2, 10 and 60 s apart, a cycle starting 1 s
 // after the previous one ended. It publishes the values on the twin pump and its two heads and
 // raises the eight twin-pump events. Any fault leads through the chart's connectError back to a
-// full connection 1 s later. Values keep their last contents while the connection is down.
+// full connection 1 s later. Values keep their last contents while the connection is down. A
+// fault that keeps the connection from being made (failed reads, a module not ready, the wrong
+// device) is logged when it starts, with a reminder every five minutes, and once when the
+// connection is made again; the tries themselves are debug traces.
 class Magna3TwinPump : public TwinPump
 {
 public:
@@ -153,6 +157,7 @@ private:
     QTimer m_retryConnectTimer;
     QTimer m_processRequestsTimer;
     QTimer m_modbusRequestRetryTimer;
+    Util::RepeatedLog m_failureLog;
     std::array<Stopwatch, 4> m_sequenceStopwatches { Stopwatch(connectedSequence1Interval),
         Stopwatch(connectedSequence2Interval), Stopwatch(connectedSequence3Interval),
         Stopwatch(connectedSequence4Interval) };

@@ -34,6 +34,7 @@ CanOpenGateway::CanOpenGateway(std::shared_ptr<CanOpenTunnel> tunnel, QObject *p
         timer.setSingleShot(true);
         timer.setInterval(responseTimeout);
         connect(&timer, &QTimer::timeout, this, [this, i] { onTimeout(i); });
+        m_portLogs.emplace_back(logCategoryNetModbusCanOpenGateway());
     }
     if (m_tunnel)
         connect(m_tunnel.get(), &CanOpenTunnel::tunnelResponse, this, &CanOpenGateway::tunnelResponse);
@@ -104,7 +105,7 @@ bool CanOpenGateway::start(int port)
     exchange.timeoutTimer.stop();
     exchange.busy = false;
     const QString text = QStringLiteral("Tunnel request was not successful.");
-    qCWarning(logCategoryNetModbusCanOpenGateway).noquote() << text;
+    m_portLogs[static_cast<std::size_t>(port)].repeat(QtWarningMsg, QStringLiteral("port %1: %2").arg(port).arg(text));
     fail(exchange, exceptionRefused, QModbusDevice::ProtocolError, text);
     return false;
 }
@@ -139,6 +140,9 @@ void CanOpenGateway::tunnelResponse(TunnelResponse response)
             break;
         }
     } else {
+        Util::RepeatedLog &log = m_portLogs[static_cast<std::size_t>(port)];
+        if (log.isLasting())
+            log.end(QtInfoMsg, QStringLiteral("port %1: tunnel responses again").arg(port));
         complete(exchange, response.response());
     }
     endExchange(exchange);
@@ -149,8 +153,8 @@ void CanOpenGateway::onTimeout(int port)
     Exchange &exchange = m_exchanges[static_cast<std::size_t>(port)];
     if (!exchange.busy)
         return;
-    qCWarning(logCategoryNetModbusCanOpenGateway)
-        << "No tunnel response for port" << port << "within" << exchange.timeoutTimer.interval() << "ms";
+    m_portLogs[static_cast<std::size_t>(port)].repeat(QtWarningMsg,
+        QStringLiteral("No tunnel response for port %1 within %2 ms").arg(port).arg(exchange.timeoutTimer.interval()));
     fail(exchange, exceptionFailed, QModbusDevice::TimeoutError, QStringLiteral("A timeout occurred during I/O."));
     endExchange(exchange);
 }

@@ -2,6 +2,7 @@
 
 #include "net/canbus/canopen/TunnelResponse.h"
 #include "net/modbus/ModbusGatewayPort.h"
+#include "util/RepeatedLog.h"
 
 #include <QObject>
 #include <QTimer>
@@ -69,6 +70,9 @@ private:
     std::vector<std::shared_ptr<Modbus::ModbusGatewayPort>> m_ports;
     std::shared_ptr<CanOpenTunnel> m_tunnel;
     std::array<Exchange, portCount> m_exchanges;
+    // By port: its requests that the tunnel refuses or leaves unanswered, logged once while it
+    // lasts.
+    std::vector<Util::RepeatedLog> m_portLogs;
     // The port examined first by the next operate.
     int m_nextPort = 0;
     QTimer m_operateTimer;

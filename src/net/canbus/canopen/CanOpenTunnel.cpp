@@ -27,6 +27,7 @@ CanOpenTunnel::CanOpenTunnel(CanOpenSdo *sdo, QObject *parent)
         QTimer &timer = m_exchanges[port].fetchTimer;
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, [this, port] { fetchTunnelResponse(port); });
+        m_portLogs.emplace_back(logCategoryNetCanbus());
     }
     connect(sdo->customSdo(), &CustomCanOpenSdo::tunnelSdoUploadResponse, this, &CanOpenTunnel::uploadResponse);
     connect(sdo->customSdo(), &CustomCanOpenSdo::tunnelSdoDownloadResponse, this, &CanOpenTunnel::downloadResponse);
@@ -85,7 +86,7 @@ void CanOpenTunnel::downloadResponse(quint8 clientNumber, const CanOpenSdoFrame 
     const auto port = static_cast<quint8>(found);
     Exchange &exchange = m_exchanges[port];
     if (frame.abortCode() != CanOpenSdoFrame::NoError) {
-        qCWarning(logCategoryNetCanbus).noquote() << "SDO download failed: abort code:" << hex(frame.abortCode());
+        warnFailure(port, QStringLiteral("SDO download failed: abort code: ") + hex(frame.abortCode()));
         finish(port, failure(port, statusCanOpenException));
         return;
     }
@@ -103,8 +104,10 @@ void CanOpenTunnel::fetchTunnelResponse(quint8 port)
     exchange.phase = Phase::Reading;
     if (m_sdo && m_sdo->sdoUploadRequest(clientNumber, tunnelIndex, channel) == 0)
         return;
-    qCWarning(logCategoryNetCanbus).noquote() << "SDO upload request to the client:" << clientNumber << "failed"
-                                              << "SDO index:" << hex(tunnelIndex) << ", SDO subindex:" << hex(channel);
+    warnFailure(port,
+        QStringLiteral("SDO upload request to the client: %1 failed SDO index: %2 , SDO subindex: %3")
+            .arg(clientNumber)
+            .arg(hex(tunnelIndex), hex(channel)));
     // Nothing else would end the exchange.
     finish(port, failure(port, statusCanOpenException));
 }
@@ -118,7 +121,7 @@ void CanOpenTunnel::uploadResponse(quint8 clientNumber, const CanOpenSdoFrame &f
     Exchange &exchange = m_exchanges[port];
     TunnelResponse response = failure(port, statusCanOpenException);
     if (frame.abortCode() != CanOpenSdoFrame::NoError) {
-        qCWarning(logCategoryNetCanbus).noquote() << "SDO upload failed: abort code:" << hex(frame.abortCode());
+        warnFailure(port, QStringLiteral("SDO upload failed: abort code: ") + hex(frame.abortCode()));
         finish(port, response);
         return;
     }
@@ -135,21 +138,23 @@ void CanOpenTunnel::uploadResponse(quint8 clientNumber, const CanOpenSdoFrame &f
                 exchange.fetchTimer.start(m_busyDelay);
                 return;
             }
-            qCWarning(logCategoryNetCanbus)
-                << "SDO upload failed: module still busy after" << m_busyLimit.count() << "ms";
+            warnFailure(port,
+                QStringLiteral("SDO upload failed: module still busy after %1 ms").arg(m_busyLimit.count()));
             response.setStatus(statusTimeout);
             break;
         default:
-            qCWarning(logCategoryNetCanbus) << "SDO upload failed: undefined status";
+            warnFailure(port, QStringLiteral("SDO upload failed: undefined status"));
             break;
         }
     } else if (data.size() < 4) {
-        qCWarning(logCategoryNetCanbus) << "SDO upload failed: unexpected size";
+        warnFailure(port, QStringLiteral("SDO upload failed: unexpected size"));
     } else {
         const QByteArray pdu(reinterpret_cast<const char *>(data.data()) + 3, static_cast<int>(data.size()) - 3);
         response.setResponse(QModbusResponse(static_cast<QModbusPdu::FunctionCode>(data[2]), pdu));
         response.setStatus(data[0]);
         response.setServerAddress(data[1]);
+        if (m_portLogs[port].isLasting())
+            m_portLogs[port].end(QtInfoMsg, QStringLiteral("SDO tunnel of port %1 carries replies again").arg(port));
     }
     finish(port, response);
 }
@@ -162,6 +167,11 @@ TunnelResponse CanOpenTunnel::failure(quint8 port, quint8 status)
     response.setChannel(channel);
     response.setStatus(status);
     return response;
+}
+
+void CanOpenTunnel::warnFailure(quint8 port, const QString &line)
+{
+    m_portLogs[port].repeat(QtWarningMsg, line);
 }
 
 void CanOpenTunnel::finish(quint8 port, TunnelResponse response)

@@ -2,6 +2,7 @@
 
 #include "net/canbus/canopen/CanOpenSdoFrame.h"
 #include "net/canbus/canopen/TunnelResponse.h"
+#include "util/RepeatedLog.h"
 
 #include <QElapsedTimer>
 #include <QModbusPdu>
@@ -12,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <utility>
+#include <vector>
 
 namespace Net::Canbus::Canopen {
 
@@ -27,7 +29,8 @@ class CanOpenSdo;
 // module one after the other. A confirmation belongs to the port named by its client and
 // sub-index and is ignored unless that port waits for it. Each accepted request ends in exactly
 // one tunnelResponse: a module that stays busy is read again every 5 ms and given up with status 1
-// 3 s after the write was confirmed.
+// 3 s after the write was confirmed. A port whose transfers keep failing is logged when it starts
+// and once when a reply comes through again, not at every exchange.
 class CanOpenTunnel : public QObject
 {
     Q_OBJECT
@@ -85,10 +88,13 @@ private:
     // A response record of the port with the status given, the rest default.
     static TunnelResponse failure(quint8 port, quint8 status);
     void finish(quint8 port, TunnelResponse response);
+    void warnFailure(quint8 port, const QString &line);
 
     // The queue dies with the CANopen manager; a gateway may keep the tunnel a little longer.
     QPointer<CanOpenSdo> m_sdo;
     std::array<Exchange, portCount> m_exchanges;
+    // By port: its failing transfers.
+    std::vector<Util::RepeatedLog> m_portLogs;
     std::chrono::milliseconds m_fetchDelay = fetchDelay;
     std::chrono::milliseconds m_busyDelay = busyDelay;
     std::chrono::milliseconds m_busyLimit = busyLimit;

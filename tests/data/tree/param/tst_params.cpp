@@ -528,20 +528,26 @@ private slots:
         QVERIFY(events.isEmpty());
     }
 
-    // A change that cannot be stored is an error, and nothing of it remains.
+    // A change that cannot be stored is an error, and nothing of it remains. The log says so in
+    // one line, however often it fails and whatever failed: no SQL error line of each write.
     void failedStore_data()
     {
         QTest::addColumn<double>("value");
-        QTest::newRow("value insert fails") << 66.6;
-        QTest::newRow("commit fails") << 77.7;
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("value insert fails") << 66.6 << false;
+        QTest::newRow("commit fails") << 77.7 << false;
+        QTest::newRow("read-only database") << 55.5 << true;
     }
 
     void failedStore()
     {
         QFETCH(double, value);
+        QFETCH(bool, readOnly);
         const auto param = m_root->dataPoint<Float64Param>(ParamClass::TempSp);
         QSignalSpy spy(param.get(), &Float64Param::contentChanged);
         LogCapture log;
+        QSqlQuery pragma(m_connection->database());
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA query_only = %1").arg(readOnly ? 1 : 0)));
 
         QCOMPARE(param->setContent(value), DataPointError::BadCheck);
         QCOMPARE(param->content(), Float64Param::ContentType(25.0));
@@ -552,7 +558,12 @@ private slots:
         // A file that keeps failing is reported once, not at every write.
         QCOMPARE(param->setContent(value), DataPointError::BadCheck);
         QCOMPARE(log.count(QStringLiteral("fails:")), 1);
+        QStringList warnings;
+        for (const LogCapture::Message &message : log.messages(QtWarningMsg))
+            warnings << message.text;
+        QVERIFY2(warnings.size() == 1, qPrintable(warnings.join(QLatin1Char('\n'))));
 
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA query_only = 0")));
         QCOMPARE(param->setContent(30.0), DataPointError::None);
         QCOMPARE(revisionOf(*param), 2);
         QCOMPARE(spy.count(), 1);
@@ -589,7 +600,12 @@ private slots:
 
     // The versions of one batch share one commit; when one of them or the commit fails, nothing
     // of the batch is stored and each parameter goes back to its stored content, announced.
-    void failedBatch_data() { failedStore_data(); }
+    void failedBatch_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("value insert fails") << 66.6;
+        QTest::newRow("commit fails") << 77.7;
+    }
 
     void failedBatch()
     {
@@ -615,6 +631,7 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM param_object_versions")), versionsBefore);
         QVERIFY(!inTransaction(m_connection->database()));
         QCOMPARE(log.count(QStringLiteral("fails:")), 1);
+        QCOMPARE(log.messages(QtWarningMsg).size(), 1);
 
         {
             VersionBatch batch(*m_connection);

@@ -7,6 +7,7 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 
+#include <QLoggingCategory>
 #include <QModbusReply>
 #include <QTest>
 #include <QTime>
@@ -19,6 +20,10 @@ using TestSupport::LogCapture;
 using namespace std::chrono_literals;
 
 namespace {
+
+const QString pumpCategory = QStringLiteral("tavo.env.act.pump.Magna3TwinPump");
+// Connections a silent module fails one after the other.
+constexpr int silentConnections = 5;
 
 constexpr int modbusDeviceError = 123;
 constexpr int missingDevice = 124;
@@ -137,7 +142,11 @@ class TestMagna3TwinPump : public QObject
 private slots:
     // One manual clock throughout: the decoding rows share a pump whose time must not go back.
     void initTestCase() { m_clock = std::make_unique<TestSupport::ManualClock>(); }
-    void cleanup() { m_rig.reset(); }
+    void cleanup()
+    {
+        m_rig.reset();
+        QLoggingCategory::setFilterRules(QString());
+    }
     void cleanupTestCase()
     {
         m_decodingRig.reset();
@@ -357,7 +366,9 @@ private slots:
         QVERIFY2(gapMs >= pause.count() - 50 && gapMs < pause.count() + 2000, qPrintable(QString::number(gapMs)));
         QCOMPARE(open(), events);
         QVERIFY(m_rig->pump()->monitorWarningActive());
-        QTRY_COMPARE(log.count(warning), 2);
+        // Said once, though every connection finds it again.
+        PumpRig::settle();
+        QCOMPARE(log.count(warning), 1);
     }
 
     void waitsThirtySecondsForTheModule()
@@ -482,7 +493,8 @@ private slots:
         QCOMPARE(m_rig->texts(from).mid(0, 5),
             QStringList({ QStringLiteral("04 200x6"), QStringLiteral("04 200x6"), QStringLiteral("04 200x6"),
                 QStringLiteral("04 200x6"), QStringLiteral("04 29x3") }));
-        QCOMPARE(log.count(QStringLiteral("retrying Modbus request: 3, remaining attempts: ")), 3);
+        // One warning for the four tries.
+        QCOMPARE(log.messages(QtWarningMsg, pumpCategory).size(), 1);
         QCOMPARE(m_rig->rig().startedEvents(missingDevice, 0), 1);
         QVERIFY(log.contains(fault == QLatin1String("exception")
                 ? QStringLiteral("response error: Modbus Exception Response., Modbus exception code: 4")
@@ -491,6 +503,31 @@ private slots:
         QVERIFY(m_rig->waitForEntry(QStringLiteral("04 219x3"), from) > 0);
         QCOMPARE(open(), QList<int>());
         QVERIFY(!m_rig->pump()->monitorWarningActive());
+        QTRY_COMPARE(log.count(QStringLiteral("connected to the interface module again")), 1);
+    }
+
+    // A module that stays silent through connection after connection: the log says so when it
+    // starts and when the module answers again, not at every try or every connection.
+    void silentModuleIsLoggedOnce()
+    {
+        LogCapture log;
+        makeRig();
+        m_rig->pump()->setPauseInterval(10ms);
+        QVERIFY(m_rig->connectPump());
+        bool silent = true;
+        m_rig->setHook([&](const QString &, const QByteArray &response) { return silent ? QByteArray() : response; });
+        m_clock->advance(1s);
+        for (int connection = 0; connection < silentConnections; ++connection)
+            QVERIFY(m_rig->waitForEntry(QStringLiteral("04 29x3"), m_rig->entries().size()) >= 0);
+        QCOMPARE(m_rig->rig().startedEvents(missingDevice, 0), 1);
+        const QList<LogCapture::Message> warnings = log.messages(QtWarningMsg, pumpCategory);
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(warnings.first().text, QStringLiteral("response error: Timeout error2., Modbus exception code: 11"));
+
+        silent = false;
+        QTRY_VERIFY(open().isEmpty());
+        QTRY_COMPARE(log.count(QStringLiteral("connected to the interface module again")), 1);
+        QCOMPARE(log.messages(QtWarningMsg, pumpCategory).size(), 1);
     }
 
     void reportsATunnelError()
@@ -548,6 +585,8 @@ private slots:
     void takesALateReply()
     {
         QFETCH(bool, good);
+        // The retry is seen in its debug trace.
+        QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(pumpCategory));
         LogCapture log;
         makeRig();
         m_rig->pump()->setPauseInterval(200ms);

@@ -190,9 +190,12 @@ void TestCanOpenGateway::refusedTunnelRequest()
     QCOMPARE(refused->error(), QModbusDevice::ProtocolError);
     QCOMPARE(refused->errorString(), QStringLiteral("Tunnel request was not successful."));
     QCOMPARE(hex(refused->rawResult()), QStringLiteral("87 06"));
-    QVERIFY(log.contains(QStringLiteral("Tunnel request was not successful.")));
+    QVERIFY(log.contains(QStringLiteral("port 4: Tunnel request was not successful.")));
     QTRY_COMPARE(nextDone.size(), 1);
     QCOMPARE(next->error(), QModbusDevice::NoError);
+    // The refusal is logged once, and the port's next answer ends it.
+    QCOMPARE(log.count(QStringLiteral("Tunnel request was not successful.")), 1);
+    QCOMPARE(log.count(QStringLiteral("port 4: tunnel responses again")), 1);
 }
 
 // An answer belongs to the port of its module and channel: one for a port without a request in

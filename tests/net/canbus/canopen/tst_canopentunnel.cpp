@@ -304,6 +304,21 @@ void TestCanOpenTunnel::abortedTransfers()
     QVERIFY(!response.response().isValid());
     QVERIFY(log.contains(warning));
     QCOMPARE(bus.reads, reads);
+
+    // Aborted again and again: said once; the first reply that comes through again ends it.
+    for (int exchange = 1; exchange < 5; ++exchange) {
+        QCOMPARE(bus.tunnel->tunnelRequest(9, 17, readHolding(0x10, 2)), 0);
+        QTRY_COMPARE(done.size(), exchange + 1);
+    }
+    QCOMPARE(log.count(warning), 1);
+    bus.writeAbort = 0;
+    bus.readAbort = 0;
+    bus.replies << bytes("00 11 03 04 00 01 00 02");
+    QCOMPARE(bus.tunnel->tunnelRequest(9, 17, readHolding(0x10, 2)), 0);
+    QTRY_COMPARE(done.size(), 6);
+    QCOMPARE(done.last().first().value<TunnelResponse>().status(), quint8(0));
+    QCOMPARE(log.count(QStringLiteral("SDO tunnel of port 9 carries replies again")), 1);
+    QCOMPARE(log.count(warning), 1);
 }
 
 void TestCanOpenTunnel::readThatCannotStartEndsTheExchange()
