@@ -28,6 +28,7 @@ ModbusRtuSerialSlaveThreadImpl::ModbusRtuSerialSlaveThreadImpl(std::shared_ptr<I
     : QModbusRtuSerialSlave(parent)
     , m_changes(std::move(changes))
     , m_pendingDropMs(pendingDropMs)
+    , m_slowWriteLog(logCategoryNetModbusModbusRtuSerialSlave())
 {
     qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
     m_replyTimer.setSingleShot(true);
@@ -89,7 +90,7 @@ void ModbusRtuSerialSlaveThreadImpl::replyTimeout()
         return;
     // The write stays pending until its late completion or the drop time.
     m_heldReply.active = false;
-    qCWarning(logCategoryNetModbusModbusRtuSerialSlave) << "Write Data Timeout Error";
+    m_slowWriteLog.repeat(QtWarningMsg, QStringLiteral("Write Data Timeout Error"));
 }
 
 void ModbusRtuSerialSlaveThreadImpl::sendReply(const QModbusResponse &response)
@@ -142,13 +143,12 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
     emit requestReceived();
     const quint64 requestNumber = ++m_requestNumber;
 
-    if (m_writePending) {
-        if (m_pendingSince.elapsed() > m_pendingDropMs)
-            m_writePending = false;
-        else
-            qCWarning(logCategoryNetModbusModbusRtuSerialSlave)
-                << "Request received, but requestWriteData still active!";
-    }
+    if (m_writePending && m_pendingSince.elapsed() > m_pendingDropMs)
+        m_writePending = false;
+    if (m_writePending)
+        m_slowWriteLog.repeat(QtWarningMsg, QStringLiteral("Request received, but requestWriteData still active!"));
+    else
+        m_slowWriteLog.end(QtInfoMsg, QStringLiteral("Writes reach the controller in time again"));
 
     // Refused here, not in the main thread: that one may be ending its pass and answer no more.
     if (ModbusStorage::isWriteFunction(request.functionCode()) && Data::SettingsReplacement::isPending())

@@ -2,6 +2,7 @@
 
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/RegisterOverrides.h"
+#include "util/RepeatedLog.h"
 
 #include <QElapsedTimer>
 #include <QModbusResponse>
@@ -98,6 +99,9 @@ private:
     quint64 m_handedOver = 0;
     bool m_refusedBusy = false;
     HeldReply m_heldReply;
+    // Writes that the main thread takes longer for than the master waits: logged when it starts and
+    // when a request finds no write on its way again, not at every request.
+    Util::RepeatedLog m_slowWriteLog;
     QTimer m_replyTimer;
 };
 

@@ -367,7 +367,8 @@ private slots:
         QCOMPARE(RtuTestMaster::pduOf(m_master->receive(500, holdMainThread)), hex("06 0022 1022"));
         m_master->send(slaveAddress, hex("06 0023 2222"));
         QCOMPARE(RtuTestMaster::pduOf(m_master->receive(500, holdMainThread)), hex("86 06"));
-        QCOMPARE(warnings().filter(QStringLiteral("Request received, but requestWriteData still active!")).size(), 3);
+        // Said once for the three requests that found the write on its way.
+        QCOMPARE(warnings().filter(QStringLiteral("Request received, but requestWriteData still active!")).size(), 1);
 
         // The first write is applied; the master has moved on, so it gets no late reply.
         QVERIFY(m_master->receive(300).isEmpty());
@@ -375,10 +376,11 @@ private slots:
         QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x20), quint16(0x1111));
         QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x23), quint16(0x1023));
 
-        // The refused write goes through once the master repeats it.
+        // The refused write goes through once the master repeats it, and the slow write has ended.
         QCOMPARE(ask("06 0023 2222"), hex("06 0023 2222"));
         QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x23), quint16(0x2222));
         QVERIFY(warnings().filter(QStringLiteral("Write Data Timeout Error")).isEmpty());
+        QVERIFY(m_log->contains(QStringLiteral("Writes reach the controller in time again")));
     }
 
     // From the confirmation of a load until the restart every write is refused with exception 06,
