@@ -778,6 +778,13 @@
     </message>
 </context>
 <context>
+    <name>Data::System::SystemStartup</name>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>Der Ventilatorantrieb braucht mindestens einen Ventilator.</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
@@ -801,10 +808,25 @@
     </message>
 </context>
 <context>
+    <name>EditorPage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>InstanceListPage</name>
     <message>
         <source>No I/O module found</source>
         <translation>Kein E/A-Modul gefunden</translation>
+    </message>
+    <message>
+        <source>None configured yet. To add one, hold OK on this entry in the list before.</source>
+        <translation>Noch keine eingerichtet. Zum Hinzufügen OK auf diesem Eintrag der vorigen Liste halten.</translation>
+    </message>
+    <message>
+        <source>None configured.</source>
+        <translation>Keine eingerichtet.</translation>
     </message>
 </context>
 <context>
@@ -956,7 +978,7 @@
     <message>
         <source>OneFanVitalAlarmActive</source>
         <comment>SystemMessagesModel</comment>
-        <translation>Ventilatoralarm</translation>
+        <translation>Ventilatorausfall</translation>
     </message>
     <message>
         <source>OneExtFanAlarmActive</source>
@@ -1808,10 +1830,6 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>Ventilator-ID %1 passt nicht zur Drehzahl %2.</translation>
     </message>
-    <message>
-        <source>The fan drive needs at least one fan.</source>
-        <translation>Der Ventilatorantrieb braucht mindestens einen Ventilator.</translation>
-    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
@@ -1844,6 +1862,21 @@
     <message>
         <source>Load parameter set</source>
         <translation>Parametersatz laden</translation>
+    </message>
+</context>
+<context>
+    <name>StringEditor</name>
+    <message>
+        <source>%1 is not an address.</source>
+        <translation>%1 ist keine Adresse.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid value here.</source>
+        <translation>%1 ist hier kein gültiger Wert.</translation>
+    </message>
+    <message>
+        <source>Up, Down: position; turn: character</source>
+        <translation>Auf, Ab: Stelle; Drehen: Zeichen</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2036,7 @@
     </message>
     <message>
         <source>Connection error</source>
-        <translation>Verbindungsfehler</translation>
+        <translation>Kabelbruch</translation>
     </message>
     <message>
         <source>Initialization error</source>
@@ -4567,11 +4600,11 @@
     </message>
     <message>
         <source>SignalFanCvMin</source>
-        <translation>Stellwert min.</translation>
+        <translation>Signal-Stellwert min.</translation>
     </message>
     <message>
         <source>SignalFanCvMax</source>
-        <translation>Stellwert max.</translation>
+        <translation>Signal-Stellwert max.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
@@ -4835,7 +4868,7 @@
     </message>
     <message>
         <source>NightSetbackFanCvMax</source>
-        <translation>Stellwert max.</translation>
+        <translation>Nacht-Stellwert max.</translation>
     </message>
     <message>
         <source>NightSetbackStartTime</source>
@@ -4907,7 +4940,7 @@
     </message>
     <message>
         <source>InverseRunFanCv</source>
-        <translation>Stellwert</translation>
+        <translation>Reversier-Stellwert</translation>
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
@@ -5111,7 +5144,7 @@
     </message>
     <message>
         <source>EcFanWarningCableBreak</source>
-        <translation>Kabelbruch</translation>
+        <translation>Kabelbruch Sollwerteingang</translation>
     </message>
     <message>
         <source>EcFanWarningHeatingActive</source>
@@ -5903,27 +5936,27 @@
     </message>
     <message>
         <source>MonitorReglAlarmOn</source>
-        <translation>Regelungsalarm</translation>
+        <translation>Überwachungsalarm melden</translation>
     </message>
     <message>
         <source>MonitorReglWarningOn</source>
-        <translation>Regelungswarnung</translation>
+        <translation>Überwachungswarnung melden</translation>
     </message>
     <message>
         <source>MonitorTempGroupAlarmOn</source>
-        <translation>Temperaturalarm</translation>
+        <translation>Temperaturalarm melden</translation>
     </message>
     <message>
         <source>MonitorPressGroupAlarmOn</source>
-        <translation>Druckalarm</translation>
+        <translation>Druckalarm melden</translation>
     </message>
     <message>
         <source>MonitorHumidityGroupAlarmOn</source>
-        <translation>Feuchtealarm</translation>
+        <translation>Feuchtealarm melden</translation>
     </message>
     <message>
         <source>MonitorSpreadGroupAlarmOn</source>
-        <translation>ΔT-Alarm</translation>
+        <translation>ΔT-Alarm melden</translation>
     </message>
     <message>
         <source>MonitorInletTempDuration</source>
@@ -6099,11 +6132,11 @@
     </message>
     <message>
         <source>OneMonitorReglAlarmActive</source>
-        <translation>Regelungsalarm</translation>
+        <translation>Überwachungsalarm</translation>
     </message>
     <message>
         <source>OneMonitorReglWarningActive</source>
-        <translation>Regelungswarnung</translation>
+        <translation>Überwachungswarnung</translation>
     </message>
     <message>
         <source>LedWarningActive</source>
@@ -6147,7 +6180,7 @@
     </message>
     <message>
         <source>SlcmmFanCvMax</source>
-        <translation>Stellwert max.</translation>
+        <translation>SLCMM-Stellwert max.</translation>
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
@@ -6619,11 +6652,11 @@
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation>Regelungsalarm</translation>
+        <translation>Gerätealarm</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation>Regelungswarnung</translation>
+        <translation>Gerätewarnung</translation>
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
@@ -7391,27 +7424,27 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Gerätetyp</translation>
+        <translation>Typ ext. Gerät</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation>Alarm</translation>
+        <translation>Alarm ext. Gerät melden</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>Warnung</translation>
+        <translation>Warnung ext. Gerät melden</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation>Signal aktiv</translation>
+        <translation>Signal ext. Gerät</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation>Alarm aktiv</translation>
+        <translation>Alarm ext. Gerät</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation>Warnung aktiv</translation>
+        <translation>Warnung ext. Gerät</translation>
     </message>
 </context>
 <context>

@@ -778,6 +778,13 @@
     </message>
 </context>
 <context>
+    <name>Data::System::SystemStartup</name>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>El accionamiento de ventiladores necesita al menos un ventilador.</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
@@ -801,10 +808,25 @@
     </message>
 </context>
 <context>
+    <name>EditorPage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>InstanceListPage</name>
     <message>
         <source>No I/O module found</source>
         <translation>Ningún módulo de E/S encontrado</translation>
+    </message>
+    <message>
+        <source>None configured yet. To add one, hold OK on this entry in the list before.</source>
+        <translation>Ninguno configurado. Para añadir uno, mantener OK sobre esta entrada en la lista anterior.</translation>
+    </message>
+    <message>
+        <source>None configured.</source>
+        <translation>Ninguno configurado.</translation>
     </message>
 </context>
 <context>
@@ -956,7 +978,7 @@
     <message>
         <source>OneFanVitalAlarmActive</source>
         <comment>SystemMessagesModel</comment>
-        <translation>Alarma de ventilador</translation>
+        <translation>Fallo de ventilador</translation>
     </message>
     <message>
         <source>OneExtFanAlarmActive</source>
@@ -1808,10 +1830,6 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ID del ventilador %1 incompatible con la velocidad %2.</translation>
     </message>
-    <message>
-        <source>The fan drive needs at least one fan.</source>
-        <translation>El accionamiento de ventiladores necesita al menos un ventilador.</translation>
-    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
@@ -1844,6 +1862,21 @@
     <message>
         <source>Load parameter set</source>
         <translation>Cargar conjunto de parámetros</translation>
+    </message>
+</context>
+<context>
+    <name>StringEditor</name>
+    <message>
+        <source>%1 is not an address.</source>
+        <translation>%1 no es una dirección.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid value here.</source>
+        <translation>%1 no es un valor válido aquí.</translation>
+    </message>
+    <message>
+        <source>Up, Down: position; turn: character</source>
+        <translation>Arriba, Abajo: posición; girar: carácter</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2036,7 @@
     </message>
     <message>
         <source>Connection error</source>
-        <translation>Error de conexión</translation>
+        <translation>Rotura de cable</translation>
     </message>
     <message>
         <source>Initialization error</source>
@@ -4567,11 +4600,11 @@
     </message>
     <message>
         <source>SignalFanCvMin</source>
-        <translation>Valor de control mín.</translation>
+        <translation>Valor de control señal mín.</translation>
     </message>
     <message>
         <source>SignalFanCvMax</source>
-        <translation>Valor de control máx.</translation>
+        <translation>Valor de control señal máx.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
@@ -4835,7 +4868,7 @@
     </message>
     <message>
         <source>NightSetbackFanCvMax</source>
-        <translation>Valor de control máx.</translation>
+        <translation>Valor de control noche máx.</translation>
     </message>
     <message>
         <source>NightSetbackStartTime</source>
@@ -4907,7 +4940,7 @@
     </message>
     <message>
         <source>InverseRunFanCv</source>
-        <translation>Valor de control</translation>
+        <translation>Valor de control inverso</translation>
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
@@ -5111,7 +5144,7 @@
     </message>
     <message>
         <source>EcFanWarningCableBreak</source>
-        <translation>Rotura de cable</translation>
+        <translation>Rotura cable entrada consigna</translation>
     </message>
     <message>
         <source>EcFanWarningHeatingActive</source>
@@ -5607,19 +5640,19 @@
     </message>
     <message>
         <source>Ip4Nameserver</source>
-        <translation>Servidor de nombres IPv4</translation>
+        <translation>DNS IPv4</translation>
     </message>
     <message>
         <source>CurIp4Nameserver</source>
-        <translation>Servidor de nombres IPv4 actual</translation>
+        <translation>DNS IPv4 actual</translation>
     </message>
     <message>
         <source>Ip6Nameserver</source>
-        <translation>Servidor de nombres IPv6</translation>
+        <translation>DNS IPv6</translation>
     </message>
     <message>
         <source>CurIp6Nameserver</source>
-        <translation>Servidor de nombres IPv6 actual</translation>
+        <translation>DNS IPv6 actual</translation>
     </message>
     <message>
         <source>Rs485Polarization</source>
@@ -5903,27 +5936,27 @@
     </message>
     <message>
         <source>MonitorReglAlarmOn</source>
-        <translation>Alarma de regulación</translation>
+        <translation>Notificar alarma de supervisión</translation>
     </message>
     <message>
         <source>MonitorReglWarningOn</source>
-        <translation>Advertencia de regulación</translation>
+        <translation>Notificar advertencia de supervisión</translation>
     </message>
     <message>
         <source>MonitorTempGroupAlarmOn</source>
-        <translation>Alarma de temperatura</translation>
+        <translation>Notificar alarma de temperatura</translation>
     </message>
     <message>
         <source>MonitorPressGroupAlarmOn</source>
-        <translation>Alarma de presión</translation>
+        <translation>Notificar alarma de presión</translation>
     </message>
     <message>
         <source>MonitorHumidityGroupAlarmOn</source>
-        <translation>Alarma de humedad</translation>
+        <translation>Notificar alarma de humedad</translation>
     </message>
     <message>
         <source>MonitorSpreadGroupAlarmOn</source>
-        <translation>Alarma ΔT</translation>
+        <translation>Notificar alarma ΔT</translation>
     </message>
     <message>
         <source>MonitorInletTempDuration</source>
@@ -6099,11 +6132,11 @@
     </message>
     <message>
         <source>OneMonitorReglAlarmActive</source>
-        <translation>Alarma de regulación</translation>
+        <translation>Alarma de supervisión</translation>
     </message>
     <message>
         <source>OneMonitorReglWarningActive</source>
-        <translation>Advertencia de regulación</translation>
+        <translation>Advertencia de supervisión</translation>
     </message>
     <message>
         <source>LedWarningActive</source>
@@ -6147,7 +6180,7 @@
     </message>
     <message>
         <source>SlcmmFanCvMax</source>
-        <translation>Valor de control máx.</translation>
+        <translation>Valor de control SLCMM máx.</translation>
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
@@ -6619,11 +6652,11 @@
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation>Alarma de regulación</translation>
+        <translation>Alarma de la unidad</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation>Advertencia de regulación</translation>
+        <translation>Advertencia de la unidad</translation>
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
@@ -7391,27 +7424,27 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Tipo de dispositivo</translation>
+        <translation>Tipo de equipo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation>Alarma</translation>
+        <translation>Notificar alarma equipo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>Advertencia</translation>
+        <translation>Notificar advertencia equipo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation>Señal activa</translation>
+        <translation>Señal equipo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation>Alarma activa</translation>
+        <translation>Alarma equipo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation>Advertencia activa</translation>
+        <translation>Advertencia equipo externo</translation>
     </message>
 </context>
 <context>

@@ -778,6 +778,13 @@
     </message>
 </context>
 <context>
+    <name>Data::System::SystemStartup</name>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>ファン駆動には少なくとも 1 台のファンが必要です。</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
@@ -801,10 +808,25 @@
     </message>
 </context>
 <context>
+    <name>EditorPage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>InstanceListPage</name>
     <message>
         <source>No I/O module found</source>
         <translation>I/Oモジュールが見つかりません</translation>
+    </message>
+    <message>
+        <source>None configured yet. To add one, hold OK on this entry in the list before.</source>
+        <translation>未設定です。追加するには前のリストでこの項目のOKを長押しします。</translation>
+    </message>
+    <message>
+        <source>None configured.</source>
+        <translation>未設定です。</translation>
     </message>
 </context>
 <context>
@@ -956,7 +978,7 @@
     <message>
         <source>OneFanVitalAlarmActive</source>
         <comment>SystemMessagesModel</comment>
-        <translation>ファンアラーム</translation>
+        <translation>ファン故障</translation>
     </message>
     <message>
         <source>OneExtFanAlarmActive</source>
@@ -1808,10 +1830,6 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ファンID %1は回転数%2に対応していません。</translation>
     </message>
-    <message>
-        <source>The fan drive needs at least one fan.</source>
-        <translation>ファン駆動には少なくとも 1 台のファンが必要です。</translation>
-    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
@@ -1844,6 +1862,21 @@
     <message>
         <source>Load parameter set</source>
         <translation>パラメーターセットを読み込む</translation>
+    </message>
+</context>
+<context>
+    <name>StringEditor</name>
+    <message>
+        <source>%1 is not an address.</source>
+        <translation>%1 はアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid value here.</source>
+        <translation>%1 はここでは無効な値です。</translation>
+    </message>
+    <message>
+        <source>Up, Down: position; turn: character</source>
+        <translation>上下: 位置、回転: 文字</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2036,7 @@
     </message>
     <message>
         <source>Connection error</source>
-        <translation>接続エラー</translation>
+        <translation>断線</translation>
     </message>
     <message>
         <source>Initialization error</source>
@@ -4567,11 +4600,11 @@
     </message>
     <message>
         <source>SignalFanCvMin</source>
-        <translation>制御値 最小</translation>
+        <translation>信号制御値 最小</translation>
     </message>
     <message>
         <source>SignalFanCvMax</source>
-        <translation>制御値 最大</translation>
+        <translation>信号制御値 最大</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
@@ -4835,7 +4868,7 @@
     </message>
     <message>
         <source>NightSetbackFanCvMax</source>
-        <translation>制御値 最大</translation>
+        <translation>夜間制御値 最大</translation>
     </message>
     <message>
         <source>NightSetbackStartTime</source>
@@ -4907,7 +4940,7 @@
     </message>
     <message>
         <source>InverseRunFanCv</source>
-        <translation>制御値</translation>
+        <translation>逆転運転制御値</translation>
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
@@ -5111,7 +5144,7 @@
     </message>
     <message>
         <source>EcFanWarningCableBreak</source>
-        <translation>断線</translation>
+        <translation>設定値入力断線</translation>
     </message>
     <message>
         <source>EcFanWarningHeatingActive</source>
@@ -5903,27 +5936,27 @@
     </message>
     <message>
         <source>MonitorReglAlarmOn</source>
-        <translation>制御アラーム</translation>
+        <translation>監視アラームを通知</translation>
     </message>
     <message>
         <source>MonitorReglWarningOn</source>
-        <translation>制御警告</translation>
+        <translation>監視警告を通知</translation>
     </message>
     <message>
         <source>MonitorTempGroupAlarmOn</source>
-        <translation>温度アラーム</translation>
+        <translation>温度アラームを通知</translation>
     </message>
     <message>
         <source>MonitorPressGroupAlarmOn</source>
-        <translation>圧力アラーム</translation>
+        <translation>圧力アラームを通知</translation>
     </message>
     <message>
         <source>MonitorHumidityGroupAlarmOn</source>
-        <translation>湿度アラーム</translation>
+        <translation>湿度アラームを通知</translation>
     </message>
     <message>
         <source>MonitorSpreadGroupAlarmOn</source>
-        <translation>ΔTアラーム</translation>
+        <translation>ΔTアラームを通知</translation>
     </message>
     <message>
         <source>MonitorInletTempDuration</source>
@@ -6099,11 +6132,11 @@
     </message>
     <message>
         <source>OneMonitorReglAlarmActive</source>
-        <translation>制御アラーム</translation>
+        <translation>監視アラーム</translation>
     </message>
     <message>
         <source>OneMonitorReglWarningActive</source>
-        <translation>制御警告</translation>
+        <translation>監視警告</translation>
     </message>
     <message>
         <source>LedWarningActive</source>
@@ -6147,7 +6180,7 @@
     </message>
     <message>
         <source>SlcmmFanCvMax</source>
-        <translation>制御値 最大</translation>
+        <translation>SLCMM制御値 最大</translation>
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
@@ -6619,11 +6652,11 @@
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation>制御アラーム</translation>
+        <translation>ユニットアラーム</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation>制御警告</translation>
+        <translation>ユニット警告</translation>
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
@@ -7299,11 +7332,11 @@
     </message>
     <message>
         <source>EcFanAlarms</source>
-        <translation>アラーム</translation>
+        <translation>アラーム一覧</translation>
     </message>
     <message>
         <source>EcFanWarnings</source>
-        <translation>警告</translation>
+        <translation>警告一覧</translation>
     </message>
     <message>
         <source>EnergyConsumptionWattHour</source>
@@ -7391,27 +7424,27 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>機器種類</translation>
+        <translation>外部機器種類</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation>アラーム</translation>
+        <translation>外部機器アラームを通知</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>警告</translation>
+        <translation>外部機器警告を通知</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation>信号有効</translation>
+        <translation>外部機器信号</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation>アラーム有効</translation>
+        <translation>外部機器アラーム</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation>警告有効</translation>
+        <translation>外部機器警告</translation>
     </message>
 </context>
 <context>

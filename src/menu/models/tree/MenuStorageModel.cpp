@@ -17,6 +17,7 @@
 #include <QDebug>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -65,14 +66,25 @@ const std::map<Levels, QString> &menuStorageModelQmlFiles()
 
 // The sensor levels whose list of instances exists whatever the number of sensors, so that the
 // first sensor added at run time finds it.
-const std::vector<Levels> &menuStorageModelSensorLevels()
+// The entries of the readings' sensors level.
+const std::vector<Levels> &menuStorageModelReadingsSensorLevels()
 {
     static const std::vector<Levels> levels { Levels::ReadingsTempSensor, Levels::ReadingsPressSensor,
         Levels::ReadingsTempSpSignal, Levels::ReadingsPressSpSignal, Levels::ReadingsFanCvSignal,
-        Levels::ReadingsTempSpOffsetSignal, Levels::ReadingsPressSpOffsetSignal, Levels::ReadingsHumiditySensor,
-        Levels::ConfigTempSensor, Levels::ConfigPressSensor, Levels::ConfigTempSpSignal, Levels::ConfigPressSpSignal,
-        Levels::ConfigFanCvSignal, Levels::ConfigTempSpOffsetSignal, Levels::ConfigPressSpOffsetSignal,
-        Levels::ConfigHumiditySensor, Levels::ConfigConductivitySensor };
+        Levels::ReadingsTempSpOffsetSignal, Levels::ReadingsPressSpOffsetSignal, Levels::ReadingsHumiditySensor };
+    return levels;
+}
+
+const std::vector<Levels> &menuStorageModelSensorLevels()
+{
+    static const std::vector<Levels> levels = [] {
+        std::vector<Levels> all = menuStorageModelReadingsSensorLevels();
+        all.insert(all.end(),
+            { Levels::ConfigTempSensor, Levels::ConfigPressSensor, Levels::ConfigTempSpSignal,
+                Levels::ConfigPressSpSignal, Levels::ConfigFanCvSignal, Levels::ConfigTempSpOffsetSignal,
+                Levels::ConfigPressSpOffsetSignal, Levels::ConfigHumiditySensor, Levels::ConfigConductivitySensor });
+        return all;
+    }();
     return levels;
 }
 
@@ -342,7 +354,17 @@ bool MenuStorageModel::isElementVisible(const MenuElement &element) const
 bool MenuStorageModel::opensEmptyList(const MenuElement &element) const
 {
     const auto level = element.menuLevel();
-    const auto found = level ? m_levelModels.find(*level) : m_levelModels.end();
+    // The readings of the sensors are offered once the unit has a sensor of one kind.
+    if (level == Levels::ReadingsSensors) {
+        const auto &sensors = menuStorageModelReadingsSensorLevels();
+        return std::all_of(sensors.cbegin(), sensors.cend(), [this](Levels kind) { return showsNoInstance(kind); });
+    }
+    return level && showsNoInstance(*level);
+}
+
+bool MenuStorageModel::showsNoInstance(Levels level) const
+{
+    const auto found = m_levelModels.find(level);
     return found != m_levelModels.end() && found->second->showsNoInstance();
 }
 

@@ -488,9 +488,10 @@ std::optional<bool> ParamClassVisibilityRules::unitRule(const Data::Tree::DataPo
     case ParamClass::DeviceDataSelectedEntryKeyContent:
     case ParamClass::DeviceDataSelectedEntryValueContent:
         return true;
-    // A port's addresses show "no value" while the connection manager knows none, and a fixed
-    // address can be entered while none is set.
+    // A port's addresses and state show "no value" while the connection manager knows none, and a
+    // fixed address can be entered while none is set.
     case ParamClass::MacAddress:
+    case ParamClass::NetworkErrorState:
     case ParamClass::Ip4Address:
     case ParamClass::Ip4Gateway:
     case ParamClass::Ip4Nameserver:
