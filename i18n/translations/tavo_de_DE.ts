@@ -1149,10 +1149,6 @@
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1</source>
-        <translation>Expertenmodus Restzeit: %1</translation>
-    </message>
-    <message>
         <source>Expert mode inactive.</source>
         <translation>Expertenmodus inaktiv.</translation>
     </message>
@@ -1195,6 +1191,10 @@
     <message>
         <source>Power off refused: the power-off service is not running. Try again?</source>
         <translation>Abschalten abgelehnt: Der Abschaltdienst läuft nicht. Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1 min</source>
+        <translation>Expertenmodus Restzeit: %1 min</translation>
     </message>
 </context>
 <context>

@@ -1149,10 +1149,6 @@
         <translation>Expert mode</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1</source>
-        <translation>Expert mode remaining time: %1</translation>
-    </message>
-    <message>
         <source>Expert mode inactive.</source>
         <translation>Expert mode inactive.</translation>
     </message>
@@ -1195,6 +1191,10 @@
     <message>
         <source>Power off refused: the power-off service is not running. Try again?</source>
         <translation>Power off refused: the power-off service is not running. Try again?</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1 min</source>
+        <translation>Expert mode remaining time: %1 min</translation>
     </message>
 </context>
 <context>

@@ -1149,10 +1149,6 @@
         <translation>Modo experto</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1</source>
-        <translation>Modo experto, tiempo restante: %1</translation>
-    </message>
-    <message>
         <source>Expert mode inactive.</source>
         <translation>Modo experto inactivo.</translation>
     </message>
@@ -1195,6 +1191,10 @@
     <message>
         <source>Power off refused: the power-off service is not running. Try again?</source>
         <translation>Apagado rechazado: el servicio de apagado no está en marcha. ¿Reintentar?</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1 min</source>
+        <translation>Modo experto, tiempo restante: %1 min</translation>
     </message>
 </context>
 <context>

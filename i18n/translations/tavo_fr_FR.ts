@@ -1149,10 +1149,6 @@
         <translation>Mode expert</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1</source>
-        <translation>Mode expert, temps restant : %1</translation>
-    </message>
-    <message>
         <source>Expert mode inactive.</source>
         <translation>Mode expert inactif.</translation>
     </message>
@@ -1195,6 +1191,10 @@
     <message>
         <source>Power off refused: the power-off service is not running. Try again?</source>
         <translation>Arrêt refusé : le service d&apos;arrêt ne fonctionne pas. Réessayer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1 min</source>
+        <translation>Mode expert, temps restant : %1 min</translation>
     </message>
 </context>
 <context>
@@ -5640,19 +5640,19 @@
     </message>
     <message>
         <source>Ip4Nameserver</source>
-        <translation>Serveur de noms IPv4</translation>
+        <translation>DNS IPv4</translation>
     </message>
     <message>
         <source>CurIp4Nameserver</source>
-        <translation>Serveur de noms IPv4 actuel</translation>
+        <translation>DNS IPv4 actuel</translation>
     </message>
     <message>
         <source>Ip6Nameserver</source>
-        <translation>Serveur de noms IPv6</translation>
+        <translation>DNS IPv6</translation>
     </message>
     <message>
         <source>CurIp6Nameserver</source>
-        <translation>Serveur de noms IPv6 actuel</translation>
+        <translation>DNS IPv6 actuel</translation>
     </message>
     <message>
         <source>Rs485Polarization</source>

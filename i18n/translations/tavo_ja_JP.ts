@@ -1149,10 +1149,6 @@
         <translation>エキスパートモード</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1</source>
-        <translation>エキスパートモード残り時間: %1</translation>
-    </message>
-    <message>
         <source>Expert mode inactive.</source>
         <translation>エキスパートモードは無効です。</translation>
     </message>
@@ -1195,6 +1191,10 @@
     <message>
         <source>Power off refused: the power-off service is not running. Try again?</source>
         <translation>電源オフが拒否されました：電源オフサービスが動作していません。再試行しますか？</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1 min</source>
+        <translation>エキスパートモード残り時間: %1 分</translation>
     </message>
 </context>
 <context>

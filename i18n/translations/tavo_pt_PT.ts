@@ -1149,10 +1149,6 @@
         <translation>Modo especialista</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1</source>
-        <translation>Modo especialista, tempo restante: %1</translation>
-    </message>
-    <message>
         <source>Expert mode inactive.</source>
         <translation>Modo especialista inativo.</translation>
     </message>
@@ -1195,6 +1191,10 @@
     <message>
         <source>Power off refused: the power-off service is not running. Try again?</source>
         <translation>Desligar recusado: o serviço de desligamento não está em execução. Tentar de novo?</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1 min</source>
+        <translation>Modo especialista, tempo restante: %1 min</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ Page {
     readonly property bool sensorsToAdd: [MenuLevel.ConfigTempSensor, MenuLevel.ConfigPressSensor,
         MenuLevel.ConfigTempSpSignal, MenuLevel.ConfigPressSpSignal, MenuLevel.ConfigFanCvSignal,
         MenuLevel.ConfigTempSpOffsetSignal, MenuLevel.ConfigPressSpOffsetSignal, MenuLevel.ConfigHumiditySensor,
-        MenuLevel.ConfigConductivitySensor].indexOf(level) >= 0
+        MenuLevel.ConfigConductivitySensor].indexOf(Number(level)) >= 0
     title: TavoServer.menuProxyModel.sourceModel.getMenuLabel(level) + TavoServer.localeManager.emptyString
     focus: true
 
@@ -50,7 +50,7 @@ Page {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         visible: list.count === 0
-        text: (page.level === MenuLevel.StatusTxio ? qsTr("No I/O module found")
+        text: (Number(page.level) === MenuLevel.StatusTxio ? qsTr("No I/O module found")
                : page.sensorsToAdd ? qsTr("None configured yet. To add one, hold OK on this entry in the list before.")
                : qsTr("None configured.")) + TavoServer.localeManager.emptyString
     }

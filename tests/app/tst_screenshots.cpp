@@ -17,6 +17,7 @@
 #include "data/enum/SystemVariant.h"
 #include "data/enum/TwinPumpConnectionType.h"
 #include "data/evt/EventManager.h"
+#include "data/evt/LocalAnalogInputEvent.h"
 #include "data/tree/Paths.h"
 #include "data/tree/dao/ParamSetDao.h"
 #include "data/tree/node/Node.h"
@@ -33,7 +34,10 @@
 #include "menu/SecurityManager.h"
 #include "menu/models/home/HomeMenuManager.h"
 #include "menu/models/home/HomeMenuPage.h"
+#include "menu/models/tree/MenuElementStorage.h"
+#include "menu/models/tree/MenuStorage.h"
 #include "menu/models/tree/MenuStorageModel.h"
+#include "menu/texts/TextsDataPoint.h"
 #include "startup/SystemStartup.h"
 #include "support/UnitFolder.h"
 
@@ -140,6 +144,9 @@ private:
     // The answers of every question shown stand in one order: an answer seen on the left of one
     // question is never on the right of another.
     void checkAnswerOrder(const QQuickItem *item, const QString &page);
+    // No label of the whole menu, shown or not, names a state and a setting: every data point of
+    // every page by the label the menu gives it.
+    void checkStatesApartFromSettings();
     void fail(const QString &page, const QString &what, const QString &text);
     // Every fault found on the test's pages.
     void reportFaults();
@@ -165,6 +172,8 @@ private:
     void shootSettingsPages();
     // Pages whose rows' names give way to long values, each row scrolled into view.
     void shootLongRowPages();
+    void shootNetworkPages();
+    void shootEmptyLists();
     void shootWholeList(const QString &page);
     void shootParamSetList();
     // Each page opened through its levels, and where it asks, the dialog after the first answer.
@@ -502,6 +511,31 @@ void TstScreenshots::checkWordsWhole(const QImage &picture, const QQuickItem *te
         fail(page, QStringLiteral("gap inside a word: %1 pieces drawn for %2 words").arg(pieces).arg(words), content);
 }
 
+void TstScreenshots::checkStatesApartFromSettings()
+{
+    const Menu::Texts::TextsDataPoint texts;
+    // Each label with the class of a state and of a setting that bear it.
+    QHash<QString, QString> states;
+    QHash<QString, QString> settings;
+    for (const auto &[level, pages] : m_ui->storageModel()->storage()->levelMap()) {
+        for (const auto &[subidx, page] : pages) {
+            for (int row = 0; row < page->size(); ++row) {
+                const auto element = page->elementAt(row);
+                const auto point = element && element->isDataPoint() ? element->dataPoint() : nullptr;
+                if (point)
+                    (element->isParam() ? settings : states).insert(texts.getLabel(*point), point->name());
+            }
+        }
+    }
+    QVERIFY(states.size() > 100 && settings.size() > 100);
+    for (auto state = states.cbegin(); state != states.cend(); ++state) {
+        const auto setting = settings.constFind(state.key());
+        if (setting != settings.cend())
+            fail(QStringLiteral("menu"), QStringLiteral("state %1 and setting %2 read").arg(state.value(), *setting),
+                state.key());
+    }
+}
+
 void TstScreenshots::fail(const QString &page, const QString &what, const QString &text)
 {
     m_faults << QStringLiteral("%1 %2: %3 \"%4\"").arg(m_locale, page, what, text);
@@ -534,8 +568,11 @@ void TstScreenshots::menuPages()
     shoot(QStringLiteral("version"));
     QVERIFY(QCoreApplication::applicationVersion().count(QLatin1Char('.')) == 2);
     m_ui->skipVersionPage();
+    checkStatesApartFromSettings();
     shootHomeScreen();
     shootMenuLists();
+    shootEmptyLists();
+    shootNetworkPages();
     shootInstancePages();
     shootEditors();
     shootSystemPages();
@@ -674,6 +711,47 @@ void TstScreenshots::shootMenuLists()
     leave();
 }
 
+// The port's status and settings of each address family, every row in view: no two read alike
+// where their names give way to their values.
+void TstScreenshots::shootNetworkPages()
+{
+    const QList<std::pair<QString, QList<L>>> pages {
+        { QStringLiteral("network-ipv4"), { L::Status, L::StatusNetwork, L::StatusNetworkForEth } },
+        { QStringLiteral("network-ipv6"), { L::Status, L::StatusNetwork, L::StatusNetworkForEth } },
+        { QStringLiteral("network-settings-ipv4"), { L::Service, L::ServiceNetwork, L::ServiceNetworkForEth } },
+        { QStringLiteral("network-settings-ipv6"), { L::Service, L::ServiceNetwork, L::ServiceNetworkForEth } },
+    };
+    for (const auto &[page, path] : pages) {
+        openLevels(path);
+        // The port's page through the list of the ports.
+        m_ui->pressPanelKeys(UiRig::Ok);
+        const bool status = path.constFirst() == L::Status;
+        const bool ipv4 = page.endsWith(QLatin1String("ipv4"));
+        enterLevels({ status ? (ipv4 ? L::StatusNetworkIp4ForEth : L::StatusNetworkIp6ForEth)
+                             : (ipv4 ? L::ServiceNetworkIp4ForEth : L::ServiceNetworkIp6ForEth) });
+        shootWholeList(page);
+        leave();
+    }
+}
+
+// A unit without pressure sensors: the readings offer none, the service menu's empty list says how
+// to add the first.
+void TstScreenshots::shootEmptyLists()
+{
+    openLevels({ L::Readings, L::ReadingsSensors });
+    QVERIFY(!m_ui->moveToLevel(L::ReadingsPressSensor));
+    shoot(QStringLiteral("readings-sensors"));
+    leave();
+    openLevels({ L::Service, L::ConfigSensors, L::ConfigPressSensor });
+    const auto *notice = m_ui->currentPage()->property("noInstance").value<QObject *>();
+    QVERIFY(notice && notice->property("visible").toBool());
+    QCOMPARE(notice->property("text").toString(),
+        QCoreApplication::translate("InstanceListPage",
+            "None configured yet. To add one, hold OK on this entry in the list before."));
+    shoot(QStringLiteral("sensors-none"));
+    leave();
+}
+
 // The fan list of a unit with three fans, one fan's page with its number in the title, a pump's
 // signal page titled with its coil, and the reset of a digital-signal twin pump's data with its
 // question and its answer.
@@ -749,7 +827,15 @@ void TstScreenshots::shootEditors()
 
 void TstScreenshots::shootSystemPages()
 {
-    m_ui->server()->dataStore()->eventManager()->triggerEvent(Data::Evt::EventClass::ParamSetLoaded);
+    // Events of two inputs that differ only in the input's number, one of them ended, and one of
+    // the same input that differs at the end: their rows read apart.
+    auto *events = m_ui->server()->dataStore()->eventManager();
+    using Class = Data::Evt::EventClass;
+    auto ended = events->startEvent<Data::Evt::LocalAnalogInputEvent>(Class::AnalogInputSignalResistanceHigh, 0);
+    events->stopEvent(ended);
+    auto high = events->startEvent<Data::Evt::LocalAnalogInputEvent>(Class::AnalogInputSignalResistanceHigh, 2);
+    auto low = events->startEvent<Data::Evt::LocalAnalogInputEvent>(Class::AnalogInputSignalResistanceLow, 2);
+    events->triggerEvent(Data::Evt::EventClass::ParamSetLoaded);
     m_ui->server()->securityManager()->expertMode()->setActive(true);
     const QList<std::pair<QString, L>> pages { { QStringLiteral("system-date"), L::SystemDate },
         { QStringLiteral("system-time"), L::SystemTime }, { QStringLiteral("events"), L::Events },
@@ -785,6 +871,8 @@ void TstScreenshots::shootSystemPages()
     m_ui->currentPage()->setProperty("phase", QStringLiteral("silent"));
     shoot(QStringLiteral("update-no-answer"));
     leave();
+    events->stopEvent(high);
+    events->stopEvent(low);
 }
 
 void TstScreenshots::shootLongRowPages()
