@@ -1198,6 +1198,13 @@
     </message>
 </context>
 <context>
+    <name>MenuListPage</name>
+    <message>
+        <source>Stored, not applied: the connection manager is not running.</source>
+        <translation>Guardado, não aplicado: o gestor de ligações não está em execução.</translation>
+    </message>
+</context>
+<context>
     <name>MenuShutdown</name>
     <message>
         <source>System shutdown</source>

@@ -679,6 +679,8 @@ void TstScreenshots::shootMenuLists()
     enterLevels({ L::ServiceNetworkIp4ForEth, L::ServiceNetworkIp4ManualForEth });
     shoot(QStringLiteral("network-manual"));
     QCOMPARE(m_ui->rowTexts().size(), 5);
+    // Nor is any connection manager there to apply them: the page says they are only stored.
+    QVERIFY(m_ui->currentPage()->property("storedOnlyNotice").value<QObject *>()->property("visible").toBool());
     leave();
     // This unit has no I/O module: its list says so instead of listing modules that never answered.
     openLevels({ L::Status, L::StatusTxio });
