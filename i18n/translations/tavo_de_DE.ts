@@ -1531,10 +1531,6 @@
         <translation>Parametersatz %1 konnte nicht gelöscht werden!</translation>
     </message>
     <message>
-        <source>Factory settings not available.</source>
-        <translation>Werkseinstellungen nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Reset to factory settings?</source>
         <translation>Auf Werkseinstellungen zurücksetzen?</translation>
     </message>
@@ -1585,6 +1581,10 @@
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
         <translation>Auslieferungszustand wird geladen. Bitte warten...</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
+        <translation>Noch keine Werkseinstellungen gespeichert. Zuerst mit Werkseinstellungen speichern sichern.</translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1765,11 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>Inbetriebnahme erfolgt</translation>
+        <translation>Inbetriebnahme abschließen</translation>
     </message>
     <message>
-        <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation>Inbetriebnahme abgeschlossen. &gt; drücken, um das Gerät zu starten.</translation>
+        <source>Press &gt; to complete the commissioning and start the unit.</source>
+        <translation>&gt; drücken, um die Inbetriebnahme abzuschließen und das Gerät zu starten.</translation>
     </message>
 </context>
 <context>

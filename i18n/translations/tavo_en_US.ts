@@ -1531,10 +1531,6 @@
         <translation>Could not delete parameter set %1!</translation>
     </message>
     <message>
-        <source>Factory settings not available.</source>
-        <translation>Factory settings not available.</translation>
-    </message>
-    <message>
         <source>Reset to factory settings?</source>
         <translation>Reset to factory settings?</translation>
     </message>
@@ -1585,6 +1581,10 @@
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
         <translation>Resetting to delivery settings. Please wait...</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
+        <translation>No factory settings saved yet. Save them first with Save factory settings.</translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1765,11 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>Start-up done</translation>
+        <translation>Finish commissioning</translation>
     </message>
     <message>
-        <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation>Commissioning is complete. Press &gt; to start the unit.</translation>
+        <source>Press &gt; to complete the commissioning and start the unit.</source>
+        <translation>Press &gt; to complete the commissioning and start the unit.</translation>
     </message>
 </context>
 <context>

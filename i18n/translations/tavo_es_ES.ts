@@ -1531,10 +1531,6 @@
         <translation>¡No se pudo borrar el conjunto de parámetros %1!</translation>
     </message>
     <message>
-        <source>Factory settings not available.</source>
-        <translation>Ajustes de fábrica no disponibles.</translation>
-    </message>
-    <message>
         <source>Reset to factory settings?</source>
         <translation>¿Restablecer ajustes de fábrica?</translation>
     </message>
@@ -1585,6 +1581,10 @@
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
         <translation>Restableciendo ajustes de entrega. Espere...</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
+        <translation>Aún no hay ajustes de fábrica guardados. Guárdelos primero con Guardar ajustes de fábrica.</translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1765,11 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>Puesta en marcha realizada</translation>
+        <translation>Finalizar puesta en marcha</translation>
     </message>
     <message>
-        <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation>Puesta en marcha completada. Pulse &gt; para arrancar el equipo.</translation>
+        <source>Press &gt; to complete the commissioning and start the unit.</source>
+        <translation>Pulse &gt; para completar la puesta en marcha e iniciar la unidad.</translation>
     </message>
 </context>
 <context>
@@ -4811,7 +4811,7 @@
     </message>
     <message>
         <source>FanRowCount</source>
-        <translation>Número de filas</translation>
+        <translation>Número de filas de ventiladores</translation>
     </message>
     <message>
         <source>MaintenanceRunOn</source>

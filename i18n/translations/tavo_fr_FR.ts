@@ -1531,10 +1531,6 @@
         <translation>Suppression du jeu de paramètres %1 impossible&#xa0;!</translation>
     </message>
     <message>
-        <source>Factory settings not available.</source>
-        <translation>Réglages d&apos;usine non disponibles.</translation>
-    </message>
-    <message>
         <source>Reset to factory settings?</source>
         <translation>Revenir aux réglages d&apos;usine&#xa0;?</translation>
     </message>
@@ -1585,6 +1581,10 @@
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
         <translation>Retour aux réglages de livraison. Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
+        <translation>Aucun réglage d&apos;usine enregistré. Les enregistrer d&apos;abord avec Enregistrer les réglages d&apos;usine.</translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1765,11 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>Mise en service effectuée</translation>
+        <translation>Terminer la mise en service</translation>
     </message>
     <message>
-        <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation>Mise en service terminée. Appuyer sur &gt; pour démarrer l&apos;unité.</translation>
+        <source>Press &gt; to complete the commissioning and start the unit.</source>
+        <translation>Appuyer sur &gt; pour terminer la mise en service et démarrer l&apos;unité.</translation>
     </message>
 </context>
 <context>

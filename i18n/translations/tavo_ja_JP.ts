@@ -1531,10 +1531,6 @@
         <translation>パラメーターセット%1を削除できません！</translation>
     </message>
     <message>
-        <source>Factory settings not available.</source>
-        <translation>工場設定がありません。</translation>
-    </message>
-    <message>
         <source>Reset to factory settings?</source>
         <translation>工場設定に戻しますか？</translation>
     </message>
@@ -1585,6 +1581,10 @@
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
         <translation>出荷時設定に戻しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
+        <translation>工場設定はまだ保存されていません。先に「工場設定を保存」で保存してください。</translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1765,11 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>試運転完了</translation>
+        <translation>試運転の完了</translation>
     </message>
     <message>
-        <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation>試運転が完了しました。&gt;を押すとユニットが起動します。</translation>
+        <source>Press &gt; to complete the commissioning and start the unit.</source>
+        <translation>&gt; を押すと試運転を完了してユニットを起動します。</translation>
     </message>
 </context>
 <context>

@@ -1531,10 +1531,6 @@
         <translation>Não foi possível eliminar o conjunto de parâmetros %1!</translation>
     </message>
     <message>
-        <source>Factory settings not available.</source>
-        <translation>Definições de fábrica não disponíveis.</translation>
-    </message>
-    <message>
         <source>Reset to factory settings?</source>
         <translation>Repor definições de fábrica?</translation>
     </message>
@@ -1585,6 +1581,10 @@
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
         <translation>A repor definições de entrega. Aguarde...</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
+        <translation>Ainda não há definições de fábrica guardadas. Guarde-as primeiro com Guardar definições de fábrica.</translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1765,11 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>Arranque concluído</translation>
+        <translation>Concluir comissionamento</translation>
     </message>
     <message>
-        <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation>Colocação em funcionamento concluída. Prima &gt; para arrancar a unidade.</translation>
+        <source>Press &gt; to complete the commissioning and start the unit.</source>
+        <translation>Prima &gt; para concluir a colocação em funcionamento e arrancar a unidade.</translation>
     </message>
 </context>
 <context>

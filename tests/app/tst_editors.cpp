@@ -47,6 +47,7 @@ private slots:
     void numberEditorInIpUnits();
     void firstLeftTurnAndFahrenheitStep();
     void wholeNumberKeepsToItsLimits();
+    void percentStartsAtWholePercent();
     void listEditorStoresTheChosenRow_data();
     void listEditorStoresTheChosenRow();
     void nodeEditorOffersNoOptionFirst();
@@ -238,6 +239,21 @@ void TstEditors::wholeNumberKeepsToItsLimits()
     QVERIFY(editor()->property("menuPosition").isValid());
     QCOMPARE(interval->content(), std::optional<long long>(32760));
     QCOMPARE(versions(*inverseRun, ParamClass::InverseRunInterval, "int64").value(0).toLongLong(), 32760);
+}
+
+// A percentage starts at whole percent: three clicks are three percent, not three hundredths.
+void TstEditors::percentStartsAtWholePercent()
+{
+    const auto nightSetback = root()->getNode(Paths::motorManagementFeaturesNightSetback());
+    const auto cvMax = nightSetback->dataPoint<Data::Tree::Float64Param>(ParamClass::NightSetbackFanCvMax);
+    QCOMPARE(cvMax->content(), std::optional<double>(60.0));
+    openEditor(cvMax);
+    QCOMPARE(editor()->property("step").toDouble(), 1.0);
+    m_ui->turnEncoder(3);
+    QCOMPARE(edited().toDouble(), 63.0);
+    m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->turnEncoder(-1);
+    QCOMPARE(edited().toDouble(), 62.9);
 }
 
 // A Bool and an Enum parameter store the row the encoder chose.
