@@ -7431,27 +7431,27 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Typ ext. Gerät</translation>
+        <translation>Typ externes Gerät</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation>Alarm ext. Gerät melden</translation>
+        <translation>Alarm externes Gerät melden</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>Warnung ext. Gerät melden</translation>
+        <translation>Warnung externes Gerät melden</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation>Signal ext. Gerät</translation>
+        <translation>Signal externes Gerät</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation>Alarm ext. Gerät</translation>
+        <translation>Alarm externes Gerät</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation>Warnung ext. Gerät</translation>
+        <translation>Warnung externes Gerät</translation>
     </message>
 </context>
 <context>

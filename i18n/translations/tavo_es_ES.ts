@@ -7431,27 +7431,27 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Tipo de equipo externo</translation>
+        <translation>Tipo de dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation>Notificar alarma equipo externo</translation>
+        <translation>Notificar alarma dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>Notificar advertencia equipo externo</translation>
+        <translation>Notificar advertencia dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation>Señal equipo externo</translation>
+        <translation>Señal dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation>Alarma equipo externo</translation>
+        <translation>Alarma dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation>Advertencia equipo externo</translation>
+        <translation>Advertencia dispositivo externo</translation>
     </message>
 </context>
 <context>

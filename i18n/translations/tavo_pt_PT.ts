@@ -7431,27 +7431,27 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Tipo de equip. externo</translation>
+        <translation>Tipo de dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation>Sinalizar alarme equip. externo</translation>
+        <translation>Sinalizar alarme dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>Sinalizar aviso equip. externo</translation>
+        <translation>Sinalizar aviso dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation>Sinal equip. externo</translation>
+        <translation>Sinal dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation>Alarme equip. externo</translation>
+        <translation>Alarme dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation>Aviso equip. externo</translation>
+        <translation>Aviso dispositivo externo</translation>
     </message>
 </context>
 <context>

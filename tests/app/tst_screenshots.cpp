@@ -144,9 +144,10 @@ private:
     // The answers of every question shown stand in one order: an answer seen on the left of one
     // question is never on the right of another.
     void checkAnswerOrder(const QQuickItem *item, const QString &page);
-    // No label of the whole menu, shown or not, names a state and a setting: every data point of
-    // every page by the label the menu gives it.
-    void checkStatesApartFromSettings();
+    // No label of the whole menu, shown or not, names a state and a setting, and every row of the
+    // external device's monitor names that device: every data point of every page by the label
+    // the menu gives it.
+    void checkMenuLabels();
     void fail(const QString &page, const QString &what, const QString &text);
     // Every fault found on the test's pages.
     void reportFaults();
@@ -511,9 +512,10 @@ void TstScreenshots::checkWordsWhole(const QImage &picture, const QQuickItem *te
         fail(page, QStringLiteral("gap inside a word: %1 pieces drawn for %2 words").arg(pieces).arg(words), content);
 }
 
-void TstScreenshots::checkStatesApartFromSettings()
+void TstScreenshots::checkMenuLabels()
 {
     const Menu::Texts::TextsDataPoint texts;
+    const QString device = m_ui->storageModel()->getMenuLabel(L::StatusExtDeviceMonitor);
     // Each label with the class of a state and of a setting that bear it.
     QHash<QString, QString> states;
     QHash<QString, QString> settings;
@@ -522,8 +524,15 @@ void TstScreenshots::checkStatesApartFromSettings()
             for (int row = 0; row < page->size(); ++row) {
                 const auto element = page->elementAt(row);
                 const auto point = element && element->isDataPoint() ? element->dataPoint() : nullptr;
-                if (point)
-                    (element->isParam() ? settings : states).insert(texts.getLabel(*point), point->name());
+                if (!point)
+                    continue;
+                const QString label = texts.getLabel(*point);
+                (element->isParam() ? settings : states).insert(label, point->name());
+                const auto node = point->node().lock();
+                if (node && node->nodeClassId() == Data::Tree::NodeClass::ExtDeviceMonitor
+                    && !label.contains(device, Qt::CaseInsensitive))
+                    fail(QStringLiteral("menu"), QStringLiteral("%1 does not name \"%2\"").arg(point->name(), device),
+                        label);
             }
         }
     }
@@ -568,7 +577,7 @@ void TstScreenshots::menuPages()
     shoot(QStringLiteral("version"));
     QVERIFY(QCoreApplication::applicationVersion().count(QLatin1Char('.')) == 2);
     m_ui->skipVersionPage();
-    checkStatesApartFromSettings();
+    checkMenuLabels();
     shootHomeScreen();
     shootMenuLists();
     shootEmptyLists();
@@ -773,7 +782,13 @@ void TstScreenshots::shootInstancePages()
     shoot(QStringLiteral("fan-list"));
     m_ui->pressPanelKeys(UiRig::Down);
     m_ui->pressPanelKeys(UiRig::Ok);
-    shoot(QStringLiteral("fan-page"));
+    shootWholeList(QStringLiteral("fan-page"));
+    // The fan never answered here: its identity reads "no value", not zeros.
+    for (const ParamClass::Id identity :
+        { ParamClass::EcFanMotorType, ParamClass::EcFanVersion, ParamClass::EcFanProtocolVersion }) {
+        QVERIFY(m_ui->moveToParam(identity));
+        QCOMPARE(m_ui->currentRowValue(), Menu::Texts::TextsDataPoint().noValueText());
+    }
     leave();
     openLevels({ L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil });
     m_ui->pressPanelKeys(UiRig::Ok);

@@ -331,6 +331,11 @@ std::optional<bool> ParamClassVisibilityRules::fanRule(const Data::Tree::DataPoi
         return !config.isAnalogFanDriveType();
     case ParamClass::FanCv:
         return true;
+    // A fan's identity reads "no value" until the fan has told it.
+    case ParamClass::EcFanMotorType:
+    case ParamClass::EcFanVersion:
+    case ParamClass::EcFanProtocolVersion:
+        return true;
     case ParamClass::FanRowCount:
         return config.fanCount() > 1 || config.isAnalogFanDriveType();
     case ParamClass::FanLayout:
