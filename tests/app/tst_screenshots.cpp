@@ -288,8 +288,27 @@ struct RowName
     QString text;
     // As the row draws it, with the ellipsis where it was cut.
     QString shown;
-    bool cutAtEnd;
+    Qt::TextElideMode elide;
 };
+
+// The words of a name without the mark of a running event ("* ").
+QStringList unmarkedWordsOf(const QString &text)
+{
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!words.isEmpty() && words.constFirst() == QLatin1String("*"))
+        words.removeFirst();
+    return words;
+}
+
+// The first word in which the name parts from the other, or none.
+QString partingWord(const QStringList &name, const QStringList &other)
+{
+    for (int i = 0; i < name.size(); ++i) {
+        if (i >= other.size() || name[i] != other[i])
+            return name[i];
+    }
+    return {};
+}
 
 QStringList wordsOf(const QString &text)
 {
@@ -323,10 +342,19 @@ void TstScreenshots::checkRowsApart(const QQuickItem *item, const QString &page)
         const QString shown = text->property("truncated").toBool()
             ? QFontMetricsF(text->property("font").value<QFont>()).elidedText(full, elide, text->width())
             : full;
-        names.append({ full, shown, elide == Qt::ElideRight });
+        names.append({ full, shown, elide });
     });
     for (const RowName &name : qAsConst(names)) {
-        const bool cutAtEnd = name.cutAtEnd && name.shown != name.text;
+        const bool cutAtEnd = name.elide == Qt::ElideRight && name.shown != name.text;
+        // A name cut in its middle keeps the word in which it parts from each other name.
+        if (name.elide == Qt::ElideMiddle && name.shown != name.text) {
+            const QStringList kept = unmarkedWordsOf(QString(name.shown).replace(QChar(0x2026), QLatin1Char(' ')));
+            for (const RowName &other : qAsConst(names)) {
+                const QString parting = partingWord(unmarkedWordsOf(name.text), unmarkedWordsOf(other.text));
+                if (other.text != name.text && !parting.isEmpty() && !kept.contains(parting))
+                    fail(page, QStringLiteral("cut to \"%1\" without \"%2\"").arg(name.shown, parting), name.text);
+            }
+        }
         // What is left before the ellipsis.
         const QString start = name.shown.chopped(1);
         int needed = 1;
@@ -844,13 +872,15 @@ void TstScreenshots::shootEditors()
 
 void TstScreenshots::shootSystemPages()
 {
-    // Events of two inputs that differ only in the input's number, one of them ended, and one of
-    // the same input that differs at the end: their rows read apart.
+    // Events of two inputs that differ only in the input's number, ended, and one of the same input
+    // that differs at the end, running: their rows read apart.
     auto *events = m_ui->server()->dataStore()->eventManager();
     using Class = Data::Evt::EventClass;
-    auto ended = events->startEvent<Data::Evt::LocalAnalogInputEvent>(Class::AnalogInputSignalResistanceHigh, 0);
-    events->stopEvent(ended);
-    auto high = events->startEvent<Data::Evt::LocalAnalogInputEvent>(Class::AnalogInputSignalResistanceHigh, 2);
+    for (const int input : { 0, 2 }) {
+        auto ended
+            = events->startEvent<Data::Evt::LocalAnalogInputEvent>(Class::AnalogInputSignalResistanceHigh, input);
+        events->stopEvent(ended);
+    }
     auto low = events->startEvent<Data::Evt::LocalAnalogInputEvent>(Class::AnalogInputSignalResistanceLow, 2);
     events->triggerEvent(Data::Evt::EventClass::ParamSetLoaded);
     m_ui->server()->securityManager()->expertMode()->setActive(true);
@@ -888,7 +918,6 @@ void TstScreenshots::shootSystemPages()
     m_ui->currentPage()->setProperty("phase", QStringLiteral("silent"));
     shoot(QStringLiteral("update-no-answer"));
     leave();
-    events->stopEvent(high);
     events->stopEvent(low);
 }
 
