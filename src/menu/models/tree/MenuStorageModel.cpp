@@ -3,6 +3,7 @@
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/tree/MenuElement.h"
@@ -420,6 +421,15 @@ void MenuStorageModel::createSensorLevelModels()
     for (const Levels level : menuStorageModelSensorLevels())
         if (!m_levelModels.count(level))
             createLevelModel(level);
+    // A sensor count is no value of a page: the readings of a kind are offered or not as it changes.
+    for (const Levels level : menuStorageModelReadingsSensorLevels()) {
+        const auto countClass = MenuStorage::sensorCountClass(level);
+        const auto count = countClass
+            ? Data::Tree::dataPointOf<Data::Tree::Int64Param>(node(), Data::Tree::Paths::envSensors(), *countClass)
+            : nullptr;
+        if (count)
+            connect(count.get(), &Data::Tree::Int64Param::contentChanged, this, &MenuStorageModel::menuChanged);
+    }
 }
 
 bool MenuStorageModel::protectionActive() const
