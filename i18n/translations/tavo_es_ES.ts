@@ -1739,7 +1739,7 @@
     <name>StartupAgreement</name>
     <message>
         <source>Agreement</source>
-        <translation>Acuerdo</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
