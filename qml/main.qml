@@ -143,16 +143,29 @@ Window {
             initialItem: "pages/VersionPage.qml"
         }
 
+        // Home went down on a menu page and no OK-hold came with it: its release leads home.
+        property bool homePending: false
+
         // Reached by every key release that the pages leave: the operator is at the panel.
         Keys.onReleased: {
             if (!menuStateMachine.regular)
                 return
+            if (event.key === Qt.Key_Home && homePending) {
+                homePending = false
+                menuStateMachine.submitEvent("showInfo")
+            }
             TavoServer.securityManager.passwordProtection.onUserInputChanged()
             TavoServer.menuProxyModel.sourceModel.systemMessagesManager.onUserInputChanged()
         }
-        // A keyboard aid, the panel has no such key: shows the hidden entries instead of the visible.
         Keys.onPressed: {
-            if (event.key === Qt.Key_I && (event.modifiers & Qt.ControlModifier)) {
+            const page = pageStack.currentItem
+            if (event.key === Qt.Key_Home && menuStateMachine.regular && page && page.inMenu) {
+                homePending = true
+                event.accepted = true
+            } else if (event.key === Qt.Key_Menu) {
+                homePending = false
+            } else if (event.key === Qt.Key_I && (event.modifiers & Qt.ControlModifier)) {
+                // A keyboard aid, the panel has no such key: shows the hidden entries instead of the visible.
                 TavoServer.menuProxyModel.filterInverse = !TavoServer.menuProxyModel.filterInverse
                 event.accepted = true
             }

@@ -778,6 +778,13 @@
     </message>
 </context>
 <context>
+    <name>Data::System::SystemStartup</name>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>Der Ventilatorantrieb braucht mindestens einen Ventilator.</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
@@ -801,10 +808,25 @@
     </message>
 </context>
 <context>
+    <name>EditorPage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>InstanceListPage</name>
     <message>
         <source>No I/O module found</source>
         <translation>Kein E/A-Modul gefunden</translation>
+    </message>
+    <message>
+        <source>None configured yet. To add one, hold OK on this entry in the list before.</source>
+        <translation>Noch keine eingerichtet. Zum Hinzufügen OK auf diesem Eintrag der vorigen Liste halten.</translation>
+    </message>
+    <message>
+        <source>None configured.</source>
+        <translation>Keine eingerichtet.</translation>
     </message>
 </context>
 <context>
@@ -956,7 +978,7 @@
     <message>
         <source>OneFanVitalAlarmActive</source>
         <comment>SystemMessagesModel</comment>
-        <translation>Ventilatoralarm</translation>
+        <translation>Ventilatorausfall</translation>
     </message>
     <message>
         <source>OneExtFanAlarmActive</source>
@@ -1127,10 +1149,6 @@
         <translation>Expertenmodus</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1</source>
-        <translation>Expertenmodus Restzeit: %1</translation>
-    </message>
-    <message>
         <source>Expert mode inactive.</source>
         <translation>Expertenmodus inaktiv.</translation>
     </message>
@@ -1173,6 +1191,17 @@
     <message>
         <source>Power off refused: the power-off service is not running. Try again?</source>
         <translation>Abschalten abgelehnt: Der Abschaltdienst läuft nicht. Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1 min</source>
+        <translation>Expertenmodus Restzeit: %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>MenuListPage</name>
+    <message>
+        <source>Stored, not applied: the connection manager is not running.</source>
+        <translation>Gespeichert, nicht übernommen: der Verbindungsmanager läuft nicht.</translation>
     </message>
 </context>
 <context>
@@ -1502,10 +1531,6 @@
         <translation>Parametersatz %1 konnte nicht gelöscht werden!</translation>
     </message>
     <message>
-        <source>Factory settings not available.</source>
-        <translation>Werkseinstellungen nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Reset to factory settings?</source>
         <translation>Auf Werkseinstellungen zurücksetzen?</translation>
     </message>
@@ -1556,6 +1581,10 @@
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
         <translation>Auslieferungszustand wird geladen. Bitte warten...</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
+        <translation>Noch keine Werkseinstellungen gespeichert. Zuerst mit Werkseinstellungen speichern sichern.</translation>
     </message>
 </context>
 <context>
@@ -1710,7 +1739,7 @@
     <name>StartupAgreement</name>
     <message>
         <source>Agreement</source>
-        <translation>Zustimmung</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
@@ -1736,11 +1765,11 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>Inbetriebnahme erfolgt</translation>
+        <translation>Inbetriebnahme abschließen</translation>
     </message>
     <message>
-        <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation>Inbetriebnahme abgeschlossen. &gt; drücken, um das Gerät zu starten.</translation>
+        <source>Press &gt; to complete the commissioning and start the unit.</source>
+        <translation>&gt; drücken, um die Inbetriebnahme abzuschließen und das Gerät zu starten.</translation>
     </message>
 </context>
 <context>
@@ -1808,10 +1837,6 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>Ventilator-ID %1 passt nicht zur Drehzahl %2.</translation>
     </message>
-    <message>
-        <source>The fan drive needs at least one fan.</source>
-        <translation>Der Ventilatorantrieb braucht mindestens einen Ventilator.</translation>
-    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
@@ -1844,6 +1869,21 @@
     <message>
         <source>Load parameter set</source>
         <translation>Parametersatz laden</translation>
+    </message>
+</context>
+<context>
+    <name>StringEditor</name>
+    <message>
+        <source>%1 is not an address.</source>
+        <translation>%1 ist keine Adresse.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid value here.</source>
+        <translation>%1 ist hier kein gültiger Wert.</translation>
+    </message>
+    <message>
+        <source>Up, Down: position; turn: character</source>
+        <translation>Auf, Ab: Stelle; Drehen: Zeichen</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2043,7 @@
     </message>
     <message>
         <source>Connection error</source>
-        <translation>Verbindungsfehler</translation>
+        <translation>Kabelbruch</translation>
     </message>
     <message>
         <source>Initialization error</source>
@@ -4567,11 +4607,11 @@
     </message>
     <message>
         <source>SignalFanCvMin</source>
-        <translation>Stellwert min.</translation>
+        <translation>Signal-Stellwert min.</translation>
     </message>
     <message>
         <source>SignalFanCvMax</source>
-        <translation>Stellwert max.</translation>
+        <translation>Signal-Stellwert max.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
@@ -4835,7 +4875,7 @@
     </message>
     <message>
         <source>NightSetbackFanCvMax</source>
-        <translation>Stellwert max.</translation>
+        <translation>Nacht-Stellwert max.</translation>
     </message>
     <message>
         <source>NightSetbackStartTime</source>
@@ -4907,7 +4947,7 @@
     </message>
     <message>
         <source>InverseRunFanCv</source>
-        <translation>Stellwert</translation>
+        <translation>Reversier-Stellwert</translation>
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
@@ -5111,7 +5151,7 @@
     </message>
     <message>
         <source>EcFanWarningCableBreak</source>
-        <translation>Kabelbruch</translation>
+        <translation>Kabelbruch Sollwerteingang</translation>
     </message>
     <message>
         <source>EcFanWarningHeatingActive</source>
@@ -5903,27 +5943,27 @@
     </message>
     <message>
         <source>MonitorReglAlarmOn</source>
-        <translation>Regelungsalarm</translation>
+        <translation>Überwachungsalarm melden</translation>
     </message>
     <message>
         <source>MonitorReglWarningOn</source>
-        <translation>Regelungswarnung</translation>
+        <translation>Überwachungswarnung melden</translation>
     </message>
     <message>
         <source>MonitorTempGroupAlarmOn</source>
-        <translation>Temperaturalarm</translation>
+        <translation>Temperaturalarm melden</translation>
     </message>
     <message>
         <source>MonitorPressGroupAlarmOn</source>
-        <translation>Druckalarm</translation>
+        <translation>Druckalarm melden</translation>
     </message>
     <message>
         <source>MonitorHumidityGroupAlarmOn</source>
-        <translation>Feuchtealarm</translation>
+        <translation>Feuchtealarm melden</translation>
     </message>
     <message>
         <source>MonitorSpreadGroupAlarmOn</source>
-        <translation>ΔT-Alarm</translation>
+        <translation>ΔT-Alarm melden</translation>
     </message>
     <message>
         <source>MonitorInletTempDuration</source>
@@ -6099,11 +6139,11 @@
     </message>
     <message>
         <source>OneMonitorReglAlarmActive</source>
-        <translation>Regelungsalarm</translation>
+        <translation>Überwachungsalarm</translation>
     </message>
     <message>
         <source>OneMonitorReglWarningActive</source>
-        <translation>Regelungswarnung</translation>
+        <translation>Überwachungswarnung</translation>
     </message>
     <message>
         <source>LedWarningActive</source>
@@ -6147,7 +6187,7 @@
     </message>
     <message>
         <source>SlcmmFanCvMax</source>
-        <translation>Stellwert max.</translation>
+        <translation>SLCMM-Stellwert max.</translation>
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
@@ -6619,11 +6659,11 @@
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation>Regelungsalarm</translation>
+        <translation>Gerätealarm</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation>Regelungswarnung</translation>
+        <translation>Gerätewarnung</translation>
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
@@ -7391,27 +7431,27 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Gerätetyp</translation>
+        <translation>Typ externes Gerät</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation>Alarm</translation>
+        <translation>Alarm externes Gerät melden</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>Warnung</translation>
+        <translation>Warnung externes Gerät melden</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation>Signal aktiv</translation>
+        <translation>Signal externes Gerät</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation>Alarm aktiv</translation>
+        <translation>Alarm externes Gerät</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation>Warnung aktiv</translation>
+        <translation>Warnung externes Gerät</translation>
     </message>
 </context>
 <context>

@@ -778,6 +778,13 @@
     </message>
 </context>
 <context>
+    <name>Data::System::SystemStartup</name>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>The fan drive needs at least one fan.</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
@@ -801,10 +808,25 @@
     </message>
 </context>
 <context>
+    <name>EditorPage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>InstanceListPage</name>
     <message>
         <source>No I/O module found</source>
         <translation>No I/O module found</translation>
+    </message>
+    <message>
+        <source>None configured yet. To add one, hold OK on this entry in the list before.</source>
+        <translation>None configured yet. To add one, hold OK on this entry in the list before.</translation>
+    </message>
+    <message>
+        <source>None configured.</source>
+        <translation>None configured.</translation>
     </message>
 </context>
 <context>
@@ -956,7 +978,7 @@
     <message>
         <source>OneFanVitalAlarmActive</source>
         <comment>SystemMessagesModel</comment>
-        <translation>Fan alarm</translation>
+        <translation>Fan failure</translation>
     </message>
     <message>
         <source>OneExtFanAlarmActive</source>
@@ -1127,10 +1149,6 @@
         <translation>Expert mode</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1</source>
-        <translation>Expert mode remaining time: %1</translation>
-    </message>
-    <message>
         <source>Expert mode inactive.</source>
         <translation>Expert mode inactive.</translation>
     </message>
@@ -1173,6 +1191,17 @@
     <message>
         <source>Power off refused: the power-off service is not running. Try again?</source>
         <translation>Power off refused: the power-off service is not running. Try again?</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1 min</source>
+        <translation>Expert mode remaining time: %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>MenuListPage</name>
+    <message>
+        <source>Stored, not applied: the connection manager is not running.</source>
+        <translation>Stored, not applied: the connection manager is not running.</translation>
     </message>
 </context>
 <context>
@@ -1502,10 +1531,6 @@
         <translation>Could not delete parameter set %1!</translation>
     </message>
     <message>
-        <source>Factory settings not available.</source>
-        <translation>Factory settings not available.</translation>
-    </message>
-    <message>
         <source>Reset to factory settings?</source>
         <translation>Reset to factory settings?</translation>
     </message>
@@ -1556,6 +1581,10 @@
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
         <translation>Resetting to delivery settings. Please wait...</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
+        <translation>No factory settings saved yet. Save them first with Save factory settings.</translation>
     </message>
 </context>
 <context>
@@ -1710,7 +1739,7 @@
     <name>StartupAgreement</name>
     <message>
         <source>Agreement</source>
-        <translation>Agreement</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
@@ -1736,11 +1765,11 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>Start-up done</translation>
+        <translation>Finish commissioning</translation>
     </message>
     <message>
-        <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation>Commissioning is complete. Press &gt; to start the unit.</translation>
+        <source>Press &gt; to complete the commissioning and start the unit.</source>
+        <translation>Press &gt; to complete the commissioning and start the unit.</translation>
     </message>
 </context>
 <context>
@@ -1808,10 +1837,6 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>Fan ID %1 is not compatible with a speed of %2.</translation>
     </message>
-    <message>
-        <source>The fan drive needs at least one fan.</source>
-        <translation>The fan drive needs at least one fan.</translation>
-    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
@@ -1844,6 +1869,21 @@
     <message>
         <source>Load parameter set</source>
         <translation>Load parameter set</translation>
+    </message>
+</context>
+<context>
+    <name>StringEditor</name>
+    <message>
+        <source>%1 is not an address.</source>
+        <translation>%1 is not an address.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid value here.</source>
+        <translation>%1 is not a valid value here.</translation>
+    </message>
+    <message>
+        <source>Up, Down: position; turn: character</source>
+        <translation>Up, Down: position; turn: character</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2043,7 @@
     </message>
     <message>
         <source>Connection error</source>
-        <translation>Connection error</translation>
+        <translation>Cable break</translation>
     </message>
     <message>
         <source>Initialization error</source>
@@ -4567,11 +4607,11 @@
     </message>
     <message>
         <source>SignalFanCvMin</source>
-        <translation>Control value min.</translation>
+        <translation>Signal control value min.</translation>
     </message>
     <message>
         <source>SignalFanCvMax</source>
-        <translation>Control value max.</translation>
+        <translation>Signal control value max.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
@@ -4835,7 +4875,7 @@
     </message>
     <message>
         <source>NightSetbackFanCvMax</source>
-        <translation>Control value max.</translation>
+        <translation>Night control value max.</translation>
     </message>
     <message>
         <source>NightSetbackStartTime</source>
@@ -4907,7 +4947,7 @@
     </message>
     <message>
         <source>InverseRunFanCv</source>
-        <translation>Control value</translation>
+        <translation>Inverse run control value</translation>
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
@@ -5111,7 +5151,7 @@
     </message>
     <message>
         <source>EcFanWarningCableBreak</source>
-        <translation>Cable break</translation>
+        <translation>Setpoint input cable break</translation>
     </message>
     <message>
         <source>EcFanWarningHeatingActive</source>
@@ -5903,27 +5943,27 @@
     </message>
     <message>
         <source>MonitorReglAlarmOn</source>
-        <translation>Control alarm</translation>
+        <translation>Raise monitor alarm</translation>
     </message>
     <message>
         <source>MonitorReglWarningOn</source>
-        <translation>Control warning</translation>
+        <translation>Raise monitor warning</translation>
     </message>
     <message>
         <source>MonitorTempGroupAlarmOn</source>
-        <translation>Temperature alarm</translation>
+        <translation>Raise temperature alarm</translation>
     </message>
     <message>
         <source>MonitorPressGroupAlarmOn</source>
-        <translation>Pressure alarm</translation>
+        <translation>Raise pressure alarm</translation>
     </message>
     <message>
         <source>MonitorHumidityGroupAlarmOn</source>
-        <translation>Humidity alarm</translation>
+        <translation>Raise humidity alarm</translation>
     </message>
     <message>
         <source>MonitorSpreadGroupAlarmOn</source>
-        <translation>ΔT alarm</translation>
+        <translation>Raise ΔT alarm</translation>
     </message>
     <message>
         <source>MonitorInletTempDuration</source>
@@ -6099,11 +6139,11 @@
     </message>
     <message>
         <source>OneMonitorReglAlarmActive</source>
-        <translation>Control alarm</translation>
+        <translation>Monitor alarm</translation>
     </message>
     <message>
         <source>OneMonitorReglWarningActive</source>
-        <translation>Control warning</translation>
+        <translation>Monitor warning</translation>
     </message>
     <message>
         <source>LedWarningActive</source>
@@ -6147,7 +6187,7 @@
     </message>
     <message>
         <source>SlcmmFanCvMax</source>
-        <translation>Control value max.</translation>
+        <translation>SLCMM control value max.</translation>
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
@@ -6619,11 +6659,11 @@
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation>Control alarm</translation>
+        <translation>Unit alarm</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation>Control warning</translation>
+        <translation>Unit warning</translation>
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
@@ -7391,27 +7431,27 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Device type</translation>
+        <translation>External device type</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation>Alarm</translation>
+        <translation>Raise external device alarm</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>Warning</translation>
+        <translation>Raise external device warning</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation>Signal active</translation>
+        <translation>External device signal</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation>Alarm active</translation>
+        <translation>External device alarm</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation>Warning active</translation>
+        <translation>External device warning</translation>
     </message>
 </context>
 <context>

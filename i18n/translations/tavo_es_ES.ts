@@ -778,6 +778,13 @@
     </message>
 </context>
 <context>
+    <name>Data::System::SystemStartup</name>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>El accionamiento de ventiladores necesita al menos un ventilador.</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
@@ -801,10 +808,25 @@
     </message>
 </context>
 <context>
+    <name>EditorPage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>InstanceListPage</name>
     <message>
         <source>No I/O module found</source>
         <translation>Ningún módulo de E/S encontrado</translation>
+    </message>
+    <message>
+        <source>None configured yet. To add one, hold OK on this entry in the list before.</source>
+        <translation>Ninguno configurado. Para añadir uno, mantener OK sobre esta entrada en la lista anterior.</translation>
+    </message>
+    <message>
+        <source>None configured.</source>
+        <translation>Ninguno configurado.</translation>
     </message>
 </context>
 <context>
@@ -956,7 +978,7 @@
     <message>
         <source>OneFanVitalAlarmActive</source>
         <comment>SystemMessagesModel</comment>
-        <translation>Alarma de ventilador</translation>
+        <translation>Fallo de ventilador</translation>
     </message>
     <message>
         <source>OneExtFanAlarmActive</source>
@@ -1127,10 +1149,6 @@
         <translation>Modo experto</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1</source>
-        <translation>Modo experto, tiempo restante: %1</translation>
-    </message>
-    <message>
         <source>Expert mode inactive.</source>
         <translation>Modo experto inactivo.</translation>
     </message>
@@ -1173,6 +1191,17 @@
     <message>
         <source>Power off refused: the power-off service is not running. Try again?</source>
         <translation>Apagado rechazado: el servicio de apagado no está en marcha. ¿Reintentar?</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1 min</source>
+        <translation>Modo experto, tiempo restante: %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>MenuListPage</name>
+    <message>
+        <source>Stored, not applied: the connection manager is not running.</source>
+        <translation>Guardado, no aplicado: el gestor de conexiones no está en marcha.</translation>
     </message>
 </context>
 <context>
@@ -1502,10 +1531,6 @@
         <translation>¡No se pudo borrar el conjunto de parámetros %1!</translation>
     </message>
     <message>
-        <source>Factory settings not available.</source>
-        <translation>Ajustes de fábrica no disponibles.</translation>
-    </message>
-    <message>
         <source>Reset to factory settings?</source>
         <translation>¿Restablecer ajustes de fábrica?</translation>
     </message>
@@ -1556,6 +1581,10 @@
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
         <translation>Restableciendo ajustes de entrega. Espere...</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
+        <translation>Aún no hay ajustes de fábrica guardados. Guárdelos primero con Guardar ajustes de fábrica.</translation>
     </message>
 </context>
 <context>
@@ -1710,7 +1739,7 @@
     <name>StartupAgreement</name>
     <message>
         <source>Agreement</source>
-        <translation>Acuerdo</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
@@ -1736,11 +1765,11 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>Puesta en marcha realizada</translation>
+        <translation>Finalizar puesta en marcha</translation>
     </message>
     <message>
-        <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation>Puesta en marcha completada. Pulse &gt; para arrancar el equipo.</translation>
+        <source>Press &gt; to complete the commissioning and start the unit.</source>
+        <translation>Pulse &gt; para completar la puesta en marcha e iniciar la unidad.</translation>
     </message>
 </context>
 <context>
@@ -1808,10 +1837,6 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ID del ventilador %1 incompatible con la velocidad %2.</translation>
     </message>
-    <message>
-        <source>The fan drive needs at least one fan.</source>
-        <translation>El accionamiento de ventiladores necesita al menos un ventilador.</translation>
-    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
@@ -1844,6 +1869,21 @@
     <message>
         <source>Load parameter set</source>
         <translation>Cargar conjunto de parámetros</translation>
+    </message>
+</context>
+<context>
+    <name>StringEditor</name>
+    <message>
+        <source>%1 is not an address.</source>
+        <translation>%1 no es una dirección.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid value here.</source>
+        <translation>%1 no es un valor válido aquí.</translation>
+    </message>
+    <message>
+        <source>Up, Down: position; turn: character</source>
+        <translation>Arriba, Abajo: posición; girar: carácter</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2043,7 @@
     </message>
     <message>
         <source>Connection error</source>
-        <translation>Error de conexión</translation>
+        <translation>Rotura de cable</translation>
     </message>
     <message>
         <source>Initialization error</source>
@@ -4567,11 +4607,11 @@
     </message>
     <message>
         <source>SignalFanCvMin</source>
-        <translation>Valor de control mín.</translation>
+        <translation>Valor de control señal mín.</translation>
     </message>
     <message>
         <source>SignalFanCvMax</source>
-        <translation>Valor de control máx.</translation>
+        <translation>Valor de control señal máx.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
@@ -4771,7 +4811,7 @@
     </message>
     <message>
         <source>FanRowCount</source>
-        <translation>Número de filas</translation>
+        <translation>Número de filas de ventiladores</translation>
     </message>
     <message>
         <source>MaintenanceRunOn</source>
@@ -4835,7 +4875,7 @@
     </message>
     <message>
         <source>NightSetbackFanCvMax</source>
-        <translation>Valor de control máx.</translation>
+        <translation>Valor de control noche máx.</translation>
     </message>
     <message>
         <source>NightSetbackStartTime</source>
@@ -4907,7 +4947,7 @@
     </message>
     <message>
         <source>InverseRunFanCv</source>
-        <translation>Valor de control</translation>
+        <translation>Valor de control inverso</translation>
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
@@ -5111,7 +5151,7 @@
     </message>
     <message>
         <source>EcFanWarningCableBreak</source>
-        <translation>Rotura de cable</translation>
+        <translation>Rotura cable entrada consigna</translation>
     </message>
     <message>
         <source>EcFanWarningHeatingActive</source>
@@ -5607,19 +5647,19 @@
     </message>
     <message>
         <source>Ip4Nameserver</source>
-        <translation>Servidor de nombres IPv4</translation>
+        <translation>DNS IPv4</translation>
     </message>
     <message>
         <source>CurIp4Nameserver</source>
-        <translation>Servidor de nombres IPv4 actual</translation>
+        <translation>DNS IPv4 actual</translation>
     </message>
     <message>
         <source>Ip6Nameserver</source>
-        <translation>Servidor de nombres IPv6</translation>
+        <translation>DNS IPv6</translation>
     </message>
     <message>
         <source>CurIp6Nameserver</source>
-        <translation>Servidor de nombres IPv6 actual</translation>
+        <translation>DNS IPv6 actual</translation>
     </message>
     <message>
         <source>Rs485Polarization</source>
@@ -5903,27 +5943,27 @@
     </message>
     <message>
         <source>MonitorReglAlarmOn</source>
-        <translation>Alarma de regulación</translation>
+        <translation>Notificar alarma de supervisión</translation>
     </message>
     <message>
         <source>MonitorReglWarningOn</source>
-        <translation>Advertencia de regulación</translation>
+        <translation>Notificar advertencia de supervisión</translation>
     </message>
     <message>
         <source>MonitorTempGroupAlarmOn</source>
-        <translation>Alarma de temperatura</translation>
+        <translation>Notificar alarma de temperatura</translation>
     </message>
     <message>
         <source>MonitorPressGroupAlarmOn</source>
-        <translation>Alarma de presión</translation>
+        <translation>Notificar alarma de presión</translation>
     </message>
     <message>
         <source>MonitorHumidityGroupAlarmOn</source>
-        <translation>Alarma de humedad</translation>
+        <translation>Notificar alarma de humedad</translation>
     </message>
     <message>
         <source>MonitorSpreadGroupAlarmOn</source>
-        <translation>Alarma ΔT</translation>
+        <translation>Notificar alarma ΔT</translation>
     </message>
     <message>
         <source>MonitorInletTempDuration</source>
@@ -6099,11 +6139,11 @@
     </message>
     <message>
         <source>OneMonitorReglAlarmActive</source>
-        <translation>Alarma de regulación</translation>
+        <translation>Alarma de supervisión</translation>
     </message>
     <message>
         <source>OneMonitorReglWarningActive</source>
-        <translation>Advertencia de regulación</translation>
+        <translation>Advertencia de supervisión</translation>
     </message>
     <message>
         <source>LedWarningActive</source>
@@ -6147,7 +6187,7 @@
     </message>
     <message>
         <source>SlcmmFanCvMax</source>
-        <translation>Valor de control máx.</translation>
+        <translation>Valor de control SLCMM máx.</translation>
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
@@ -6619,11 +6659,11 @@
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation>Alarma de regulación</translation>
+        <translation>Alarma de la unidad</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation>Advertencia de regulación</translation>
+        <translation>Advertencia de la unidad</translation>
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
@@ -7391,27 +7431,27 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Tipo de dispositivo</translation>
+        <translation>Tipo de dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation>Alarma</translation>
+        <translation>Notificar alarma dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>Advertencia</translation>
+        <translation>Notificar advertencia dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation>Señal activa</translation>
+        <translation>Señal dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation>Alarma activa</translation>
+        <translation>Alarma dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation>Advertencia activa</translation>
+        <translation>Advertencia dispositivo externo</translation>
     </message>
 </context>
 <context>

@@ -778,6 +778,13 @@
     </message>
 </context>
 <context>
+    <name>Data::System::SystemStartup</name>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>L&apos;entraînement des ventilateurs nécessite au moins un ventilateur.</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
@@ -801,10 +808,25 @@
     </message>
 </context>
 <context>
+    <name>EditorPage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>InstanceListPage</name>
     <message>
         <source>No I/O module found</source>
         <translation>Aucun module d&apos;E/S trouvé</translation>
+    </message>
+    <message>
+        <source>None configured yet. To add one, hold OK on this entry in the list before.</source>
+        <translation>Aucun configuré. Pour en ajouter un, maintenir OK sur cette entrée de la liste précédente.</translation>
+    </message>
+    <message>
+        <source>None configured.</source>
+        <translation>Aucun configuré.</translation>
     </message>
 </context>
 <context>
@@ -956,7 +978,7 @@
     <message>
         <source>OneFanVitalAlarmActive</source>
         <comment>SystemMessagesModel</comment>
-        <translation>Alarme ventilateur</translation>
+        <translation>Défaillance ventilateur</translation>
     </message>
     <message>
         <source>OneExtFanAlarmActive</source>
@@ -1127,10 +1149,6 @@
         <translation>Mode expert</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1</source>
-        <translation>Mode expert, temps restant : %1</translation>
-    </message>
-    <message>
         <source>Expert mode inactive.</source>
         <translation>Mode expert inactif.</translation>
     </message>
@@ -1173,6 +1191,17 @@
     <message>
         <source>Power off refused: the power-off service is not running. Try again?</source>
         <translation>Arrêt refusé : le service d&apos;arrêt ne fonctionne pas. Réessayer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1 min</source>
+        <translation>Mode expert, temps restant : %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>MenuListPage</name>
+    <message>
+        <source>Stored, not applied: the connection manager is not running.</source>
+        <translation>Enregistré, non appliqué : gestionnaire de connexions absent.</translation>
     </message>
 </context>
 <context>
@@ -1502,10 +1531,6 @@
         <translation>Suppression du jeu de paramètres %1 impossible&#xa0;!</translation>
     </message>
     <message>
-        <source>Factory settings not available.</source>
-        <translation>Réglages d&apos;usine non disponibles.</translation>
-    </message>
-    <message>
         <source>Reset to factory settings?</source>
         <translation>Revenir aux réglages d&apos;usine&#xa0;?</translation>
     </message>
@@ -1556,6 +1581,10 @@
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
         <translation>Retour aux réglages de livraison. Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
+        <translation>Aucun réglage d&apos;usine enregistré. Les enregistrer d&apos;abord avec Enregistrer les réglages d&apos;usine.</translation>
     </message>
 </context>
 <context>
@@ -1710,7 +1739,7 @@
     <name>StartupAgreement</name>
     <message>
         <source>Agreement</source>
-        <translation>Accord</translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
@@ -1736,11 +1765,11 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>Mise en service effectuée</translation>
+        <translation>Terminer la mise en service</translation>
     </message>
     <message>
-        <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation>Mise en service terminée. Appuyer sur &gt; pour démarrer l&apos;unité.</translation>
+        <source>Press &gt; to complete the commissioning and start the unit.</source>
+        <translation>Appuyer sur &gt; pour terminer la mise en service et démarrer l&apos;unité.</translation>
     </message>
 </context>
 <context>
@@ -1808,10 +1837,6 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ID ventilateur %1 incompatible avec la vitesse %2.</translation>
     </message>
-    <message>
-        <source>The fan drive needs at least one fan.</source>
-        <translation>L&apos;entraînement des ventilateurs nécessite au moins un ventilateur.</translation>
-    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
@@ -1844,6 +1869,21 @@
     <message>
         <source>Load parameter set</source>
         <translation>Charger un jeu de paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>StringEditor</name>
+    <message>
+        <source>%1 is not an address.</source>
+        <translation>%1 n&apos;est pas une adresse.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid value here.</source>
+        <translation>%1 n&apos;est pas une valeur valide ici.</translation>
+    </message>
+    <message>
+        <source>Up, Down: position; turn: character</source>
+        <translation>Haut, Bas : position ; tourner : caractère</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2043,7 @@
     </message>
     <message>
         <source>Connection error</source>
-        <translation>Erreur de connexion</translation>
+        <translation>Rupture de câble</translation>
     </message>
     <message>
         <source>Initialization error</source>
@@ -4567,11 +4607,11 @@
     </message>
     <message>
         <source>SignalFanCvMin</source>
-        <translation>Valeur de commande min.</translation>
+        <translation>Valeur de commande signal min.</translation>
     </message>
     <message>
         <source>SignalFanCvMax</source>
-        <translation>Valeur de commande max.</translation>
+        <translation>Valeur de commande signal max.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
@@ -4835,7 +4875,7 @@
     </message>
     <message>
         <source>NightSetbackFanCvMax</source>
-        <translation>Valeur de commande max.</translation>
+        <translation>Valeur de commande nuit max.</translation>
     </message>
     <message>
         <source>NightSetbackStartTime</source>
@@ -4907,7 +4947,7 @@
     </message>
     <message>
         <source>InverseRunFanCv</source>
-        <translation>Valeur de commande</translation>
+        <translation>Valeur de commande marche inverse</translation>
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
@@ -5111,7 +5151,7 @@
     </message>
     <message>
         <source>EcFanWarningCableBreak</source>
-        <translation>Rupture de câble</translation>
+        <translation>Rupture câble entrée consigne</translation>
     </message>
     <message>
         <source>EcFanWarningHeatingActive</source>
@@ -5607,19 +5647,19 @@
     </message>
     <message>
         <source>Ip4Nameserver</source>
-        <translation>Serveur de noms IPv4</translation>
+        <translation>DNS IPv4</translation>
     </message>
     <message>
         <source>CurIp4Nameserver</source>
-        <translation>Serveur de noms IPv4 actuel</translation>
+        <translation>DNS IPv4 actuel</translation>
     </message>
     <message>
         <source>Ip6Nameserver</source>
-        <translation>Serveur de noms IPv6</translation>
+        <translation>DNS IPv6</translation>
     </message>
     <message>
         <source>CurIp6Nameserver</source>
-        <translation>Serveur de noms IPv6 actuel</translation>
+        <translation>DNS IPv6 actuel</translation>
     </message>
     <message>
         <source>Rs485Polarization</source>
@@ -5903,27 +5943,27 @@
     </message>
     <message>
         <source>MonitorReglAlarmOn</source>
-        <translation>Alarme de régulation</translation>
+        <translation>Signaler alarme de surveillance</translation>
     </message>
     <message>
         <source>MonitorReglWarningOn</source>
-        <translation>Avertissement de régulation</translation>
+        <translation>Signaler avert. de surveillance</translation>
     </message>
     <message>
         <source>MonitorTempGroupAlarmOn</source>
-        <translation>Alarme de température</translation>
+        <translation>Signaler alarme de température</translation>
     </message>
     <message>
         <source>MonitorPressGroupAlarmOn</source>
-        <translation>Alarme de pression</translation>
+        <translation>Signaler alarme de pression</translation>
     </message>
     <message>
         <source>MonitorHumidityGroupAlarmOn</source>
-        <translation>Alarme d&apos;humidité</translation>
+        <translation>Signaler alarme d&apos;humidité</translation>
     </message>
     <message>
         <source>MonitorSpreadGroupAlarmOn</source>
-        <translation>Alarme ΔT</translation>
+        <translation>Signaler alarme ΔT</translation>
     </message>
     <message>
         <source>MonitorInletTempDuration</source>
@@ -6099,11 +6139,11 @@
     </message>
     <message>
         <source>OneMonitorReglAlarmActive</source>
-        <translation>Alarme de régulation</translation>
+        <translation>Alarme de surveillance</translation>
     </message>
     <message>
         <source>OneMonitorReglWarningActive</source>
-        <translation>Avertissement de régulation</translation>
+        <translation>Avertissement de surveillance</translation>
     </message>
     <message>
         <source>LedWarningActive</source>
@@ -6147,7 +6187,7 @@
     </message>
     <message>
         <source>SlcmmFanCvMax</source>
-        <translation>Valeur de commande max.</translation>
+        <translation>Valeur de commande SLCMM max.</translation>
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
@@ -6619,11 +6659,11 @@
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation>Alarme de régulation</translation>
+        <translation>Alarme de l&apos;unité</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation>Avertissement de régulation</translation>
+        <translation>Avertissement de l&apos;unité</translation>
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
@@ -7391,27 +7431,27 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Type d&apos;appareil</translation>
+        <translation>Type d&apos;appareil externe</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation>Alarme</translation>
+        <translation>Signaler alarme appareil externe</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>Avertissement</translation>
+        <translation>Signaler avert. appareil externe</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation>Signal actif</translation>
+        <translation>Signal appareil externe</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation>Alarme active</translation>
+        <translation>Alarme appareil externe</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation>Avertissement actif</translation>
+        <translation>Avert. appareil externe</translation>
     </message>
 </context>
 <context>

@@ -778,6 +778,13 @@
     </message>
 </context>
 <context>
+    <name>Data::System::SystemStartup</name>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>ファン駆動には少なくとも 1 台のファンが必要です。</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
@@ -801,10 +808,25 @@
     </message>
 </context>
 <context>
+    <name>EditorPage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>InstanceListPage</name>
     <message>
         <source>No I/O module found</source>
         <translation>I/Oモジュールが見つかりません</translation>
+    </message>
+    <message>
+        <source>None configured yet. To add one, hold OK on this entry in the list before.</source>
+        <translation>未設定です。追加するには前のリストでこの項目のOKを長押しします。</translation>
+    </message>
+    <message>
+        <source>None configured.</source>
+        <translation>未設定です。</translation>
     </message>
 </context>
 <context>
@@ -956,7 +978,7 @@
     <message>
         <source>OneFanVitalAlarmActive</source>
         <comment>SystemMessagesModel</comment>
-        <translation>ファンアラーム</translation>
+        <translation>ファン故障</translation>
     </message>
     <message>
         <source>OneExtFanAlarmActive</source>
@@ -1127,10 +1149,6 @@
         <translation>エキスパートモード</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1</source>
-        <translation>エキスパートモード残り時間: %1</translation>
-    </message>
-    <message>
         <source>Expert mode inactive.</source>
         <translation>エキスパートモードは無効です。</translation>
     </message>
@@ -1173,6 +1191,17 @@
     <message>
         <source>Power off refused: the power-off service is not running. Try again?</source>
         <translation>電源オフが拒否されました：電源オフサービスが動作していません。再試行しますか？</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1 min</source>
+        <translation>エキスパートモード残り時間: %1 分</translation>
+    </message>
+</context>
+<context>
+    <name>MenuListPage</name>
+    <message>
+        <source>Stored, not applied: the connection manager is not running.</source>
+        <translation>保存済み、未適用: 接続マネージャーが動作していません。</translation>
     </message>
 </context>
 <context>
@@ -1502,10 +1531,6 @@
         <translation>パラメーターセット%1を削除できません！</translation>
     </message>
     <message>
-        <source>Factory settings not available.</source>
-        <translation>工場設定がありません。</translation>
-    </message>
-    <message>
         <source>Reset to factory settings?</source>
         <translation>工場設定に戻しますか？</translation>
     </message>
@@ -1556,6 +1581,10 @@
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
         <translation>出荷時設定に戻しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
+        <translation>工場設定はまだ保存されていません。先に「工場設定を保存」で保存してください。</translation>
     </message>
 </context>
 <context>
@@ -1710,7 +1739,7 @@
     <name>StartupAgreement</name>
     <message>
         <source>Agreement</source>
-        <translation>同意</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
@@ -1736,11 +1765,11 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>試運転完了</translation>
+        <translation>試運転の完了</translation>
     </message>
     <message>
-        <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation>試運転が完了しました。&gt;を押すとユニットが起動します。</translation>
+        <source>Press &gt; to complete the commissioning and start the unit.</source>
+        <translation>&gt; を押すと試運転を完了してユニットを起動します。</translation>
     </message>
 </context>
 <context>
@@ -1808,10 +1837,6 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ファンID %1は回転数%2に対応していません。</translation>
     </message>
-    <message>
-        <source>The fan drive needs at least one fan.</source>
-        <translation>ファン駆動には少なくとも 1 台のファンが必要です。</translation>
-    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
@@ -1844,6 +1869,21 @@
     <message>
         <source>Load parameter set</source>
         <translation>パラメーターセットを読み込む</translation>
+    </message>
+</context>
+<context>
+    <name>StringEditor</name>
+    <message>
+        <source>%1 is not an address.</source>
+        <translation>%1 はアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid value here.</source>
+        <translation>%1 はここでは無効な値です。</translation>
+    </message>
+    <message>
+        <source>Up, Down: position; turn: character</source>
+        <translation>上下: 位置、回転: 文字</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2043,7 @@
     </message>
     <message>
         <source>Connection error</source>
-        <translation>接続エラー</translation>
+        <translation>断線</translation>
     </message>
     <message>
         <source>Initialization error</source>
@@ -4567,11 +4607,11 @@
     </message>
     <message>
         <source>SignalFanCvMin</source>
-        <translation>制御値 最小</translation>
+        <translation>信号制御値 最小</translation>
     </message>
     <message>
         <source>SignalFanCvMax</source>
-        <translation>制御値 最大</translation>
+        <translation>信号制御値 最大</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
@@ -4835,7 +4875,7 @@
     </message>
     <message>
         <source>NightSetbackFanCvMax</source>
-        <translation>制御値 最大</translation>
+        <translation>夜間制御値 最大</translation>
     </message>
     <message>
         <source>NightSetbackStartTime</source>
@@ -4907,7 +4947,7 @@
     </message>
     <message>
         <source>InverseRunFanCv</source>
-        <translation>制御値</translation>
+        <translation>逆転運転制御値</translation>
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
@@ -5111,7 +5151,7 @@
     </message>
     <message>
         <source>EcFanWarningCableBreak</source>
-        <translation>断線</translation>
+        <translation>設定値入力断線</translation>
     </message>
     <message>
         <source>EcFanWarningHeatingActive</source>
@@ -5903,27 +5943,27 @@
     </message>
     <message>
         <source>MonitorReglAlarmOn</source>
-        <translation>制御アラーム</translation>
+        <translation>監視アラームを通知</translation>
     </message>
     <message>
         <source>MonitorReglWarningOn</source>
-        <translation>制御警告</translation>
+        <translation>監視警告を通知</translation>
     </message>
     <message>
         <source>MonitorTempGroupAlarmOn</source>
-        <translation>温度アラーム</translation>
+        <translation>温度アラームを通知</translation>
     </message>
     <message>
         <source>MonitorPressGroupAlarmOn</source>
-        <translation>圧力アラーム</translation>
+        <translation>圧力アラームを通知</translation>
     </message>
     <message>
         <source>MonitorHumidityGroupAlarmOn</source>
-        <translation>湿度アラーム</translation>
+        <translation>湿度アラームを通知</translation>
     </message>
     <message>
         <source>MonitorSpreadGroupAlarmOn</source>
-        <translation>ΔTアラーム</translation>
+        <translation>ΔTアラームを通知</translation>
     </message>
     <message>
         <source>MonitorInletTempDuration</source>
@@ -6099,11 +6139,11 @@
     </message>
     <message>
         <source>OneMonitorReglAlarmActive</source>
-        <translation>制御アラーム</translation>
+        <translation>監視アラーム</translation>
     </message>
     <message>
         <source>OneMonitorReglWarningActive</source>
-        <translation>制御警告</translation>
+        <translation>監視警告</translation>
     </message>
     <message>
         <source>LedWarningActive</source>
@@ -6147,7 +6187,7 @@
     </message>
     <message>
         <source>SlcmmFanCvMax</source>
-        <translation>制御値 最大</translation>
+        <translation>SLCMM制御値 最大</translation>
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
@@ -6619,11 +6659,11 @@
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation>制御アラーム</translation>
+        <translation>ユニットアラーム</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation>制御警告</translation>
+        <translation>ユニット警告</translation>
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
@@ -7299,11 +7339,11 @@
     </message>
     <message>
         <source>EcFanAlarms</source>
-        <translation>アラーム</translation>
+        <translation>アラーム一覧</translation>
     </message>
     <message>
         <source>EcFanWarnings</source>
-        <translation>警告</translation>
+        <translation>警告一覧</translation>
     </message>
     <message>
         <source>EnergyConsumptionWattHour</source>
@@ -7391,27 +7431,27 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>機器種類</translation>
+        <translation>外部機器種類</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation>アラーム</translation>
+        <translation>外部機器アラームを通知</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>警告</translation>
+        <translation>外部機器警告を通知</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation>信号有効</translation>
+        <translation>外部機器信号</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation>アラーム有効</translation>
+        <translation>外部機器アラーム</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation>警告有効</translation>
+        <translation>外部機器警告</translation>
     </message>
 </context>
 <context>

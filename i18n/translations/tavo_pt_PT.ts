@@ -778,6 +778,13 @@
     </message>
 </context>
 <context>
+    <name>Data::System::SystemStartup</name>
+    <message>
+        <source>The fan drive needs at least one fan.</source>
+        <translation>O acionamento dos ventiladores precisa de pelo menos um ventilador.</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlow</name>
     <message>
         <source>OK</source>
@@ -801,10 +808,25 @@
     </message>
 </context>
 <context>
+    <name>EditorPage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>InstanceListPage</name>
     <message>
         <source>No I/O module found</source>
         <translation>Nenhum módulo de E/S encontrado</translation>
+    </message>
+    <message>
+        <source>None configured yet. To add one, hold OK on this entry in the list before.</source>
+        <translation>Nenhum configurado. Para adicionar um, manter OK nesta entrada da lista anterior.</translation>
+    </message>
+    <message>
+        <source>None configured.</source>
+        <translation>Nenhum configurado.</translation>
     </message>
 </context>
 <context>
@@ -956,7 +978,7 @@
     <message>
         <source>OneFanVitalAlarmActive</source>
         <comment>SystemMessagesModel</comment>
-        <translation>Alarme de ventilador</translation>
+        <translation>Falha de ventilador</translation>
     </message>
     <message>
         <source>OneExtFanAlarmActive</source>
@@ -1127,10 +1149,6 @@
         <translation>Modo especialista</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1</source>
-        <translation>Modo especialista, tempo restante: %1</translation>
-    </message>
-    <message>
         <source>Expert mode inactive.</source>
         <translation>Modo especialista inativo.</translation>
     </message>
@@ -1173,6 +1191,17 @@
     <message>
         <source>Power off refused: the power-off service is not running. Try again?</source>
         <translation>Desligar recusado: o serviço de desligamento não está em execução. Tentar de novo?</translation>
+    </message>
+    <message>
+        <source>Expert mode remaining time: %1 min</source>
+        <translation>Modo especialista, tempo restante: %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>MenuListPage</name>
+    <message>
+        <source>Stored, not applied: the connection manager is not running.</source>
+        <translation>Guardado, não aplicado: o gestor de ligações não está em execução.</translation>
     </message>
 </context>
 <context>
@@ -1502,10 +1531,6 @@
         <translation>Não foi possível eliminar o conjunto de parâmetros %1!</translation>
     </message>
     <message>
-        <source>Factory settings not available.</source>
-        <translation>Definições de fábrica não disponíveis.</translation>
-    </message>
-    <message>
         <source>Reset to factory settings?</source>
         <translation>Repor definições de fábrica?</translation>
     </message>
@@ -1556,6 +1581,10 @@
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
         <translation>A repor definições de entrega. Aguarde...</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
+        <translation>Ainda não há definições de fábrica guardadas. Guarde-as primeiro com Guardar definições de fábrica.</translation>
     </message>
 </context>
 <context>
@@ -1710,7 +1739,7 @@
     <name>StartupAgreement</name>
     <message>
         <source>Agreement</source>
-        <translation>Acordo</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>The selected language stays after commissioning and can be freely changed from the main menu.</source>
@@ -1736,11 +1765,11 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>Arranque concluído</translation>
+        <translation>Concluir comissionamento</translation>
     </message>
     <message>
-        <source>Commissioning is complete. Press &gt; to start the unit.</source>
-        <translation>Colocação em funcionamento concluída. Prima &gt; para arrancar a unidade.</translation>
+        <source>Press &gt; to complete the commissioning and start the unit.</source>
+        <translation>Prima &gt; para concluir a colocação em funcionamento e arrancar a unidade.</translation>
     </message>
 </context>
 <context>
@@ -1808,10 +1837,6 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ID do ventilador %1 incompatível com a velocidade %2.</translation>
     </message>
-    <message>
-        <source>The fan drive needs at least one fan.</source>
-        <translation>O acionamento dos ventiladores precisa de pelo menos um ventilador.</translation>
-    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>
@@ -1844,6 +1869,21 @@
     <message>
         <source>Load parameter set</source>
         <translation>Carregar conjunto de parâmetros</translation>
+    </message>
+</context>
+<context>
+    <name>StringEditor</name>
+    <message>
+        <source>%1 is not an address.</source>
+        <translation>%1 não é um endereço.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid value here.</source>
+        <translation>%1 não é um valor válido aqui.</translation>
+    </message>
+    <message>
+        <source>Up, Down: position; turn: character</source>
+        <translation>Cima, Baixo: posição; rodar: carácter</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2043,7 @@
     </message>
     <message>
         <source>Connection error</source>
-        <translation>Erro de ligação</translation>
+        <translation>Rutura de cabo</translation>
     </message>
     <message>
         <source>Initialization error</source>
@@ -4567,11 +4607,11 @@
     </message>
     <message>
         <source>SignalFanCvMin</source>
-        <translation>Valor de controlo mín.</translation>
+        <translation>Valor de controlo sinal mín.</translation>
     </message>
     <message>
         <source>SignalFanCvMax</source>
-        <translation>Valor de controlo máx.</translation>
+        <translation>Valor de controlo sinal máx.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
@@ -4835,7 +4875,7 @@
     </message>
     <message>
         <source>NightSetbackFanCvMax</source>
-        <translation>Valor de controlo máx.</translation>
+        <translation>Valor de controlo noite máx.</translation>
     </message>
     <message>
         <source>NightSetbackStartTime</source>
@@ -4883,7 +4923,7 @@
     </message>
     <message>
         <source>SpOffsetOn</source>
-        <translation>Desvio do valor nominal</translation>
+        <translation>Deslocamento do valor nominal</translation>
     </message>
     <message>
         <source>TempSpOffsetMax</source>
@@ -4907,7 +4947,7 @@
     </message>
     <message>
         <source>InverseRunFanCv</source>
-        <translation>Valor de controlo</translation>
+        <translation>Valor de controlo inverso</translation>
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
@@ -5111,7 +5151,7 @@
     </message>
     <message>
         <source>EcFanWarningCableBreak</source>
-        <translation>Rutura de cabo</translation>
+        <translation>Rutura cabo entrada referência</translation>
     </message>
     <message>
         <source>EcFanWarningHeatingActive</source>
@@ -5607,19 +5647,19 @@
     </message>
     <message>
         <source>Ip4Nameserver</source>
-        <translation>Servidor de nomes IPv4</translation>
+        <translation>DNS IPv4</translation>
     </message>
     <message>
         <source>CurIp4Nameserver</source>
-        <translation>Servidor de nomes IPv4 atual</translation>
+        <translation>DNS IPv4 atual</translation>
     </message>
     <message>
         <source>Ip6Nameserver</source>
-        <translation>Servidor de nomes IPv6</translation>
+        <translation>DNS IPv6</translation>
     </message>
     <message>
         <source>CurIp6Nameserver</source>
-        <translation>Servidor de nomes IPv6 atual</translation>
+        <translation>DNS IPv6 atual</translation>
     </message>
     <message>
         <source>Rs485Polarization</source>
@@ -5903,27 +5943,27 @@
     </message>
     <message>
         <source>MonitorReglAlarmOn</source>
-        <translation>Alarme de regulação</translation>
+        <translation>Sinalizar alarme de monitorização</translation>
     </message>
     <message>
         <source>MonitorReglWarningOn</source>
-        <translation>Aviso de regulação</translation>
+        <translation>Sinalizar aviso de monitorização</translation>
     </message>
     <message>
         <source>MonitorTempGroupAlarmOn</source>
-        <translation>Alarme de temperatura</translation>
+        <translation>Sinalizar alarme de temperatura</translation>
     </message>
     <message>
         <source>MonitorPressGroupAlarmOn</source>
-        <translation>Alarme de pressão</translation>
+        <translation>Sinalizar alarme de pressão</translation>
     </message>
     <message>
         <source>MonitorHumidityGroupAlarmOn</source>
-        <translation>Alarme de humidade</translation>
+        <translation>Sinalizar alarme de humidade</translation>
     </message>
     <message>
         <source>MonitorSpreadGroupAlarmOn</source>
-        <translation>Alarme ΔT</translation>
+        <translation>Sinalizar alarme ΔT</translation>
     </message>
     <message>
         <source>MonitorInletTempDuration</source>
@@ -6099,11 +6139,11 @@
     </message>
     <message>
         <source>OneMonitorReglAlarmActive</source>
-        <translation>Alarme de regulação</translation>
+        <translation>Alarme de monitorização</translation>
     </message>
     <message>
         <source>OneMonitorReglWarningActive</source>
-        <translation>Aviso de regulação</translation>
+        <translation>Aviso de monitorização</translation>
     </message>
     <message>
         <source>LedWarningActive</source>
@@ -6147,7 +6187,7 @@
     </message>
     <message>
         <source>SlcmmFanCvMax</source>
-        <translation>Valor de controlo máx.</translation>
+        <translation>Valor de controlo SLCMM máx.</translation>
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
@@ -6587,7 +6627,7 @@
     </message>
     <message>
         <source>StartupReallyDone</source>
-        <translation>Colocação em funcionamento concluída</translation>
+        <translation>Colocação em funcionamento finalizada</translation>
     </message>
     <message>
         <source>PadFullLoadBypassActive</source>
@@ -6619,11 +6659,11 @@
     </message>
     <message>
         <source>AllReglAlarmActive</source>
-        <translation>Alarme de regulação</translation>
+        <translation>Alarme da unidade</translation>
     </message>
     <message>
         <source>AllReglWarningActive</source>
-        <translation>Aviso de regulação</translation>
+        <translation>Aviso da unidade</translation>
     </message>
     <message>
         <source>MotorReglAlarmActive</source>
@@ -7391,27 +7431,27 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Tipo de dispositivo</translation>
+        <translation>Tipo de dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
-        <translation>Alarme</translation>
+        <translation>Sinalizar alarme dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>Aviso</translation>
+        <translation>Sinalizar aviso dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>
-        <translation>Sinal ativo</translation>
+        <translation>Sinal dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmActive</source>
-        <translation>Alarme ativo</translation>
+        <translation>Alarme dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorWarningActive</source>
-        <translation>Aviso ativo</translation>
+        <translation>Aviso dispositivo externo</translation>
     </message>
 </context>
 <context>

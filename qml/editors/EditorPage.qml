@@ -1,10 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Tavo 1.0
+import "../controls"
 
 // The frame of every editor: the edited value lives in the page until OK stores it through the
 // decorator; Escape leaves without storing. An editor gives read() (the decorator's content as
-// the page edits it), write(value) (the page's value into the decorator) and may give same().
+// the page edits it), write(value) (the page's value into the decorator) and may give same() and
+// refusal(value). A value the unit cannot run with is refused with a message; nothing is stored.
 Page {
     id: page
     // The menu state chart of the main window.
@@ -30,12 +32,30 @@ Page {
         return a === b
     }
 
+    // The parameter class of the edited data point.
+    readonly property int paramClass: elementModel && elementModel.element.isDataPoint ? Number(elementModel.element.elementId) : -1
+
+    // Why the unit cannot run with the value, empty when it can. The fan count keeps the wizard's rule.
+    function refusal(value) {
+        const startup = TavoServer.systemStartup
+        if (paramClass === ParamClass.FanCount && startup && !startup.fanCountAccepted(value))
+            return startup.fanCountRefusal()
+        return ""
+    }
+
     // Stores the value and closes. The write is taken when the content changed or already reads as
     // the edited value; otherwise (refused, or a step too small for the stored unit) the page
     // stays open on the stored value.
     function store() {
         if (!decorator || page.same(edited, page.read())) {
             leave()
+            return
+        }
+        const refused = page.refusal(edited)
+        if (refused) {
+            console.debug(Logger.editors, "Refused:", refused)
+            refusalDialog.text = refused
+            refusalDialog.open()
             return
         }
         let changed = false
@@ -58,4 +78,14 @@ Page {
 
     Keys.onReturnPressed: store()
     Keys.onEscapePressed: leave()
+
+    // The refused value stays on the page, to be changed or left with Escape.
+    PanelDialog {
+        id: refusalDialog
+        objectName: "refusal"
+        title: page.title
+        buttons: [qsTr("OK") + TavoServer.localeManager.emptyString]
+        onButtonPressed: close()
+        onClosed: page.forceActiveFocus()
+    }
 }

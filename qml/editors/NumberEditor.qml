@@ -3,7 +3,8 @@ import Tavo 1.0
 import Tavo.Controls 1.0
 
 // A Float64 or Int64 parameter in the unit shown: the encoder steps the value, Up and Down make
-// the step ten times coarser or finer. The value keeps to the limits and to the decimals.
+// the step ten times coarser or finer. The value keeps to the limits and to the decimals. A
+// percentage starts at whole percent.
 EditorPage {
     id: page
     readonly property int decimals: decorator ? decorator.decimals : 0
@@ -12,7 +13,7 @@ EditorPage {
     readonly property real finest: Math.pow(10, -decimals)
     // The largest power of ten within the range.
     readonly property real coarsest: maxValue > minValue ? Math.max(finest, Math.pow(10, Math.floor(Math.log10(maxValue - minValue)))) : finest
-    property real step: finest
+    property real step: decorator && decorator.unitTypeId === UnitType.Percent ? Math.max(finest, Math.min(1, coarsest)) : finest
     edited: 0
 
     function read() {

@@ -4,12 +4,17 @@ import Tavo.Controls 1.0
 import Tavo.Styles 1.0
 
 // A String parameter, one character at a time: Up and Down move the cursor (one past the end
-// adds a character), the encoder turns the character under it through the offered characters.
-// Spaces at the end are dropped when stored.
+// adds a character), the encoder turns the character under it through the offered characters:
+// an address only through what an address holds. Spaces at the end are dropped when stored; a
+// text that the parameter's pattern refuses is refused with a message.
 EditorPage {
     id: page
+    readonly property bool ip4Address: [ParamClass.Ip4Address, ParamClass.Ip4Gateway, ParamClass.Ip4Nameserver].indexOf(paramClass) >= 0
+    readonly property bool ip6Address: [ParamClass.Ip6Address, ParamClass.Ip6Gateway, ParamClass.Ip6Nameserver].indexOf(paramClass) >= 0
     // The first is the space, which also stands for "no character" at the end.
-    readonly property string characters: " 0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.:-_/@"
+    readonly property string characters: ip4Address ? " 0123456789."
+        : ip6Address ? " 0123456789abcdef:"
+        : " 0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.:-_/@"
     property int cursor: 0
     edited: ""
     // The characters shown around the cursor: the display has room for a part of a long text.
@@ -33,6 +38,14 @@ EditorPage {
         return text.replace(/ +$/, "")
     }
 
+    function refusal(text) {
+        const pattern = decorator && decorator.pcrePattern ? new RegExp(decorator.pcrePattern) : null
+        if (!pattern || pattern.test(trimmed(text)))
+            return ""
+        return (ip4Address || ip6Address ? qsTr("%1 is not an address.") : qsTr("%1 is not a valid value here."))
+            .arg(trimmed(text))
+    }
+
     function reload() {
         if (decorator) {
             edited = read()
@@ -48,6 +61,7 @@ EditorPage {
     }
 
     Row {
+        id: characterRow
         anchors.centerIn: parent
         Repeater {
             model: Math.min(page.shown, page.edited.length + 1 - page.firstShown)
@@ -65,6 +79,16 @@ EditorPage {
                 }
             }
         }
+    }
+
+    MonoText {
+        anchors.top: characterRow.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 8
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: qsTr("Up, Down: position; turn: character") + TavoServer.localeManager.emptyString
     }
 
     Keys.onUpPressed: cursor = Math.max(0, cursor - 1)

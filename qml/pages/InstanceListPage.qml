@@ -4,8 +4,9 @@ import Tavo 1.0
 import Tavo.Controls 1.0
 import "../controls"
 
-// The coils, fans or sensors that a level is shown for; OK opens the chosen one's page. Only the
-// I/O modules' list is offered without an instance: it then says that no module was found.
+// The coils, fans or sensors that a level is shown for; OK opens the chosen one's page. Offered
+// without an instance, a list says what is missing: the I/O modules' that no module was found, a
+// list of the service menu's sensors how to add the first.
 Page {
     id: page
     property QtObject chart
@@ -16,6 +17,10 @@ Page {
     readonly property bool inMenu: true
     readonly property alias list: list
     readonly property alias noInstance: noInstance
+    readonly property bool sensorsToAdd: [MenuLevel.ConfigTempSensor, MenuLevel.ConfigPressSensor,
+        MenuLevel.ConfigTempSpSignal, MenuLevel.ConfigPressSpSignal, MenuLevel.ConfigFanCvSignal,
+        MenuLevel.ConfigTempSpOffsetSignal, MenuLevel.ConfigPressSpOffsetSignal, MenuLevel.ConfigHumiditySensor,
+        MenuLevel.ConfigConductivitySensor].indexOf(Number(level)) >= 0
     title: TavoServer.menuProxyModel.sourceModel.getMenuLabel(level) + TavoServer.localeManager.emptyString
     focus: true
 
@@ -45,6 +50,8 @@ Page {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         visible: list.count === 0
-        text: qsTr("No I/O module found") + TavoServer.localeManager.emptyString
+        text: (Number(page.level) === MenuLevel.StatusTxio ? qsTr("No I/O module found")
+               : page.sensorsToAdd ? qsTr("None configured yet. To add one, hold OK on this entry in the list before.")
+               : qsTr("None configured.")) + TavoServer.localeManager.emptyString
     }
 }

@@ -2,11 +2,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Tavo 1.0
 import Tavo.Controls 1.0
+import Tavo.Styles 1.0
 import "../controls"
 
-// The event log: running events first (marked "*"), then the finished ones, newest first, each
-// with its time (its date before today). OK shows the chosen event in full and back, Up and Down
-// step through the events in either view.
+// The event log: running events first (marked "*") with the time they started, then the finished
+// ones, the last to end first, with the time they ended (the date before today). OK shows the
+// chosen event in full and back, Up and Down step through the events in either view.
 Page {
     id: page
     property QtObject chart
@@ -24,10 +25,12 @@ Page {
         model: TavoServer.dataStore.eventManager
         followsEncoder: true
         delegate: TextRow {
+            id: row
             width: list.width
-            text: (event.isActive ? "* " : "") + event.message
-            value: page.listText(event.start)
-            // Events of one kind differ at the end of their names ("... resistance high", "... low").
+            value: page.listText(event.isLasting && !event.isActive ? event.stop : event.start)
+            // Events of one kind differ at the end of their names ("... resistance high", "... low")
+            // and in the number of their source ("Analog input 3 ..."): both stay.
+            text: page.cutToFit((event.isActive ? "* " : "") + event.message, width - 9 - page.textWidth(value))
             textElide: Text.ElideMiddle
             current: ListView.isCurrentItem
             property QtObject event: model.event
@@ -63,6 +66,37 @@ Page {
                                                      : qsTr("End: %1").arg(page.event ? page.shortText(page.event.stop) : ""))
                   + TavoServer.localeManager.emptyString
         }
+    }
+
+    FontMetrics {
+        id: metrics
+        font: Mono.font
+    }
+
+    function textWidth(text) {
+        return metrics.advanceWidth(text)
+    }
+
+    // A message too long for the room is cut in its middle after its first number, so that the
+    // number and as much of the end as fits stay. Without a number the row's own middle cut does.
+    function cutToFit(text, room) {
+        const number = /\d+/.exec(text)
+        if (!number || textWidth(text) <= room)
+            return text
+        const head = text.substring(0, number.index + number[0].length) + " \u2026"
+        let shortest = number.index + number[0].length
+        let longest = text.length
+        // The longest end that fits beside the head.
+        while (shortest < longest) {
+            const middle = Math.floor((shortest + longest) / 2)
+            if (textWidth(head + " " + text.substring(middle)) <= room)
+                longest = middle
+            else
+                shortest = middle + 1
+        }
+        // The end from a whole word on.
+        const wordStart = text.charAt(shortest - 1) === " " ? shortest : text.indexOf(" ", shortest) + 1
+        return wordStart > 0 && wordStart < text.length ? head + " " + text.substring(wordStart) : text
     }
 
     function shortText(dateTime) {

@@ -249,17 +249,20 @@ Page {
         id: expertDialog
         readonly property QtObject expertMode: TavoServer.securityManager.expertMode
         title: qsTr("Expert mode") + TavoServer.localeManager.emptyString
-        text: (expertMode.active ? qsTr("Expert mode remaining time: %1").arg(expertMode.remainingTime)
+        text: (expertMode.active ? qsTr("Expert mode remaining time: %1 min").arg(expertMode.remainingTime)
                                  : qsTr("Expert mode inactive.")) + TavoServer.localeManager.emptyString
         buttons: [(expertMode.active ? qsTr("Switch off") : qsTr("Switch on")) + TavoServer.localeManager.emptyString,
                   qsTr("Close") + TavoServer.localeManager.emptyString]
-        // While expert mode runs, an OK pressed by mistake keeps it: the dialog opens on "Close".
+        // While expert mode runs, an OK pressed by mistake keeps it: the dialog opens on "Close",
+        // and goes there once the mode is switched on.
         initialButton: expertMode.active ? 1 : 0
         onButtonPressed: {
-            if (index === 0)
+            if (index === 0) {
                 expertMode.active = !expertMode.active
-            else
+                currentButton = initialButton
+            } else {
                 close()
+            }
         }
         onClosed: list.forceActiveFocus()
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Tavo 1.0
+import Tavo.Controls 1.0
 import "../controls"
 
 // The entries of one menu page. The storage model holds one page at a time: each list puts its own
@@ -80,9 +81,21 @@ Page {
             selectSelectedKey()
     }
 
+    // A port's network settings are stored at once but applied by the connection manager only.
+    readonly property bool storedOnly: [MenuLevel.ServiceNetworkIp4ForEth, MenuLevel.ServiceNetworkIp6ForEth,
+        MenuLevel.ServiceNetworkIp4ManualForEth, MenuLevel.ServiceNetworkIp6ManualForEth].indexOf(Number(menuPosition.level)) >= 0
+        && !TavoServer.connmanManager.connected
+    readonly property alias storedOnlyNotice: storedOnlyNotice
+
     KeyList {
         id: list
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        // Whole rows above a notice.
+        height: storedOnlyNotice.visible
+            ? Math.floor((parent.height - storedOnlyNotice.height - 6) / Config.rowHeight) * Config.rowHeight
+            : parent.height
         model: TavoServer.menuProxyModel
         followsEncoder: page.followsEncoder
         onCurrentIndexChanged: page.rememberSelection()
@@ -102,6 +115,17 @@ Page {
                 event.accepted = true
             }
         }
+    }
+
+    MonoText {
+        id: storedOnlyNotice
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 3
+        visible: page.storedOnly
+        wrapMode: Text.WordWrap
+        text: qsTr("Stored, not applied: the connection manager is not running.") + TavoServer.localeManager.emptyString
     }
 
     ContextMenu {

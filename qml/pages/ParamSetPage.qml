@@ -256,7 +256,7 @@ DialogPage {
 
     function startFactoryLoad() {
         if (!store.hasFactorySettings()) {
-            flow.message(() => qsTr("Factory settings not available."))
+            flow.message(() => qsTr("No factory settings saved yet. Save them first with Save factory settings."))
             return
         }
         flow.question(() => qsTr("Reset to factory settings?"), function() {

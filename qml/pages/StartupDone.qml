@@ -11,6 +11,6 @@ WizardPage {
         anchors.fill: parent
         anchors.margins: 3
         wrapMode: Text.WordWrap
-        text: qsTr("Commissioning is complete. Press > to start the unit.") + TavoServer.localeManager.emptyString
+        text: qsTr("Press > to complete the commissioning and start the unit.") + TavoServer.localeManager.emptyString
     }
 }

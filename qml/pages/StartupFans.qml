@@ -23,7 +23,7 @@ WizardLevelPage {
         if (element === ParamClass.FanDriveType && !systemStartup.fanDriveTypeValid)
             return qsTr("Please select a valid fan drive type.")
         if (element === ParamClass.FanCount && !systemStartup.fanCountValid)
-            return qsTr("The fan drive needs at least one fan.")
+            return systemStartup.fanCountRefusal()
         if (element === ParamClass.AutomaticPurgeOn && !systemStartup.automaticPurgeSetupValid)
             return qsTr("Commissioning of pad wetting with automatic purge is not possible.")
         if (refusesSpeed(element)) {

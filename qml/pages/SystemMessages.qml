@@ -19,7 +19,15 @@ FocusScope {
     readonly property alias list: list
     readonly property bool onFinalPage: list.count > 0 && list.currentIndex === list.count - 1
     readonly property string headerText: list.currentItem ? list.currentItem.headerText : ""
+    readonly property string messageText: list.currentItem ? list.currentItem.messageText : ""
+    // What the window shows, logged as it changes (how a test of the running program reads it).
+    readonly property string shown: visible ? headerText + ": " + messageText : ""
     signal closed()
+
+    onShownChanged: {
+        if (shown)
+            console.debug(Logger.menuPages, "Message", shown)
+    }
 
     visible: false
     anchors.fill: parent
@@ -136,6 +144,7 @@ FocusScope {
             id: message
             readonly property string headerText: model.headerText
             readonly property bool finalPage: index === list.count - 1
+            readonly property string messageText: finalPage ? "" : model.text
             readonly property bool details: window.detail && ListView.isCurrentItem
             width: list.width
             height: list.height

@@ -55,6 +55,7 @@ class TavoServer : public QObject
     Q_PROPERTY(Data::DataStore *dataStore READ dataStore CONSTANT)
     Q_PROPERTY(DBus::Rauc::Rauc *rauc READ rauc CONSTANT)
     Q_PROPERTY(DBus::Systemd *systemd READ systemd CONSTANT)
+    Q_PROPERTY(DBus::Connman::ConnmanManager *connmanManager READ connmanManager CONSTANT)
     Q_PROPERTY(Data::System::SystemStartup *systemStartup READ systemStartup CONSTANT)
     Q_PROPERTY(int coilCount READ coilCount NOTIFY coilCountChanged)
     Q_PROPERTY(Menu::Locale::LocaleManager *localeManager READ localeManager CONSTANT)
@@ -84,6 +85,7 @@ public:
     Data::DataStore *dataStore() { return &m_dataStore; }
     DBus::Rauc::Rauc *rauc() { return &m_rauc; }
     DBus::Systemd *systemd() { return &m_systemd; }
+    DBus::Connman::ConnmanManager *connmanManager() { return &m_connmanManager; }
     Data::System::SystemStartup *systemStartup() { return &m_systemStartup; }
     int coilCount() const;
     Menu::Locale::LocaleManager *localeManager() { return &m_localeManager; }

@@ -227,8 +227,18 @@ bool SystemStartup::fanDriveTypeValid() const
 
 bool SystemStartup::fanCountValid() const
 {
+    return fanCountAccepted(m_configObserver->fanCount());
+}
+
+bool SystemStartup::fanCountAccepted(int count) const
+{
     const bool fansCounted = m_configObserver->isMotorManagementActive() && !m_configObserver->isAnalogFanDriveType();
-    return !fansCounted || m_configObserver->fanCount() > 0;
+    return !fansCounted || count > 0;
+}
+
+QString SystemStartup::fanCountRefusal()
+{
+    return tr("The fan drive needs at least one fan.");
 }
 
 bool SystemStartup::automaticPurgeSetupValid() const

@@ -70,6 +70,10 @@ public:
     bool fanDriveTypeValid() const;
     // A drive that runs each fan on its own (EC fans, frequency drives) needs at least one fan.
     bool fanCountValid() const;
+    // The same rule for a count about to be entered, wherever the count is edited.
+    Q_INVOKABLE bool fanCountAccepted(int count) const;
+    // What the operator is told when the count is refused.
+    Q_INVOKABLE static QString fanCountRefusal();
     // The purge runs with motor management and without pad wetting.
     bool automaticPurgeSetupValid() const;
 

@@ -47,6 +47,7 @@ private slots:
     void numberEditorInIpUnits();
     void firstLeftTurnAndFahrenheitStep();
     void wholeNumberKeepsToItsLimits();
+    void percentStartsAtWholePercent();
     void listEditorStoresTheChosenRow_data();
     void listEditorStoresTheChosenRow();
     void nodeEditorOffersNoOptionFirst();
@@ -54,7 +55,8 @@ private slots:
     void dateEditorSetsTheClock();
     void dateWithoutContentOpensOnToday();
     void timeEditorKeepsToItsPartsAndStores();
-    void refusedValueShowsTheStoredOne();
+    void refusedAddressIsNotStored();
+    void noFansRefusedAsInTheWizard();
     void elementWithoutEditorOpensNothing_data();
     void elementWithoutEditorOpensNothing();
 
@@ -73,6 +75,8 @@ private:
     void typeText(const QString &text);
     // Down to the part of that name, then the encoder by the steps.
     void turnPart(const QString &name, int steps);
+    // OK on the edited value: the editor stays and says why over it, until OK closes the message.
+    void checkRefused(const QString &message);
     int editorWarnings() const;
     // The stored versions of a parameter of the working node-param file, newest first.
     QVariantList versions(const Node &node, ParamClass::Id id, const char *type) const;
@@ -237,6 +241,21 @@ void TstEditors::wholeNumberKeepsToItsLimits()
     QCOMPARE(versions(*inverseRun, ParamClass::InverseRunInterval, "int64").value(0).toLongLong(), 32760);
 }
 
+// A percentage starts at whole percent: three clicks are three percent, not three hundredths.
+void TstEditors::percentStartsAtWholePercent()
+{
+    const auto nightSetback = root()->getNode(Paths::motorManagementFeaturesNightSetback());
+    const auto cvMax = nightSetback->dataPoint<Data::Tree::Float64Param>(ParamClass::NightSetbackFanCvMax);
+    QCOMPARE(cvMax->content(), std::optional<double>(60.0));
+    openEditor(cvMax);
+    QCOMPARE(editor()->property("step").toDouble(), 1.0);
+    m_ui->turnEncoder(3);
+    QCOMPARE(edited().toDouble(), 63.0);
+    m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->turnEncoder(-1);
+    QCOMPARE(edited().toDouble(), 62.9);
+}
+
 // A Bool and an Enum parameter store the row the encoder chose.
 void TstEditors::listEditorStoresTheChosenRow_data()
 {
@@ -381,25 +400,58 @@ void TstEditors::timeEditorKeepsToItsPartsAndStores()
     QCOMPARE(versions(*nightSetback, ParamClass::NightSetbackStartTime, "time").size(), stored + 1);
 }
 
-// An address that the parameter's pattern refuses is not stored: the editor stays and shows the
-// stored address again, with one warning.
-void TstEditors::refusedValueShowsTheStoredOne()
+// An address that the parameter's pattern refuses is not stored: the editor says why over the
+// refused address, which stays to be mended; the address editor offers digits and the dot only.
+void TstEditors::refusedAddressIsNotStored()
 {
     const auto ip4 = root()->getNode(Paths::systemNetworkEthIp4(0));
     const auto address = ip4->dataPoint<Data::Tree::DataPoint>(ParamClass::Ip4Address);
     address->setVariantContent(QStringLiteral("10.0.0.7"));
     const QVariantList before = versions(*ip4, ParamClass::Ip4Address, "string");
     openEditor(address);
-    QObject *const page = editor();
-    for (int i = 0; i < 6; ++i)
+    QCOMPARE(editor()->property("characters").toString(), QStringLiteral(" 0123456789."));
+    for (int i = 0; i < 7; ++i)
         m_ui->pressPanelKeys(UiRig::Down);
-    typeText(QStringLiteral(":"));
-    QCOMPARE(edited().toString(), QStringLiteral("10.0.0:7"));
+    typeText(QStringLiteral("."));
+    checkRefused(QStringLiteral("10.0.0.. is not an address."));
+    QCOMPARE(edited().toString(), QStringLiteral("10.0.0.."));
+    QCOMPARE(versions(*ip4, ParamClass::Ip4Address, "string"), before);
+}
+
+// The fan count that the wizard refuses is refused in the service menu with the wizard's message;
+// the count stays.
+void TstEditors::noFansRefusedAsInTheWizard()
+{
+    const auto fans = root()->getNode(Paths::heatExchangerFans());
+    const auto count = fans->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount);
+    QCOMPARE(count->setContent(2), Data::Tree::DataPointError::None);
+    const QVariantList before = versions(*fans, ParamClass::FanCount, "int64");
+    openEditor(count);
+    m_ui->turnEncoder(-2);
+    QCOMPARE(edited().toLongLong(), 0);
+    checkRefused(m_ui->server()->systemStartup()->fanCountRefusal());
+    QCOMPARE(count->content(), std::optional<long long>(2));
+    QCOMPARE(versions(*fans, ParamClass::FanCount, "int64"), before);
+    // One fan is taken.
+    m_ui->turnEncoder(1);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(editor()->property("menuPosition").isValid());
+    QCOMPARE(count->content(), std::optional<long long>(1));
+}
+
+void TstEditors::checkRefused(const QString &message)
+{
+    QObject *const page = editor();
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(editor(), page);
-    QCOMPARE(edited().toString(), QStringLiteral("10.0.0.7"));
-    QCOMPARE(editorWarnings(), 1);
-    QCOMPARE(versions(*ip4, ParamClass::Ip4Address, "string"), before);
+    auto *dialog = page->findChild<QObject *>(QStringLiteral("refusal"));
+    QVERIFY(dialog && dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("text").toString(), message);
+    // OK closes the message; the editor takes the keys again.
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(editor(), page);
+    QCOMPARE(editorWarnings(), 0);
 }
 
 // Entries that have no editor leave the menu page as it is; those that should have one warn once.

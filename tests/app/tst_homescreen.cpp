@@ -49,6 +49,7 @@ private slots:
     void shiftMenuOpensTheMessagesWindow();
     void lastPageKeepsItsButtonsAsMessagesComeAndGo();
     void altMenuSwitchesExpertMode();
+    void homeKeyLeadsHomeFromTheMenu();
     void ctrlMenuEnablesRecoverySilently();
     void menuAsksForShutdown_data();
     void menuAsksForShutdown();
@@ -434,9 +435,12 @@ void TstHomeScreen::altMenuSwitchesExpertMode()
     auto *expertMode = m_ui->server()->securityManager()->expertMode();
     QVERIFY(expertMode->active());
     QVERIFY(dialog->property("visible").toBool());
-    QVERIFY(dialog->property("text").toString().startsWith(QLatin1String("Expert mode remaining time: 1")));
+    const QString remaining = dialog->property("text").toString();
+    QVERIFY2(remaining.startsWith(QLatin1String("Expert mode remaining time: 1")) && remaining.endsWith(" min"),
+        qPrintable(remaining));
     QCOMPARE(dialog->property("buttons").toStringList().constFirst(), QStringLiteral("Switch off"));
-    m_ui->pressPanelKeys(UiRig::Right);
+    // Switched on, the dialog frames "Close": a second OK closes it and keeps the mode.
+    QCOMPARE(dialog->property("currentButton").toInt(), 1);
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(!dialog->property("visible").toBool());
     QVERIFY(expertMode->active());
@@ -458,6 +462,29 @@ void TstHomeScreen::altMenuSwitchesExpertMode()
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!dialog->property("visible").toBool());
     QCOMPARE(fanConfigurationRows(), plainRows);
+}
+
+// Home on a page of the menu, a list deep in it or an editor, leads to the home screen.
+void TstHomeScreen::homeKeyLeadsHomeFromTheMenu()
+{
+    startUnit(true);
+    m_ui->showHome();
+    for (const bool editor : { false, true }) {
+        m_ui->pressPanelKeys(UiRig::Ok);
+        for (const char *level : { "Service", "Heat exchanger configuration", "Fan configuration" }) {
+            QVERIFY2(m_ui->moveTo(QString::fromLatin1(level)), level);
+            m_ui->pressPanelKeys(UiRig::Ok);
+        }
+        QVERIFY(m_ui->showsPageOf("menuListPage"));
+        if (editor) {
+            QVERIFY(m_ui->moveToParam(Data::Tree::ParamClass::FanCount));
+            m_ui->pressPanelKeys(UiRig::Ok);
+            QVERIFY(m_ui->showsPageOf("numberEditor"));
+        }
+        m_ui->pressPanelKeys(UiRig::Home);
+        QVERIFY2(m_ui->showsPageOf("menuHome"), editor ? "from the editor" : "from the list");
+        QVERIFY(m_ui->chart()->property("info").toBool());
+    }
 }
 
 // Escape held with OK opens the recovery window and shows nothing.

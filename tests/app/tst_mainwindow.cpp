@@ -299,6 +299,8 @@ void TstMainWindow::contextMenuWithoutActions()
 {
     QFETCH(QStringList, path);
     QFETCH(QString, row);
+    // The readings offer the sensors the unit has.
+    QCOMPARE(tempSensorCount()->setContent(1), Data::Tree::DataPointError::None);
     m_ui->openMainMenu();
     QVERIFY(m_ui->enter(path));
     QVERIFY(m_ui->moveTo(row));

@@ -17,6 +17,7 @@
 #include "data/enum/SystemVariant.h"
 #include "data/enum/TwinPumpConnectionType.h"
 #include "data/evt/EventManager.h"
+#include "data/evt/LocalAnalogInputEvent.h"
 #include "data/tree/Paths.h"
 #include "data/tree/dao/ParamSetDao.h"
 #include "data/tree/node/Node.h"
@@ -33,7 +34,10 @@
 #include "menu/SecurityManager.h"
 #include "menu/models/home/HomeMenuManager.h"
 #include "menu/models/home/HomeMenuPage.h"
+#include "menu/models/tree/MenuElementStorage.h"
+#include "menu/models/tree/MenuStorage.h"
 #include "menu/models/tree/MenuStorageModel.h"
+#include "menu/texts/TextsDataPoint.h"
 #include "startup/SystemStartup.h"
 #include "support/UnitFolder.h"
 
@@ -140,6 +144,10 @@ private:
     // The answers of every question shown stand in one order: an answer seen on the left of one
     // question is never on the right of another.
     void checkAnswerOrder(const QQuickItem *item, const QString &page);
+    // No label of the whole menu, shown or not, names a state and a setting, and every row of the
+    // external device's monitor names that device: every data point of every page by the label
+    // the menu gives it.
+    void checkMenuLabels();
     void fail(const QString &page, const QString &what, const QString &text);
     // Every fault found on the test's pages.
     void reportFaults();
@@ -165,6 +173,8 @@ private:
     void shootSettingsPages();
     // Pages whose rows' names give way to long values, each row scrolled into view.
     void shootLongRowPages();
+    void shootNetworkPages();
+    void shootEmptyLists();
     void shootWholeList(const QString &page);
     void shootParamSetList();
     // Each page opened through its levels, and where it asks, the dialog after the first answer.
@@ -278,8 +288,27 @@ struct RowName
     QString text;
     // As the row draws it, with the ellipsis where it was cut.
     QString shown;
-    bool cutAtEnd;
+    Qt::TextElideMode elide;
 };
+
+// The words of a name without the mark of a running event ("* ").
+QStringList unmarkedWordsOf(const QString &text)
+{
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!words.isEmpty() && words.constFirst() == QLatin1String("*"))
+        words.removeFirst();
+    return words;
+}
+
+// The first word in which the name parts from the other, or none.
+QString partingWord(const QStringList &name, const QStringList &other)
+{
+    for (int i = 0; i < name.size(); ++i) {
+        if (i >= other.size() || name[i] != other[i])
+            return name[i];
+    }
+    return {};
+}
 
 QStringList wordsOf(const QString &text)
 {
@@ -313,10 +342,19 @@ void TstScreenshots::checkRowsApart(const QQuickItem *item, const QString &page)
         const QString shown = text->property("truncated").toBool()
             ? QFontMetricsF(text->property("font").value<QFont>()).elidedText(full, elide, text->width())
             : full;
-        names.append({ full, shown, elide == Qt::ElideRight });
+        names.append({ full, shown, elide });
     });
     for (const RowName &name : qAsConst(names)) {
-        const bool cutAtEnd = name.cutAtEnd && name.shown != name.text;
+        const bool cutAtEnd = name.elide == Qt::ElideRight && name.shown != name.text;
+        // A name cut in its middle keeps the word in which it parts from each other name.
+        if (name.elide == Qt::ElideMiddle && name.shown != name.text) {
+            const QStringList kept = unmarkedWordsOf(QString(name.shown).replace(QChar(0x2026), QLatin1Char(' ')));
+            for (const RowName &other : qAsConst(names)) {
+                const QString parting = partingWord(unmarkedWordsOf(name.text), unmarkedWordsOf(other.text));
+                if (other.text != name.text && !parting.isEmpty() && !kept.contains(parting))
+                    fail(page, QStringLiteral("cut to \"%1\" without \"%2\"").arg(name.shown, parting), name.text);
+            }
+        }
         // What is left before the ellipsis.
         const QString start = name.shown.chopped(1);
         int needed = 1;
@@ -502,6 +540,39 @@ void TstScreenshots::checkWordsWhole(const QImage &picture, const QQuickItem *te
         fail(page, QStringLiteral("gap inside a word: %1 pieces drawn for %2 words").arg(pieces).arg(words), content);
 }
 
+void TstScreenshots::checkMenuLabels()
+{
+    const Menu::Texts::TextsDataPoint texts;
+    const QString device = m_ui->storageModel()->getMenuLabel(L::StatusExtDeviceMonitor);
+    // Each label with the class of a state and of a setting that bear it.
+    QHash<QString, QString> states;
+    QHash<QString, QString> settings;
+    for (const auto &[level, pages] : m_ui->storageModel()->storage()->levelMap()) {
+        for (const auto &[subidx, page] : pages) {
+            for (int row = 0; row < page->size(); ++row) {
+                const auto element = page->elementAt(row);
+                const auto point = element && element->isDataPoint() ? element->dataPoint() : nullptr;
+                if (!point)
+                    continue;
+                const QString label = texts.getLabel(*point);
+                (element->isParam() ? settings : states).insert(label, point->name());
+                const auto node = point->node().lock();
+                if (node && node->nodeClassId() == Data::Tree::NodeClass::ExtDeviceMonitor
+                    && !label.contains(device, Qt::CaseInsensitive))
+                    fail(QStringLiteral("menu"), QStringLiteral("%1 does not name \"%2\"").arg(point->name(), device),
+                        label);
+            }
+        }
+    }
+    QVERIFY(states.size() > 100 && settings.size() > 100);
+    for (auto state = states.cbegin(); state != states.cend(); ++state) {
+        const auto setting = settings.constFind(state.key());
+        if (setting != settings.cend())
+            fail(QStringLiteral("menu"), QStringLiteral("state %1 and setting %2 read").arg(state.value(), *setting),
+                state.key());
+    }
+}
+
 void TstScreenshots::fail(const QString &page, const QString &what, const QString &text)
 {
     m_faults << QStringLiteral("%1 %2: %3 \"%4\"").arg(m_locale, page, what, text);
@@ -534,8 +605,11 @@ void TstScreenshots::menuPages()
     shoot(QStringLiteral("version"));
     QVERIFY(QCoreApplication::applicationVersion().count(QLatin1Char('.')) == 2);
     m_ui->skipVersionPage();
+    checkMenuLabels();
     shootHomeScreen();
     shootMenuLists();
+    shootEmptyLists();
+    shootNetworkPages();
     shootInstancePages();
     shootEditors();
     shootSystemPages();
@@ -642,6 +716,8 @@ void TstScreenshots::shootMenuLists()
     enterLevels({ L::ServiceNetworkIp4ForEth, L::ServiceNetworkIp4ManualForEth });
     shoot(QStringLiteral("network-manual"));
     QCOMPARE(m_ui->rowTexts().size(), 5);
+    // Nor is any connection manager there to apply them: the page says they are only stored.
+    QVERIFY(m_ui->currentPage()->property("storedOnlyNotice").value<QObject *>()->property("visible").toBool());
     leave();
     // This unit has no I/O module: its list says so instead of listing modules that never answered.
     openLevels({ L::Status, L::StatusTxio });
@@ -674,6 +750,47 @@ void TstScreenshots::shootMenuLists()
     leave();
 }
 
+// The port's status and settings of each address family, every row in view: no two read alike
+// where their names give way to their values.
+void TstScreenshots::shootNetworkPages()
+{
+    const QList<std::pair<QString, QList<L>>> pages {
+        { QStringLiteral("network-ipv4"), { L::Status, L::StatusNetwork, L::StatusNetworkForEth } },
+        { QStringLiteral("network-ipv6"), { L::Status, L::StatusNetwork, L::StatusNetworkForEth } },
+        { QStringLiteral("network-settings-ipv4"), { L::Service, L::ServiceNetwork, L::ServiceNetworkForEth } },
+        { QStringLiteral("network-settings-ipv6"), { L::Service, L::ServiceNetwork, L::ServiceNetworkForEth } },
+    };
+    for (const auto &[page, path] : pages) {
+        openLevels(path);
+        // The port's page through the list of the ports.
+        m_ui->pressPanelKeys(UiRig::Ok);
+        const bool status = path.constFirst() == L::Status;
+        const bool ipv4 = page.endsWith(QLatin1String("ipv4"));
+        enterLevels({ status ? (ipv4 ? L::StatusNetworkIp4ForEth : L::StatusNetworkIp6ForEth)
+                             : (ipv4 ? L::ServiceNetworkIp4ForEth : L::ServiceNetworkIp6ForEth) });
+        shootWholeList(page);
+        leave();
+    }
+}
+
+// A unit without pressure sensors: the readings offer none, the service menu's empty list says how
+// to add the first.
+void TstScreenshots::shootEmptyLists()
+{
+    openLevels({ L::Readings, L::ReadingsSensors });
+    QVERIFY(!m_ui->moveToLevel(L::ReadingsPressSensor));
+    shoot(QStringLiteral("readings-sensors"));
+    leave();
+    openLevels({ L::Service, L::ConfigSensors, L::ConfigPressSensor });
+    const auto *notice = m_ui->currentPage()->property("noInstance").value<QObject *>();
+    QVERIFY(notice && notice->property("visible").toBool());
+    QCOMPARE(notice->property("text").toString(),
+        QCoreApplication::translate("InstanceListPage",
+            "None configured yet. To add one, hold OK on this entry in the list before."));
+    shoot(QStringLiteral("sensors-none"));
+    leave();
+}
+
 // The fan list of a unit with three fans, one fan's page with its number in the title, a pump's
 // signal page titled with its coil, and the reset of a digital-signal twin pump's data with its
 // question and its answer.
@@ -693,7 +810,13 @@ void TstScreenshots::shootInstancePages()
     shoot(QStringLiteral("fan-list"));
     m_ui->pressPanelKeys(UiRig::Down);
     m_ui->pressPanelKeys(UiRig::Ok);
-    shoot(QStringLiteral("fan-page"));
+    shootWholeList(QStringLiteral("fan-page"));
+    // The fan never answered here: its identity reads "no value", not zeros.
+    for (const ParamClass::Id identity :
+        { ParamClass::EcFanMotorType, ParamClass::EcFanVersion, ParamClass::EcFanProtocolVersion }) {
+        QVERIFY(m_ui->moveToParam(identity));
+        QCOMPARE(m_ui->currentRowValue(), Menu::Texts::TextsDataPoint().noValueText());
+    }
     leave();
     openLevels({ L::Service, L::ServiceFunctions, L::FunctionsCirculationPumpMonitorForCoil });
     m_ui->pressPanelKeys(UiRig::Ok);
@@ -749,7 +872,17 @@ void TstScreenshots::shootEditors()
 
 void TstScreenshots::shootSystemPages()
 {
-    m_ui->server()->dataStore()->eventManager()->triggerEvent(Data::Evt::EventClass::ParamSetLoaded);
+    // Events of two inputs that differ only in the input's number, ended, and one of the same input
+    // that differs at the end, running: their rows read apart.
+    auto *events = m_ui->server()->dataStore()->eventManager();
+    using Class = Data::Evt::EventClass;
+    for (const int input : { 0, 2 }) {
+        auto ended
+            = events->startEvent<Data::Evt::LocalAnalogInputEvent>(Class::AnalogInputSignalResistanceHigh, input);
+        events->stopEvent(ended);
+    }
+    auto low = events->startEvent<Data::Evt::LocalAnalogInputEvent>(Class::AnalogInputSignalResistanceLow, 2);
+    events->triggerEvent(Data::Evt::EventClass::ParamSetLoaded);
     m_ui->server()->securityManager()->expertMode()->setActive(true);
     const QList<std::pair<QString, L>> pages { { QStringLiteral("system-date"), L::SystemDate },
         { QStringLiteral("system-time"), L::SystemTime }, { QStringLiteral("events"), L::Events },
@@ -785,6 +918,7 @@ void TstScreenshots::shootSystemPages()
     m_ui->currentPage()->setProperty("phase", QStringLiteral("silent"));
     shoot(QStringLiteral("update-no-answer"));
     leave();
+    events->stopEvent(low);
 }
 
 void TstScreenshots::shootLongRowPages()

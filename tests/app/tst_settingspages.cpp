@@ -627,7 +627,8 @@ void TstSettingsPages::factorySettingsSavedThenLoaded()
     QCOMPARE(openLevels({ MenuLevel::Levels::Service, MenuLevel::Levels::FactorySettings,
                  MenuLevel::Levels::FactorySettingsLoad }),
         QString());
-    QCOMPARE(dialogText(), QStringLiteral("Factory settings not available."));
+    QCOMPARE(dialogText(),
+        QStringLiteral("No factory settings saved yet. Save them first with Save factory settings."));
     m_ui->pressPanelKeys(UiRig::Ok);
 
     QVERIFY(m_ui->moveToLevel(MenuLevel::Levels::FactorySettingsSave));

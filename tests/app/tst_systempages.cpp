@@ -261,25 +261,39 @@ void TstSystemPages::escapeLeavesTheClockAlone()
 
 void TstSystemPages::eventsOfOneKindReadApart_data()
 {
+    using Class = Data::Evt::EventClass;
     QTest::addColumn<int>("language");
-    QTest::newRow("German") << 2;
-    QTest::newRow("French") << 3;
-    QTest::newRow("Portuguese") << 5;
+    // The past event's input and class, then the running one's.
+    QTest::addColumn<int>("pastInput");
+    QTest::addColumn<Class::Id>("pastClass");
+    QTest::addColumn<int>("runningInput");
+    QTest::addColumn<Class::Id>("runningClass");
+    const auto low = Class::AnalogInputSignalResistanceLow;
+    const auto high = Class::AnalogInputSignalResistanceHigh;
+    QTest::newRow("German, one input") << 2 << 2 << low << 2 << high;
+    QTest::newRow("French, one input") << 3 << 2 << low << 2 << high;
+    QTest::newRow("Portuguese, one input") << 5 << 2 << low << 2 << high;
+    QTest::newRow("Spanish, two inputs") << 4 << 0 << high << 2 << high;
+    QTest::newRow("Portuguese, two inputs") << 5 << 0 << high << 2 << high;
 }
 
-// Two events of one input that differ only at the end of their names, one running, one past: their
-// rows still read apart where the names give way to the time, in the languages whose names run long.
+// Two events that differ only at the end of their names (one input) or in their input's number,
+// one running, one past: their rows still read apart where the names give way to the time, in the
+// languages whose names run long.
 void TstSystemPages::eventsOfOneKindReadApart()
 {
+    using Class = Data::Evt::EventClass;
     QFETCH(int, language);
+    QFETCH(int, pastInput);
+    QFETCH(Class::Id, pastClass);
+    QFETCH(int, runningInput);
+    QFETCH(Class::Id, runningClass);
     QVERIFY(m_ui->setLanguage(language));
     m_ui->openMainMenu();
     auto *events = m_ui->server()->dataStore()->eventManager();
-    auto past = events->startEvent<Data::Evt::LocalAnalogInputEvent>(
-        Data::Evt::EventClass::AnalogInputSignalResistanceLow, 2);
+    auto past = events->startEvent<Data::Evt::LocalAnalogInputEvent>(pastClass, pastInput);
     events->stopEvent(past);
-    auto running = events->startEvent<Data::Evt::LocalAnalogInputEvent>(
-        Data::Evt::EventClass::AnalogInputSignalResistanceHigh, 2);
+    auto running = events->startEvent<Data::Evt::LocalAnalogInputEvent>(runningClass, runningInput);
     QVERIFY(m_ui->moveToLevel(Menu::Models::MenuLevel::Levels::Events));
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->showsPageOf("menuEvents"));

@@ -66,6 +66,7 @@ void ConnmanManager::connectManager()
     connectOfflineMode();
     connectStartupDone();
     qCInfo(logCategoryDbusConnmanManager) << "Connected to connman.Manager.";
+    emit connectedChanged();
     getProperties();
     getServices();
 }

@@ -32,6 +32,8 @@ class NetConnmanManagerInterface;
 class ConnmanManager : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
+    // connman answered on the bus: the network settings are applied as they are stored.
+    Q_PROPERTY(bool connected READ isConnected NOTIFY connectedChanged)
 
 public:
     static const QString State;
@@ -42,12 +44,14 @@ public:
 
     // StartupDone holds true: offline mode applies, and Eth 0 leaves its commissioning address.
     bool isStartupDone() const;
+    bool isConnected() const { return m_manager != nullptr; }
 
 signals:
     void stateChanged(const QString &value);
     void serviceConnected(const QDBusObjectPath &value);
     void serviceDisconnected(const QDBusObjectPath &value);
     void startupDoneChanged(bool isDone);
+    void connectedChanged();
 
 public slots:
     QString state() const;

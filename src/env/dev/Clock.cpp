@@ -88,7 +88,12 @@ Clock::~Clock()
 
 QString Clock::shortTimeString() const
 {
-    return QLocale().toString(WallClock::now().time(), QLocale::ShortFormat);
+    // A 24-hour clock with two digits for the hour in every language ("00:33", not "0:33").
+    const QLocale locale;
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    if (format.startsWith(QLatin1Char('H')) && !format.startsWith(QLatin1String("HH")))
+        format.prepend(QLatin1Char('H'));
+    return locale.toString(WallClock::now().time(), format);
 }
 
 QStringList Clock::localeMonthStrings() const

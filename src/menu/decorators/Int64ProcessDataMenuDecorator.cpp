@@ -7,6 +7,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace Data::Tree {
 
@@ -58,15 +59,20 @@ long long int64MenuSecondsPerUnit(UnitType::Id unit)
 
 using DurationPart = std::pair<long long, UnitType::Id>;
 
-// The largest unit that the duration reaches and the next smaller one; none under a minute.
-std::array<DurationPart, 2> int64MenuDurationParts(long long seconds)
+// The largest unit that the duration reaches and the next smaller one, unless that one is finer
+// than the value counts in (seconds of a count of minutes would never move); none under a minute.
+std::vector<DurationPart> int64MenuDurationParts(long long seconds, long long finest)
 {
     static constexpr std::array<DurationPart, 6> steps { { { 31556952, UnitType::Year }, { 2629746, UnitType::Month },
         { 86400, UnitType::Day }, { 3600, UnitType::Hour }, { 60, UnitType::Minute }, { 1, UnitType::Second } } };
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
         const auto [size, unit] = steps[i];
-        if (seconds / size != 0)
-            return { { { seconds / size, unit }, { (seconds % size) / steps[i + 1].first, steps[i + 1].second } } };
+        if (seconds / size == 0)
+            continue;
+        const auto [smaller, smallerUnit] = steps[i + 1];
+        if (smaller < finest)
+            return { { seconds / size, unit } };
+        return { { seconds / size, unit }, { (seconds % size) / smaller, smallerUnit } };
     }
     return {};
 }
@@ -134,9 +140,9 @@ bool Int64ProcessDataMenuDecorator::isDuration() const
 QString Int64ProcessDataMenuDecorator::durationText(long long value) const
 {
     const UnitType::Id own = unitTypeId();
-    const auto parts = int64MenuDurationParts(value * int64MenuSecondsPerUnit(own));
+    const auto parts = int64MenuDurationParts(value * int64MenuSecondsPerUnit(own), int64MenuSecondsPerUnit(own));
     QStringList words;
-    if (parts[0].first == 0) {
+    if (parts.empty()) {
         // Under a minute, or no unit of time: the value as it stands.
         words << MenuDecoratorValues::int64String(value, own) << getSymbol(own);
     } else {

@@ -73,9 +73,9 @@ const TextsMenuLevelFamily *textsMenuLevelFamily(Levels level)
             { Levels::ReadingsHydroPadSplitWettingSection, Levels::HydroPadSplitWettingSection } },
         // Device and port names, the same in every language.
         { "TXIO 08 #%1", false, { Levels::StatusTxio } },
-        { "ETH%1", false,
-            { Levels::StatusNetworkForEth, Levels::StatusNetworkIp4ForEth, Levels::StatusNetworkIp6ForEth,
-                Levels::ServiceNetworkForEth, Levels::ServiceNetworkIp4ForEth, Levels::ServiceNetworkIp6ForEth } },
+        { "ETH%1", false, { Levels::StatusNetworkForEth, Levels::ServiceNetworkForEth } },
+        { "ETH%1 IPv4", false, { Levels::StatusNetworkIp4ForEth, Levels::ServiceNetworkIp4ForEth } },
+        { "ETH%1 IPv6", false, { Levels::StatusNetworkIp6ForEth, Levels::ServiceNetworkIp6ForEth } },
         { "IO%1", false, { Levels::ReadingsForTxioUio1, Levels::ServiceIoForTxioUio1 } },
     };
     for (const auto &family : families) {

@@ -344,7 +344,8 @@ void TestNumberDecorators::durations_data()
     const int manualMode = ParamClass::ManualModeTimeRemaining;
     QTest::newRow("day and hour") << manualMode << UnitType::Second << 90061LL << "1 d 1 h";
     QTest::newRow("month and day") << manualMode << UnitType::Day << 40LL << "1 M 9 d";
-    QTest::newRow("minute and second") << manualMode << UnitType::Minute << 5LL << "5 min 0 s";
+    QTest::newRow("minutes, no seconds they never count") << manualMode << UnitType::Minute << 59LL << "59 min";
+    QTest::newRow("hour and minute") << manualMode << UnitType::Minute << 61LL << "1 h 1 min";
     QTest::newRow("under a minute") << manualMode << UnitType::Second << 45LL << "45 s";
     QTest::newRow("zero") << manualMode << UnitType::Hour << 0LL << "0 h";
     QTest::newRow("years") << manualMode << UnitType::Year << 3LL << "3 y";

@@ -90,6 +90,11 @@ qint64 fanManagerSigned(quint32 value)
     return qint64(qint32(value));
 }
 
+std::optional<qint64> fanManagerIdentity(bool identified, quint16 value)
+{
+    return identified ? std::optional<qint64>(value) : std::nullopt;
+}
+
 } // namespace
 
 FanManager::FanCtrl::FanCtrl(std::unique_ptr<StdEcFan> ownFan, int interface)
@@ -510,8 +515,10 @@ bool FanManager::updateFan(FanCtrl &ctrl, double &totalPower, bool &anyWarning)
         writeFanPoint(ctrl.power, 0.0);
         fan.clearSpeed();
     }
-    writeFanPoint(ctrl.motorType, qint64(values.vtNumber.number()));
-    writeFanPoint(ctrl.version, qint64(values.vtNumber.version()));
+    // A fan that never answered has told no identity: "no value", not zeros.
+    const bool identified = values.vtNumber.number() != 0;
+    writeFanPoint(ctrl.motorType, fanManagerIdentity(identified, values.vtNumber.number()));
+    writeFanPoint(ctrl.version, fanManagerIdentity(identified, values.vtNumber.version()));
     writeFanPoint(ctrl.operatingTime, fanManagerSigned(values.operHours));
     writeFanPoint(ctrl.motorTemp, double(values.motorTemp));
     writeFanPoint(ctrl.moduleTemp, double(values.moduleTemp));
@@ -519,7 +526,7 @@ bool FanManager::updateFan(FanCtrl &ctrl, double &totalPower, bool &anyWarning)
     // A fan that reports no serial number has none to show: "no value", not zeros.
     writeFanPoint(ctrl.serialNumber,
         values.serialNumber.isEmpty() ? std::nullopt : std::optional<QString>(values.serialNumber));
-    writeFanPoint(ctrl.protocolVersion, qint64(values.identification));
+    writeFanPoint(ctrl.protocolVersion, fanManagerIdentity(identified, values.identification));
     publishFanActive(ctrl);
     if (alarm || ctrl.alarmLatch) {
         writeFanPoint(ctrl.alarmActive, alarm);

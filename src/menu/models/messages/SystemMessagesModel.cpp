@@ -1,8 +1,10 @@
 #include "menu/models/messages/SystemMessagesModel.h"
 
+#include "data/enum/EcFanErrorState.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "menu/texts/TextsNodeClass.h"
 #include "util/Logging.h"
 
@@ -119,6 +121,7 @@ SystemMessagesModel::SystemMessagesModel(const std::shared_ptr<Data::Tree::Node>
     appendMessages(rootNode);
     m_entries.push_back({ nullptr, SystemMessageType::FinalMessage });
     endResetModel();
+    followNamedSources();
 }
 
 SystemMessagesModel::~SystemMessagesModel() = default;
@@ -148,6 +151,31 @@ void SystemMessagesModel::onFlagChanged(const Data::Tree::DataPoint *sender)
     const QModelIndex changed = index(int(found - m_entries.cbegin()));
     emit dataChanged(changed, changed, { IsActiveRole });
     emit dataChanged(index(0), index(rowCount() - 1), { HeaderTextRole });
+    // A fan or an input may have come since the last flag: its changes are followed from now on.
+    followNamedSources();
+}
+
+void SystemMessagesModel::onNamedSourceChanged()
+{
+    emit dataChanged(index(0), index(rowCount() - 1), { TextRole });
+}
+
+void SystemMessagesModel::followNamedSources()
+{
+    const auto follow = [this](const std::shared_ptr<Data::Tree::DataPoint> &point) {
+        if (const auto flag = std::dynamic_pointer_cast<Data::Tree::BoolProcessData>(point))
+            connect(flag.get(), &Data::Tree::BoolProcessData::contentChanged, this,
+                &SystemMessagesModel::onNamedSourceChanged, Qt::UniqueConnection);
+        else if (const auto state = std::dynamic_pointer_cast<Data::Tree::EnumProcessData>(point))
+            connect(state.get(), &Data::Tree::EnumProcessData::contentChanged, this,
+                &SystemMessagesModel::onNamedSourceChanged, Qt::UniqueConnection);
+    };
+    for (const auto &input : sensorInputs())
+        follow(input ? input->findDataPoint(ParamClass::SignalMonitorStateAlarm) : nullptr);
+    for (const auto &fan : fans()) {
+        follow(fan ? fan->findDataPoint(ParamClass::EcFanErrorState) : nullptr);
+        follow(fan ? fan->findDataPoint(ParamClass::EcFanAlarmActive) : nullptr);
+    }
 }
 
 int SystemMessagesModel::rowCount(const QModelIndex &parent) const
@@ -217,15 +245,17 @@ QString SystemMessagesModel::messageText(const Data::Tree::DataPoint &dataPoint)
         return dataPoint.name();
     }
     const QString text = QCoreApplication::translate(systemMessagesContext, found->key.source, found->key.comment);
-    if (found->flag != ParamClass::OneSensorAlarmActive)
-        return text;
-    const QStringList sensors = sensorsInAlarm();
-    return sensors.isEmpty() ? text : text + QStringLiteral(": ") + sensors.join(QStringLiteral(", "));
+    QStringList names;
+    if (found->flag == ParamClass::OneSensorAlarmActive)
+        names = sensorsInAlarm();
+    else if (found->flag == ParamClass::OneFanVitalAlarmActive)
+        names = fansInFailure();
+    return names.isEmpty() ? text : text + QStringLiteral(": ") + names.join(QStringLiteral(", "));
 }
 
 // The inputs that report into the sensor error: the board's analog inputs and the universal pins
 // of the I/O modules. Looked up without creating anything, as modules come and go.
-QStringList SystemMessagesModel::sensorsInAlarm() const
+std::vector<std::shared_ptr<Data::Tree::Node>> SystemMessagesModel::sensorInputs() const
 {
     std::vector<std::shared_ptr<Data::Tree::Node>> inputs;
     for (int input = 0; input < Paths::iocAnalogInputCount; ++input)
@@ -235,12 +265,44 @@ QStringList SystemMessagesModel::sensorsInAlarm() const
             inputs.push_back(
                 m_rootNode ? m_rootNode->findNode(Paths::envDevicesTxio8ZpeUioUioType1(module, pin)) : nullptr);
     }
+    return inputs;
+}
+
+// The EC fans' nodes, looked up without creating anything, as fans come and go with their count.
+std::vector<std::shared_ptr<Data::Tree::Node>> SystemMessagesModel::fans() const
+{
+    std::vector<std::shared_ptr<Data::Tree::Node>> nodes;
+    for (int fan = 0; fan < Paths::fanCount; ++fan)
+        nodes.push_back(m_rootNode ? m_rootNode->findNode(Paths::envActuatorsEcFan(fan)) : nullptr);
+    return nodes;
+}
+
+QStringList SystemMessagesModel::sensorsInAlarm() const
+{
     const Menu::Texts::TextsNodeClass texts;
     QStringList names;
-    for (const auto &input : inputs) {
+    for (const auto &input : sensorInputs()) {
         const auto alarm = input ? input->findDataPoint(ParamClass::SignalMonitorStateAlarm) : nullptr;
         if (alarm && alarm->variantContent().toBool())
             names << texts.getNodeLabel(*input);
+    }
+    return names;
+}
+
+// A fan fails with an error (no answer, a failed start-up) or an alarm of its own. Each is named
+// as the title of its menu page names it.
+QStringList SystemMessagesModel::fansInFailure() const
+{
+    QStringList names;
+    const auto nodes = fans();
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        const auto &fan = nodes[index];
+        const auto error = fan ? fan->findDataPoint(ParamClass::EcFanErrorState) : nullptr;
+        const auto alarm = fan ? fan->findDataPoint(ParamClass::EcFanAlarmActive) : nullptr;
+        const QVariant errorState = error ? error->variantContent() : QVariant();
+        const bool failed = errorState.isValid() && errorState.toInt() != Data::Enum::EcFanErrorState::NoError;
+        if (failed || (alarm && alarm->variantContent().toBool()))
+            names << QCoreApplication::translate("TextsMenuLevel", "Fan #%1").arg(index + 1);
     }
     return names;
 }

@@ -18,7 +18,8 @@ namespace Menu::Models {
 
 // Every alarm and warning summary the operator is told about, alarms first, each bound to its
 // flag, and last the closing page; a message is active while its flag holds true. The texts are
-// translated at each read, and the sensor error then names the inputs whose signal is in alarm.
+// translated at each read, and the sensor error then names the inputs whose signal is in alarm,
+// the fan failure the fans in failure.
 class SystemMessagesModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -52,10 +53,17 @@ private:
 
     void appendMessages(const std::shared_ptr<Data::Tree::Node> &rootNode);
     void onFlagChanged(const Data::Tree::DataPoint *sender);
+    // The texts that name their sources read afresh when one of those changes.
+    void onNamedSourceChanged();
+    void followNamedSources();
     QVariant roleData(const Entry &entry, int row, int role) const;
-    // The flag's text; the sensor error names the inputs in alarm ("Sensor error: AI4").
+    // The flag's text; the sensor error names the inputs in alarm ("Sensor error: AI4"), the fan
+    // failure the fans in failure ("Fan failure: Fan 1, Fan 2").
     QString messageText(const Data::Tree::DataPoint &dataPoint) const;
+    std::vector<std::shared_ptr<Data::Tree::Node>> sensorInputs() const;
+    std::vector<std::shared_ptr<Data::Tree::Node>> fans() const;
     QStringList sensorsInAlarm() const;
+    QStringList fansInFailure() const;
 
     std::shared_ptr<Data::Tree::Node> m_rootNode;
     std::vector<Entry> m_entries;

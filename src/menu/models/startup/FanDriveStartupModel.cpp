@@ -102,7 +102,9 @@ QString FanDriveStartupModel::fanStatusText(FanStatus status)
 
 QString FanDriveStartupModel::fanSpeedText(double first, double second)
 {
-    return QStringLiteral("%L1/%L2").arg(first, 0, 'f', 0, QLatin1Char(' ')).arg(second, 0, 'f', 0, QLatin1Char(' '));
+    // A fan that reports no second speed shows none, not "/0".
+    const QString text = QStringLiteral("%L1").arg(first, 0, 'f', 0, QLatin1Char(' '));
+    return second > 0 ? text + QStringLiteral("/%L1").arg(second, 0, 'f', 0, QLatin1Char(' ')) : text;
 }
 
 } // namespace Menu::Models

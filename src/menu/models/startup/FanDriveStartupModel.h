@@ -48,7 +48,8 @@ public slots:
 protected:
     // Translated at each call, so a language switch shows at the next read.
     static QString fanStatusText(FanStatus status);
-    // "%L1/%L2" without decimals, grouped as the default locale groups digits.
+    // "%L1/%L2" without decimals, grouped as the default locale groups digits; "%L1" alone without
+    // a second speed.
     static QString fanSpeedText(double first, double second);
 
 private:

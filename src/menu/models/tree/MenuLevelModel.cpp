@@ -41,6 +41,11 @@ constexpr std::array menuLevelModelFanGroupLevels { Levels::ReadingsForFanGroup,
     Levels::MaintenanceRunControlSignalForFanGroup, Levels::FunctionsAnalogFanDriveForFanGroup,
     Levels::NoiseBalancerForFanGroup };
 constexpr std::array menuLevelModelEthLevels { Levels::StatusNetworkForEth, Levels::ServiceNetworkForEth };
+// The sensor levels of the service menu, where the first sensor of a kind is added.
+constexpr std::array menuLevelModelSensorConfigLevels { Levels::ConfigTempSensor, Levels::ConfigPressSensor,
+    Levels::ConfigTempSpSignal, Levels::ConfigPressSpSignal, Levels::ConfigFanCvSignal,
+    Levels::ConfigTempSpOffsetSignal, Levels::ConfigPressSpOffsetSignal, Levels::ConfigHumiditySensor,
+    Levels::ConfigConductivitySensor };
 
 template<typename Array>
 bool menuLevelModelHas(const Array &levels, Levels level)
@@ -155,9 +160,10 @@ bool MenuLevelModel::isModuleFound(int module) const
 bool MenuLevelModel::showsNoInstance() const
 {
     // Read from the counts, not the proxy: this is asked before the proxy has heard of a change.
-    // The sub-indices ascend, so the first row decides. The sensor levels and the I/O modules stay
-    // offered: the first sensor is added there, and the modules' page says that none was found.
-    if (m_sensorCount || m_level == Levels::StatusTxio)
+    // The sub-indices ascend, so the first row decides. The service menu's sensor levels and the
+    // I/O modules stay offered: the first sensor is added there, and the modules' page says that
+    // none was found.
+    if (menuLevelModelHas(menuLevelModelSensorConfigLevels, m_level) || m_level == Levels::StatusTxio)
         return false;
     const auto first = subidxAt(0);
     return !first || !isSubidxVisible(*first);

@@ -47,9 +47,9 @@ public:
     MenuLevel::Levels level() const { return m_level; }
     QString menuLabel() const;
     MenuFilterLevelModel *proxyModel() const { return m_proxy; }
-    // The plant has none of the coils, fans or devices listed, so the level is not offered. A
-    // sensor level is always offered: the first sensor is added on its row; so is the I/O
-    // modules' level, whose page says that no module was found.
+    // The plant has none of the coils, fans, sensors or devices listed, so the level is not
+    // offered. A sensor level of the service menu is always offered: the first sensor is added on
+    // its row; so is the I/O modules' level, whose page says that no module was found.
     bool showsNoInstance() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -3,6 +3,7 @@
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/EnumParam.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/tree/MenuElement.h"
@@ -17,6 +18,7 @@
 #include <QDebug>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -65,14 +67,25 @@ const std::map<Levels, QString> &menuStorageModelQmlFiles()
 
 // The sensor levels whose list of instances exists whatever the number of sensors, so that the
 // first sensor added at run time finds it.
-const std::vector<Levels> &menuStorageModelSensorLevels()
+// The entries of the readings' sensors level.
+const std::vector<Levels> &menuStorageModelReadingsSensorLevels()
 {
     static const std::vector<Levels> levels { Levels::ReadingsTempSensor, Levels::ReadingsPressSensor,
         Levels::ReadingsTempSpSignal, Levels::ReadingsPressSpSignal, Levels::ReadingsFanCvSignal,
-        Levels::ReadingsTempSpOffsetSignal, Levels::ReadingsPressSpOffsetSignal, Levels::ReadingsHumiditySensor,
-        Levels::ConfigTempSensor, Levels::ConfigPressSensor, Levels::ConfigTempSpSignal, Levels::ConfigPressSpSignal,
-        Levels::ConfigFanCvSignal, Levels::ConfigTempSpOffsetSignal, Levels::ConfigPressSpOffsetSignal,
-        Levels::ConfigHumiditySensor, Levels::ConfigConductivitySensor };
+        Levels::ReadingsTempSpOffsetSignal, Levels::ReadingsPressSpOffsetSignal, Levels::ReadingsHumiditySensor };
+    return levels;
+}
+
+const std::vector<Levels> &menuStorageModelSensorLevels()
+{
+    static const std::vector<Levels> levels = [] {
+        std::vector<Levels> all = menuStorageModelReadingsSensorLevels();
+        all.insert(all.end(),
+            { Levels::ConfigTempSensor, Levels::ConfigPressSensor, Levels::ConfigTempSpSignal,
+                Levels::ConfigPressSpSignal, Levels::ConfigFanCvSignal, Levels::ConfigTempSpOffsetSignal,
+                Levels::ConfigPressSpOffsetSignal, Levels::ConfigHumiditySensor, Levels::ConfigConductivitySensor });
+        return all;
+    }();
     return levels;
 }
 
@@ -342,7 +355,17 @@ bool MenuStorageModel::isElementVisible(const MenuElement &element) const
 bool MenuStorageModel::opensEmptyList(const MenuElement &element) const
 {
     const auto level = element.menuLevel();
-    const auto found = level ? m_levelModels.find(*level) : m_levelModels.end();
+    // The readings of the sensors are offered once the unit has a sensor of one kind.
+    if (level == Levels::ReadingsSensors) {
+        const auto &sensors = menuStorageModelReadingsSensorLevels();
+        return std::all_of(sensors.cbegin(), sensors.cend(), [this](Levels kind) { return showsNoInstance(kind); });
+    }
+    return level && showsNoInstance(*level);
+}
+
+bool MenuStorageModel::showsNoInstance(Levels level) const
+{
+    const auto found = m_levelModels.find(level);
     return found != m_levelModels.end() && found->second->showsNoInstance();
 }
 
@@ -398,6 +421,15 @@ void MenuStorageModel::createSensorLevelModels()
     for (const Levels level : menuStorageModelSensorLevels())
         if (!m_levelModels.count(level))
             createLevelModel(level);
+    // A sensor count is no value of a page: the readings of a kind are offered or not as it changes.
+    for (const Levels level : menuStorageModelReadingsSensorLevels()) {
+        const auto countClass = MenuStorage::sensorCountClass(level);
+        const auto count = countClass
+            ? Data::Tree::dataPointOf<Data::Tree::Int64Param>(node(), Data::Tree::Paths::envSensors(), *countClass)
+            : nullptr;
+        if (count)
+            connect(count.get(), &Data::Tree::Int64Param::contentChanged, this, &MenuStorageModel::menuChanged);
+    }
 }
 
 bool MenuStorageModel::protectionActive() const

@@ -118,6 +118,7 @@ private slots:
 private:
     // A level listed per coil, fan or device of which the plant has none.
     bool opensEmptyList(const MenuElement &element) const;
+    bool showsNoInstance(MenuLevel::Levels level) const;
     void setElements(MenuElementStorage *elements);
     void connectElements();
     void createLevelModel(MenuLevel::Levels level);

@@ -331,6 +331,11 @@ std::optional<bool> ParamClassVisibilityRules::fanRule(const Data::Tree::DataPoi
         return !config.isAnalogFanDriveType();
     case ParamClass::FanCv:
         return true;
+    // A fan's identity reads "no value" until the fan has told it.
+    case ParamClass::EcFanMotorType:
+    case ParamClass::EcFanVersion:
+    case ParamClass::EcFanProtocolVersion:
+        return true;
     case ParamClass::FanRowCount:
         return config.fanCount() > 1 || config.isAnalogFanDriveType();
     case ParamClass::FanLayout:
@@ -488,9 +493,10 @@ std::optional<bool> ParamClassVisibilityRules::unitRule(const Data::Tree::DataPo
     case ParamClass::DeviceDataSelectedEntryKeyContent:
     case ParamClass::DeviceDataSelectedEntryValueContent:
         return true;
-    // A port's addresses show "no value" while the connection manager knows none, and a fixed
-    // address can be entered while none is set.
+    // A port's addresses and state show "no value" while the connection manager knows none, and a
+    // fixed address can be entered while none is set.
     case ParamClass::MacAddress:
+    case ParamClass::NetworkErrorState:
     case ParamClass::Ip4Address:
     case ParamClass::Ip4Gateway:
     case ParamClass::Ip4Nameserver:

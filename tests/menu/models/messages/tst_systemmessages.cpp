@@ -1,5 +1,9 @@
+#include "data/enum/EcFanErrorState.h"
 #include "data/tree/Paths.h"
+#include "data/tree/node/Node.h"
+#include "data/tree/point/DataPoint.h"
 #include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "menu/models/messages/FilterActiveSystemMessagesModel.h"
 #include "menu/models/messages/SystemMessageType.h"
 #include "menu/models/messages/SystemMessagesManager.h"
@@ -35,6 +39,14 @@ const Flag extDeviceAlarm { Paths::featuresExtDeviceMonitor, ParamClass::ExtDevi
 const Flag fan { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneFanVitalAlarmActive };
 const Flag modbusWatchdog { Paths::diagnosis, ParamClass::OneModbusWatchdogWarningActive };
 const Flag sensors { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneSensorAlarmActive };
+// A data point of a message's source and the content that puts it into the failure.
+struct Source
+{
+    PurePath path;
+    ParamClass::Id id;
+    QVariant failed;
+};
+
 const Flag conductivity { Paths::automaticPurgeFeaturesDiagnosisConductivityWarning,
     ParamClass::ConductivityWarnActive };
 
@@ -94,6 +106,7 @@ struct PeriodLog
 } // namespace
 
 Q_DECLARE_METATYPE(Flag)
+Q_DECLARE_METATYPE(Source)
 
 class TestSystemMessages : public QObject
 {
@@ -224,30 +237,61 @@ private slots:
         QCOMPARE(types.at(22), QStringLiteral("End"));
     }
 
-    void sensorErrorNamesItsInputs_data()
+    void failuresNameTheirSources_data()
     {
-        QTest::addColumn<QList<int>>("inputsInAlarm");
+        QTest::addColumn<Flag>("flag");
+        // Each source: its node, its data point and the content that puts it into the failure.
+        QTest::addColumn<QList<Source>>("sources");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no input named") << QList<int> {} << QStringLiteral("OneSensorAlarmActive");
-        QTest::newRow("one") << QList<int> { 3 } << QStringLiteral("OneSensorAlarmActive: AnalogInput4");
-        QTest::newRow("two, in their order")
-            << QList<int> { 4, 0 } << QStringLiteral("OneSensorAlarmActive: AnalogInput1, AnalogInput5");
+        const auto input = [](int i) {
+            return Source { Paths::envDevicesIocAnalogInput(i), ParamClass::SignalMonitorStateAlarm, true };
+        };
+        const auto silentFan = [](int i) {
+            return Source { Paths::envActuatorsEcFan(i), ParamClass::EcFanErrorState,
+                int(Data::Enum::EcFanErrorState::ConnectionError) };
+        };
+        QTest::newRow("no input named") << sensors << QList<Source> {} << QStringLiteral("OneSensorAlarmActive");
+        QTest::newRow("one input") << sensors << QList<Source> { input(3) }
+                                   << QStringLiteral("OneSensorAlarmActive: AnalogInput4");
+        QTest::newRow("two inputs, in their order")
+            << sensors << QList<Source> { input(4), input(0) }
+            << QStringLiteral("OneSensorAlarmActive: AnalogInput1, AnalogInput5");
+        QTest::newRow("two silent fans") << fan << QList<Source> { silentFan(1), silentFan(0) }
+                                         << QStringLiteral("OneFanVitalAlarmActive: Fan #1, Fan #2");
+        QTest::newRow("a fan in alarm, one without error")
+            << fan
+            << QList<Source> { { Paths::envActuatorsEcFan(2), ParamClass::EcFanAlarmActive, true },
+                   { Paths::envActuatorsEcFan(0), ParamClass::EcFanErrorState,
+                       int(Data::Enum::EcFanErrorState::NoError) } }
+            << QStringLiteral("OneFanVitalAlarmActive: Fan #3");
     }
 
-    // The sensor error says which inputs it is about (untranslated: the key and the class name of
-    // each); no module's pins are made up on the way.
-    void sensorErrorNamesItsInputs()
+    // The sensor error says which inputs it is about, the fan failure which fans (untranslated:
+    // the key, the class name of each input, the fan page's title of each fan); a source that fails after the message
+    // came is named at once; no module's pins are made up on the way.
+    void failuresNameTheirSources()
     {
-        QFETCH(QList<int>, inputsInAlarm);
+        QFETCH(Flag, flag);
+        QFETCH(QList<Source>, sources);
         QFETCH(QString, text);
         MessagesUnit unit;
-        for (const int input : inputsInAlarm) {
-            unit.tree
-                .point<BoolProcessData>(Paths::envDevicesIocAnalogInput(input), ParamClass::SignalMonitorStateAlarm)
-                ->setContent(true);
-        }
-        unit.set(sensors, true);
+        const auto point = [&](const Source &source) -> std::shared_ptr<DataPoint> {
+            if (source.id == ParamClass::EcFanErrorState)
+                return unit.tree.point<EnumProcessData>(source.path, source.id);
+            return unit.tree.point<BoolProcessData>(source.path, source.id);
+        };
+        const auto fail = [&](const Source &source) { point(source)->setVariantContent(source.failed); };
+        // Every source there from the start, the first failing before the message, the others after it.
+        for (const Source &source : sources)
+            point(source);
+        if (!sources.isEmpty())
+            fail(sources.constFirst());
+        unit.set(flag, true);
+        QSignalSpy texts(unit.source(), &QAbstractItemModel::dataChanged);
+        for (const Source &source : sources.mid(1))
+            fail(source);
         QCOMPARE(unit.column(unit.filter(), SystemMessagesModel::TextRole).constFirst(), text);
+        QCOMPARE(texts.isEmpty(), sources.size() < 2);
         QVERIFY(!unit.tree.root()->findNode(Paths::envDevicesTxio8ZpeUioUioType1(0, 0)));
     }
 

@@ -163,28 +163,35 @@ private slots:
         QVERIFY(!model.menuLabel().contains(QLatin1Char('@')));
     }
 
-    // A level listed per coil or fan is offered while the plant has at least one; a sensor level
-    // stays, as its first sensor is added on its row.
+    // A level listed per coil, fan or sensor reading is offered while the plant has at least one;
+    // a sensor level of the service menu stays, as its first sensor is added on its row, and the
+    // sensors' readings go with the last kind of sensor.
     void levelsWithoutInstances_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<bool>("coils");
-        QTest::newRow("coils") << int(L::ConfigCoil) << true;
-        QTest::newRow("fan alarms") << int(L::EcFanAlarms) << false;
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("coils") << int(L::ConfigCoil) << QStringLiteral("coils");
+        QTest::newRow("fan alarms") << int(L::EcFanAlarms) << QStringLiteral("fans");
+        QTest::newRow("temperature readings") << int(L::ReadingsTempSensor) << QStringLiteral("sensors");
+        QTest::newRow("sensors' readings") << int(L::ReadingsSensors) << QStringLiteral("sensors");
     }
     void levelsWithoutInstances()
     {
         QFETCH(int, level);
-        QFETCH(bool, coils);
+        QFETCH(QString, counted);
         MenuModelUnit unit(MenuModelUnit::Menu::Empty);
         for (const L listed : { L(level), L::ConfigTempSensor }) {
             unit.menu->appendMenuLevel(L::Main, listed);
             for (int instance : { 0, 1, 2 })
                 unit.menu->appendMenuLevel(listed, L::Events, instance);
         }
+        if (L(level) == L::ReadingsSensors)
+            unit.menu->appendMenuLevel(L::ReadingsSensors, L::ReadingsTempSensor);
+        auto count = counted == QLatin1String("coils") ? unit.count(Paths::heatExchangerCoils(), ParamClass::CoilCount)
+            : counted == QLatin1String("fans")         ? unit.count(Paths::heatExchangerFans(), ParamClass::FanCount)
+                                                       : unit.count(Paths::envSensors(), ParamClass::TempSensorCount);
+        // A sensor list takes its count as it is built.
         unit.buildModels();
-        auto count = coils ? unit.count(Paths::heatExchangerCoils(), ParamClass::CoilCount)
-                           : unit.count(Paths::heatExchangerFans(), ParamClass::FanCount);
         count->setContent(3);
         unit.model->setMenuPosition(menuPosition(L::Main, 0));
         const auto shownLevels = [&] {

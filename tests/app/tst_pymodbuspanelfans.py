@@ -1,0 +1,143 @@
+#!/usr/bin/python3
+"""Acceptance run of the panel's fan pages with two silent fans.
+
+The bench of tst_pymodbusmotormanagement.py (a unit folder of an EC unit, pymodbus as the I/O
+controller on a socat pseudo-terminal pair, pymodbus as the building-management system on
+127.0.0.1). The unit is commissioned over Modbus TCP with two fans, which never answer. On the home
+screen the messages window comes by itself; stepped with the panel's Right key, its fan warning
+names both fans ("Fan failure: Fan 1, Fan 2"). Then the service engineer opens Service › Heat
+exchanger configuration › Fan configuration with the panel's keys, turns the fan count to 0 with
+the encoder and presses OK: the editor refuses it with the commissioning wizard's message ("The fan
+drive needs at least one fan."), and the fan count (holding register 276) still reads 2.
+
+Usage: tst_pymodbuspanelfans.py PROGRAM DEFAULT_FOLDER
+Exits with 77 (skipped) without pymodbus or socat, or while another program holds the port.
+"""
+
+import os
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import panel_menu  # noqa: E402
+import tst_pymodbusholding as controller  # noqa: E402
+import tst_pymodbusmotormanagement as bench  # noqa: E402
+import tst_pymodbussteadyinputs as steady  # noqa: E402
+
+UNIT = controller.UNIT
+FANS = 2
+FAN_WARNING = 'Fan failure: Fan 1, Fan 2'
+REFUSAL = 'Refused: The fan drive needs at least one fan.'
+FAN_COUNT_EDITOR = 'Editor NumberEditor.qml for Number of fans'
+# A silent fan is given up after its connection attempts; a loaded machine takes longer.
+SILENT_FAN_SECONDS = 60
+LEVELS = ('Service', 'ConfigHeatExchanger', 'ConfigFans')
+
+
+def commission_with_fans(client, failures):
+    bench.wait_for(client, {('discrete', bench.MOTOR_MANAGEMENT_AVAIL): 1}, 10, failures)
+    for address, value in ((bench.MODBUS_TCP_PORT, controller.PORT), (bench.FAN_COUNT, FANS)):
+        bench.write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
+    bench.write(failures, 'Modbus TCP on', client.write_coil(bench.MODBUS_TCP_ON, True, slave=UNIT))
+    bench.commission(client, failures)
+
+
+def fan_count(client, failures):
+    return bench.read(client, 'holding', bench.FAN_COUNT, failures)
+
+
+def wait_logged(panel, text, seconds, step=None):
+    """Whether the log tells that text within the time; step() runs between the looks."""
+    deadline = time.monotonic() + seconds
+    while text not in panel.log():
+        if time.monotonic() > deadline:
+            return False
+        if step and not step():
+            return False
+        time.sleep(0.2)
+    return True
+
+
+def warning_names_the_fans(panel, failures):
+    """The messages window opens by itself on its first message; Right steps to the others, and at
+    the closing page Left steps back."""
+    direction = [panel_menu.RIGHT]
+
+    def step():
+        if 'Message End' in panel.log()[-200:]:
+            direction[0] = panel_menu.LEFT
+        return panel.press(direction[0])
+
+    if not wait_logged(panel, 'Message ', SILENT_FAN_SECONDS):
+        controller.check(False, 'no messages window on the home screen (page %s)' % panel.page(), failures)
+    elif not wait_logged(panel, FAN_WARNING, SILENT_FAN_SECONDS, step):
+        shown = [line for line in panel.log().splitlines() if 'Message ' in line]
+        controller.check(False, 'the messages window never shows "%s": %s' % (FAN_WARNING, shown[-6:]), failures)
+
+
+def open_fan_count(panel):
+    """OK on each row of the fans' configuration until the fan count's editor opens; the other
+    rows' editors and pages are left with Escape."""
+    if not panel.to_first_row():
+        return False
+    for _ in range(panel_menu.MAX_ROWS):
+        size = len(panel.log())
+        if not panel.press(panel_menu.OK):
+            return False
+        opened = panel._logged_since(size)
+        if FAN_COUNT_EDITOR in panel.log()[size:]:
+            return True
+        if opened and not panel.back_to(LEVELS[-1]):
+            return False
+        if not panel.press(panel_menu.DOWN):
+            return False
+    return False
+
+
+def no_fans_refused(client, panel, failures):
+    if not (panel.home() and panel.open_main_menu() and panel.open_levels(*LEVELS)):
+        controller.check(False, 'the panel does not reach the fans configuration (level %s, page %s)'
+                         % (panel.level(), panel.page()), failures)
+        return
+    if not open_fan_count(panel):
+        controller.check(False, 'no editor of the fan count on level %s' % panel.level(), failures)
+        return
+    size = len(panel.log())
+    if not (panel.turn(-FANS) and panel.press(panel_menu.OK)):
+        controller.check(False, 'the panel takes no keys in the editor', failures)
+        return
+    controller.check(wait_logged(panel, REFUSAL, panel_menu.PAGE_SECONDS) and REFUSAL in panel.log()[size:],
+                     'no "%s" after 0 fans and OK' % REFUSAL, failures)
+    count = fan_count(client, failures)
+    controller.check(count == FANS, 'the fan count reads %s after the refusal, not %d' % (count, FANS), failures)
+
+
+def silent_fans(client, panel, failures):
+    commission_with_fans(client, failures)
+    if failures:
+        return
+    warning_names_the_fans(panel, failures)
+    no_fans_refused(client, panel, failures)
+    if not failures:
+        print('the fan warning names both silent fans; 0 fans are refused in the service menu')
+
+
+def main(program, defaults):
+    if not controller.wait_port_free():
+        print('another program holds port %d: skipped' % controller.PORT)
+        return controller.SKIPPED
+    os.environ['QT_LOGGING_RULES'] = panel_menu.LOGGING_RULES
+    failures = []
+    with tempfile.TemporaryDirectory(prefix='tst_pymodbuspanelfans-') as root:
+        bin_dir = controller.lay_out(root, defaults)
+        bench.prepare(root)
+        bench.start_io_controller(root)
+        panel = panel_menu.Panel(bench.PEERS[-1], os.path.join(root, 'menu.log'))
+        steady.run_program(program, root, bin_dir, lambda client, _: silent_fans(client, panel, failures), 'menu',
+                           failures)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    bench.run_script(__doc__, main)
