@@ -351,7 +351,8 @@ void TestNumberDecorators::durations_data()
     QTest::newRow("years") << manualMode << UnitType::Year << 3LL << "3 y";
     // A month is a twelfth of a year of 365.2425 days: 14 months are a year and two months.
     QTest::newRow("months past a year") << manualMode << UnitType::Month << 14LL << "1 y 2 M";
-    QTest::newRow("months") << manualMode << UnitType::Month << 2LL << "2 M 0 d";
+    // Days that a count of months never moves are not shown.
+    QTest::newRow("months") << manualMode << UnitType::Month << 2LL << "2 M";
     QTest::newRow("twin pump's longest stop")
         << int(ParamClass::TwinPumpCyclingMaxInterval) << UnitType::Second << 173400LL << "2 d 0 h";
     QTest::newRow("no timer") << int(ParamClass::EcFanOperatingTime) << UnitType::Minute << 5LL << "5 min";
