@@ -17,7 +17,6 @@ Exits with 77 (skipped) without pymodbus or socat, or while another program hold
 
 import os
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import panel_menu  # noqa: E402
@@ -28,14 +27,6 @@ import tst_pymodbussteadyinputs as steady  # noqa: E402
 UNIT = controller.UNIT
 DIAGNOSIS = 'Diagnosis'
 MONITORS = 'DiagnosisMonitors'
-
-
-def commission_with_fans(client, failures):
-    bench.wait_for(client, {('discrete', bench.MOTOR_MANAGEMENT_AVAIL): 1}, 10, failures)
-    for address, value in ((bench.MODBUS_TCP_PORT, controller.PORT), (bench.FAN_COUNT, 3)):
-        bench.write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
-    bench.write(failures, 'Modbus TCP on', client.write_coil(bench.MODBUS_TCP_ON, True, slave=UNIT))
-    bench.commission(client, failures)
 
 
 def reopens_monitors(panel, client, fans, failures):
@@ -51,7 +42,7 @@ def reopens_monitors(panel, client, fans, failures):
 
 
 def keep_the_entry(client, panel, failures):
-    commission_with_fans(client, failures)
+    bench.commission_with_fans(client, 3, failures)
     if failures:
         return
     if not (panel.open_main_menu() and panel.open_levels(DIAGNOSIS, MONITORS)):
@@ -65,19 +56,7 @@ def keep_the_entry(client, panel, failures):
 
 
 def main(program, defaults):
-    if not controller.wait_port_free():
-        print('another program holds port %d: skipped' % controller.PORT)
-        return controller.SKIPPED
-    os.environ['QT_LOGGING_RULES'] = panel_menu.LOGGING_RULES
-    failures = []
-    with tempfile.TemporaryDirectory(prefix='tst_pymodbusmenuselection-') as root:
-        bin_dir = controller.lay_out(root, defaults)
-        bench.prepare(root)
-        bench.start_io_controller(root)
-        panel = panel_menu.Panel(bench.PEERS[-1], os.path.join(root, 'menu.log'))
-        steady.run_program(program, root, bin_dir, lambda client, _: keep_the_entry(client, panel, failures), 'menu',
-                           failures)
-    return 1 if failures else 0
+    return steady.run_with_panel(program, defaults, 'tst_pymodbusmenuselection', keep_the_entry)
 
 
 if __name__ == '__main__':

@@ -170,6 +170,15 @@ def commission(client, failures):
     controller.check(False, 'the program serves no Modbus TCP after commissioning', failures)
 
 
+def commission_with_fans(client, fans, failures):
+    """Commissions the unit over Modbus TCP with that many fans, Modbus TCP on at the test's port."""
+    wait_for(client, {('discrete', MOTOR_MANAGEMENT_AVAIL): 1}, 10, failures)
+    for address, value in ((MODBUS_TCP_PORT, controller.PORT), (FAN_COUNT, fans)):
+        write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
+    write(failures, 'Modbus TCP on', client.write_coil(MODBUS_TCP_ON, True, slave=UNIT))
+    commission(client, failures)
+
+
 def run_motor_management_cases(client, root, failures):
     wait_for(client, {('discrete', MOTOR_MANAGEMENT_AVAIL): 1}, 10, failures)
     for address, value in ((MODBUS_TCP_PORT, controller.PORT), (COIL_COUNT, 1), (FAN_ROW_COUNT, 1),

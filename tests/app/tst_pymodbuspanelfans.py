@@ -16,7 +16,6 @@ Exits with 77 (skipped) without pymodbus or socat, or while another program hold
 
 import os
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -25,7 +24,6 @@ import tst_pymodbusholding as controller  # noqa: E402
 import tst_pymodbusmotormanagement as bench  # noqa: E402
 import tst_pymodbussteadyinputs as steady  # noqa: E402
 
-UNIT = controller.UNIT
 FANS = 2
 FAN_WARNING = 'Fan failure: Fan 1, Fan 2'
 REFUSAL = 'Refused: The fan drive needs at least one fan.'
@@ -33,14 +31,6 @@ FAN_COUNT_EDITOR = 'Editor NumberEditor.qml for Number of fans'
 # A silent fan is given up after its connection attempts; a loaded machine takes longer.
 SILENT_FAN_SECONDS = 60
 LEVELS = ('Service', 'ConfigHeatExchanger', 'ConfigFans')
-
-
-def commission_with_fans(client, failures):
-    bench.wait_for(client, {('discrete', bench.MOTOR_MANAGEMENT_AVAIL): 1}, 10, failures)
-    for address, value in ((bench.MODBUS_TCP_PORT, controller.PORT), (bench.FAN_COUNT, FANS)):
-        bench.write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
-    bench.write(failures, 'Modbus TCP on', client.write_coil(bench.MODBUS_TCP_ON, True, slave=UNIT))
-    bench.commission(client, failures)
 
 
 def fan_count(client, failures):
@@ -114,7 +104,7 @@ def no_fans_refused(client, panel, failures):
 
 
 def silent_fans(client, panel, failures):
-    commission_with_fans(client, failures)
+    bench.commission_with_fans(client, FANS, failures)
     if failures:
         return
     warning_names_the_fans(panel, failures)
@@ -124,19 +114,7 @@ def silent_fans(client, panel, failures):
 
 
 def main(program, defaults):
-    if not controller.wait_port_free():
-        print('another program holds port %d: skipped' % controller.PORT)
-        return controller.SKIPPED
-    os.environ['QT_LOGGING_RULES'] = panel_menu.LOGGING_RULES
-    failures = []
-    with tempfile.TemporaryDirectory(prefix='tst_pymodbuspanelfans-') as root:
-        bin_dir = controller.lay_out(root, defaults)
-        bench.prepare(root)
-        bench.start_io_controller(root)
-        panel = panel_menu.Panel(bench.PEERS[-1], os.path.join(root, 'menu.log'))
-        steady.run_program(program, root, bin_dir, lambda client, _: silent_fans(client, panel, failures), 'menu',
-                           failures)
-    return 1 if failures else 0
+    return steady.run_with_panel(program, defaults, 'tst_pymodbuspanelfans', silent_fans)
 
 
 if __name__ == '__main__':

@@ -44,6 +44,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import panel_menu  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 import tst_pymodbusmotormanagement as bench  # noqa: E402
 from pymodbus.client import ModbusTcpClient  # noqa: E402
@@ -330,6 +331,23 @@ def run_program(program, root, bin_dir, run, name, failures):
     if failures:
         with open(log_path, encoding='utf-8', errors='replace') as log:
             sys.stdout.write(''.join(log.readlines()[-40:]))
+
+
+def run_with_panel(program, defaults, name, scenario):
+    """The program on the folder of an EC unit with the simulated I/O controller, whose keys the
+    panel driver presses: scenario(client, panel, failures) once it serves. The exit code."""
+    if not controller.wait_port_free():
+        print('another program holds port %d: skipped' % controller.PORT)
+        return controller.SKIPPED
+    os.environ['QT_LOGGING_RULES'] = panel_menu.LOGGING_RULES
+    failures = []
+    with tempfile.TemporaryDirectory(prefix=name + '-') as root:
+        bin_dir = controller.lay_out(root, defaults)
+        bench.prepare(root)
+        bench.start_io_controller(root)
+        panel = panel_menu.Panel(bench.PEERS[-1], os.path.join(root, 'menu.log'))
+        run_program(program, root, bin_dir, lambda client, _: scenario(client, panel, failures), 'menu', failures)
+    return 1 if failures else 0
 
 
 def main(program, defaults):
