@@ -5,13 +5,16 @@
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QThread>
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -443,8 +446,13 @@ void TestModbusTcpServer::waitingRequestsAnsweredBeforeTheClose()
     QTRY_COMPARE(m_server->connectionCount(), 1);
     const QByteArray requests = frame(1, "03 0002 0001") + frame(2, "06 0009 ABCD");
     QCOMPARE(::send(socket, requests.constData(), size_t(requests.size()), 0), ssize_t(requests.size()));
-    // On the server's socket without the event loop's notice.
-    QThread::msleep(100);
+    // On the server's socket without the event loop's notice: waited for by this side's send queue,
+    // which empties once the server's side has taken the bytes, not by turning the event loop.
+    QDeadlineTimer deadline(5000);
+    int unacknowledged = -1;
+    while (::ioctl(socket, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0 && !deadline.hasExpired())
+        QThread::yieldCurrentThread();
+    QCOMPARE(unacknowledged, 0);
 
     m_server->answerWaitingRequests();
     m_server.reset();

@@ -65,8 +65,6 @@ const std::map<Levels, QString> &menuStorageModelQmlFiles()
     return files;
 }
 
-// The sensor levels whose list of instances exists whatever the number of sensors, so that the
-// first sensor added at run time finds it.
 // The entries of the readings' sensors level.
 const std::vector<Levels> &menuStorageModelReadingsSensorLevels()
 {
@@ -76,6 +74,8 @@ const std::vector<Levels> &menuStorageModelReadingsSensorLevels()
     return levels;
 }
 
+// The sensor levels whose list of instances exists whatever the number of sensors, so that the
+// first sensor added at run time finds it.
 const std::vector<Levels> &menuStorageModelSensorLevels()
 {
     static const std::vector<Levels> levels = [] {
