@@ -1,8 +1,8 @@
+#include "ModbusManagerOptions.h"
 #include "net/modbus/LibmodbusClient.h"
 #include "net/modbus/RtuTestMaster.h"
 #include "net/modbus/SlaveSideUnit.h"
 #include "net/modbus/TestRegisterMap.h"
-#include "net/rs485/FakeGpioLine.h"
 
 #include "data/SqliteConnection.h"
 #include "data/SqliteHandle.h"
@@ -33,7 +33,6 @@ using namespace Data::Tree;
 using namespace std::chrono_literals;
 using Net::Modbus::ModbusManager;
 using Net::Modbus::ModbusMapKind;
-using TestSupport::FakeGpioLine;
 using TestSupport::LibmodbusClient;
 using TestSupport::RtuTestMaster;
 using TestSupport::SlaveSideUnit;
@@ -88,11 +87,7 @@ class TestModbusManager : public QObject
 
     void makeManager(Net::Modbus::ModbusMapFactory maps = TestRegisterMap::factory())
     {
-        ModbusManager::Options options;
-        options.tcp.tcpPort = m_port;
-        options.rtu.serialDeviceEc = m_master->slaveName();
-        options.rtu.serialDeviceRail = m_master->slaveName();
-        options.rtu.ledLine = std::make_shared<FakeGpioLine>(std::make_shared<FakeGpioLine::Board>());
+        ModbusManager::Options options = TestSupport::modbusManagerOptions(m_port, m_master->slaveName());
         options.maps = std::move(maps);
         m_manager = std::make_unique<ModbusManager>(m_unit->modbus(), nullptr, m_unit->eventManager(), options);
     }

@@ -10,6 +10,7 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/EnumProcessData.h"
 #include "net/modbus/ModbusRtuSerialSlaveImpl.h"
+#include "net/modbus/RequestHandling.h"
 #include "net/modbus/Watchdog.h"
 #include "net/rs485/GpiodLine.h"
 #include "util/Logging.h"
@@ -210,6 +211,8 @@ void ModbusRtu::disconnectServer()
 
 void ModbusRtu::onModbusOnChanged()
 {
+    if (RequestHandling::postpone(this, &ModbusRtu::onModbusOnChanged))
+        return;
     if (isModbusOn()) {
         startStateLed();
         connectServer();
@@ -231,6 +234,8 @@ void ModbusRtu::createWatchdog()
 
 void ModbusRtu::onModbusAddressChanged()
 {
+    if (RequestHandling::postpone(this, &ModbusRtu::onModbusAddressChanged))
+        return;
     const int address = modbusAddress();
     if (address == m_server->getServerAddress())
         return;
@@ -241,6 +246,8 @@ void ModbusRtu::onModbusAddressChanged()
 
 void ModbusRtu::onModbusBaudrateChanged()
 {
+    if (RequestHandling::postpone(this, &ModbusRtu::onModbusBaudrateChanged))
+        return;
     const int value = baudrate();
     const auto it = m_baudRateMap.find(value);
     if (it == m_baudRateMap.end())
@@ -254,6 +261,8 @@ void ModbusRtu::onModbusBaudrateChanged()
 
 void ModbusRtu::onModbusFramingChanged()
 {
+    if (RequestHandling::postpone(this, &ModbusRtu::onModbusFramingChanged))
+        return;
     const int value = framing();
     const auto parity = m_parityMap.find(value);
     const auto stopBits = m_stopBitsMap.find(value);
@@ -269,6 +278,8 @@ void ModbusRtu::onModbusFramingChanged()
 
 void ModbusRtu::onStartupDoneChanged()
 {
+    if (RequestHandling::postpone(this, &ModbusRtu::onStartupDoneChanged))
+        return;
     disconnectServer();
     setModbusAddress(modbusAddress());
     setBaudrate(baudrate());

@@ -37,7 +37,9 @@ class Watchdog;
 //
 // Until the commissioning is done (StartupDone) the slave always serves at address 1, 9600 Bd, 8N1,
 // whatever the parameters say. Every call into the server waits for the RTU thread while the main
-// thread keeps processing events, so the slots can be entered again meanwhile.
+// thread keeps processing events, so the slots can be entered again meanwhile; a change that a
+// master's request made is therefore applied once that request has been answered (RequestHandling),
+// and the reply of a write goes out with the settings it was received with.
 class ModbusRtu : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT

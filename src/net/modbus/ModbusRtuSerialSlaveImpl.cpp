@@ -3,6 +3,7 @@
 #include "data/SettingsReplacement.h"
 #include "net/modbus/ImageChangeQueue.h"
 #include "net/modbus/ModbusRtuSerialSlaveThread.h"
+#include "net/modbus/RequestHandling.h"
 #include "util/Logging.h"
 
 #include <QElapsedTimer>
@@ -245,6 +246,7 @@ void ModbusRtuSerialSlaveImpl::writeDataRequestReceived(quint64 sequence, const 
     // Every handed-over write is completed, also one that changes nothing here any more (the map
     // has just published that value) or that no longer fits the image: the RTU thread waits for it.
     // A write handed over just before the settings' replacement began is refused like the ones after.
+    const RequestHandling handling;
     int exceptionCode = 0;
     if (Data::SettingsReplacement::isPending())
         exceptionCode = QModbusExceptionResponse::ServerDeviceBusy;

@@ -65,6 +65,7 @@ void ModbusRtuSerialSlaveThread::connectDevice(quint64 callId)
 
 void ModbusRtuSerialSlaveThread::disconnectDevice(quint64 callId)
 {
+    m_slave->finishReplies();
     m_slave->disconnectDevice();
     emit disconnectDeviceReady(callId);
 }

@@ -27,6 +27,7 @@ ModbusRtuSerialSlaveThreadImpl::ModbusRtuSerialSlaveThreadImpl(std::shared_ptr<I
     int writeTimeoutMs, int pendingDropMs, QObject *parent)
     : QModbusRtuSerialSlave(parent)
     , m_changes(std::move(changes))
+    , m_writeTimeoutMs(writeTimeoutMs)
     , m_pendingDropMs(pendingDropMs)
     , m_slowWriteLog(logCategoryNetModbusModbusRtuSerialSlave())
 {
@@ -91,6 +92,13 @@ void ModbusRtuSerialSlaveThreadImpl::replyTimeout()
     // The write stays pending until its late completion or the drop time.
     m_heldReply.active = false;
     m_slowWriteLog.repeat(QtWarningMsg, QStringLiteral("Write Data Timeout Error"));
+}
+
+void ModbusRtuSerialSlaveThreadImpl::finishReplies()
+{
+    QSerialPort *port = findChild<QSerialPort *>();
+    if (port && port->isOpen() && port->bytesToWrite() > 0)
+        port->waitForBytesWritten(m_writeTimeoutMs);
 }
 
 void ModbusRtuSerialSlaveThreadImpl::sendReply(const QModbusResponse &response)

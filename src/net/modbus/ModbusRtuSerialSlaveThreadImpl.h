@@ -60,6 +60,9 @@ public:
     // The units the shared image has taken so far, up to the next barrier.
     void applyImageChanges();
     bool isWritePending() const { return m_writePending; }
+    // Waits until the replies sent so far have left the port, so that closing it (a changed address,
+    // baud rate or framing) does not drop the reply to the write that changed it.
+    void finishReplies();
 
 signals:
     void requestReceived();
@@ -86,6 +89,7 @@ private:
     void sendReply(const QModbusResponse &response);
 
     const std::shared_ptr<ImageChangeQueue> m_changes;
+    const int m_writeTimeoutMs;
     const int m_pendingDropMs;
     QModbusDataUnitMap m_image;
     RegisterOverrides m_overrides;

@@ -6,6 +6,7 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/StringProcessData.h"
 #include "net/modbus/ModbusTcpServerImpl.h"
+#include "net/modbus/RequestHandling.h"
 #include "net/modbus/Watchdog.h"
 #include "util/Logging.h"
 
@@ -168,6 +169,8 @@ void ModbusTcp::createWatchdog()
 
 void ModbusTcp::onModbusOnChanged()
 {
+    if (RequestHandling::postpone(this, &ModbusTcp::onModbusOnChanged))
+        return;
     if (isModbusOn())
         connectServer();
     else
@@ -179,6 +182,8 @@ void ModbusTcp::onModbusOnChanged()
 
 void ModbusTcp::onUnitIdChanged()
 {
+    if (RequestHandling::postpone(this, &ModbusTcp::onUnitIdChanged))
+        return;
     const long long id = unitId();
     if (id == m_server->serverAddress())
         return;
@@ -189,6 +194,8 @@ void ModbusTcp::onUnitIdChanged()
 
 void ModbusTcp::onTcpPortChanged()
 {
+    if (RequestHandling::postpone(this, &ModbusTcp::onTcpPortChanged))
+        return;
     const long long port = tcpPort();
     if (validPort(port) == m_server->connectionParameter(QModbusDevice::NetworkPortParameter).toInt())
         return;
@@ -199,6 +206,8 @@ void ModbusTcp::onTcpPortChanged()
 
 void ModbusTcp::onIp4AddressChanged()
 {
+    if (RequestHandling::postpone(this, &ModbusTcp::onIp4AddressChanged))
+        return;
     const QHostAddress address(ip4Address());
     const QHostAddress current(m_server->connectionParameter(QModbusDevice::NetworkAddressParameter).toString());
     if (address == current)
@@ -211,6 +220,8 @@ void ModbusTcp::onIp4AddressChanged()
 
 void ModbusTcp::onStartupDoneChanged()
 {
+    if (RequestHandling::postpone(this, &ModbusTcp::onStartupDoneChanged))
+        return;
     disconnectServer();
     setUnitId(unitId());
     setIp4Address(ip4Address());

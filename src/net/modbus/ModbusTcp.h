@@ -27,7 +27,8 @@ class Watchdog;
 
 // The unit as a Modbus TCP slave, configured from the node Server/Communication/Modbus/ModbusTcp:
 // on/off (ModbusTcpOn), unit id, TCP port and the address of the first Ethernet interface to
-// listen on. A change of one of them closes the server and opens it again when the endpoint is on;
+// listen on. A change of one of them closes the server and opens it again when the endpoint is on
+// (a change that a master's request made, once that request has been answered: RequestHandling);
 // a failed opening (a port held by another program) is tried again every few seconds while the
 // endpoint is on, with one warning for the failure and one message when it serves again. Owns the
 // endpoint's communication watchdog.

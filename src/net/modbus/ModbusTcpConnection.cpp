@@ -99,6 +99,13 @@ void ModbusTcpConnection::abort()
     finish();
 }
 
+void ModbusTcpConnection::deleteWhenIdle()
+{
+    m_deleteWhenIdle = true;
+    if (!m_processing)
+        deleteLater();
+}
+
 void ModbusTcpConnection::closeSocket()
 {
     if (m_descriptor < 0)
@@ -255,6 +262,8 @@ void ModbusTcpConnection::processInput()
         }
     }
     m_processing = false;
+    if (m_deleteWhenIdle)
+        deleteLater();
 }
 
 void ModbusTcpConnection::send(const QByteArray &bytes)

@@ -33,6 +33,9 @@ public:
 
     // Drops the connection at once, also from within the handler; closed() follows.
     void abort();
+    // Deletes the connection from the event loop once none of its requests is being handled: a
+    // handler may run the event loop, in which the connection would otherwise be deleted under it.
+    void deleteWhenIdle();
     // Reads and answers what the master has sent, as a read notification would.
     void answerWaitingRequests();
 
@@ -46,7 +49,7 @@ public:
     qint64 idleMilliseconds() const;
 
 signals:
-    // The connection is gone; the owner deletes the object later.
+    // The connection is gone; the owner deletes the object with deleteWhenIdle().
     void closed();
     void protocolError(const QString &text);
 
@@ -75,6 +78,7 @@ private:
     bool m_closing = false;
     bool m_closed = false;
     bool m_processing = false;
+    bool m_deleteWhenIdle = false;
 };
 
 } // namespace Net::Modbus

@@ -2,6 +2,7 @@
 
 #include "data/SettingsReplacement.h"
 #include "net/modbus/ModbusStorage.h"
+#include "net/modbus/RequestHandling.h"
 #include "util/Logging.h"
 
 #include <QTimer>
@@ -166,6 +167,7 @@ bool ModbusTcpServerImpl::handleRequest(quint8 unitId, const QModbusRequest &req
         }
         return false;
     }
+    const RequestHandling handling;
     *response = processRequest(request);
     return true;
 }

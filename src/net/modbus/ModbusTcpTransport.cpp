@@ -28,12 +28,13 @@ ModbusTcpTransport::~ModbusTcpTransport()
 void ModbusTcpTransport::closeAll()
 {
     close();
-    // The connections are deleted from the event loop: this may run inside one of their handlers.
+    // The connections are deleted from the event loop once idle: this may run inside one of their
+    // handlers.
     const QList<ModbusTcpConnection *> connections = std::exchange(m_connections, {});
     for (ModbusTcpConnection *connection : connections) {
         connection->disconnect(this);
         connection->abort();
-        connection->deleteLater();
+        connection->deleteWhenIdle();
     }
 }
 
@@ -86,7 +87,7 @@ void ModbusTcpTransport::makeRoom(const QString &newPeer)
 void ModbusTcpTransport::removeConnection(ModbusTcpConnection *connection)
 {
     m_connections.removeOne(connection);
-    connection->deleteLater();
+    connection->deleteWhenIdle();
 }
 
 void ModbusTcpTransport::warn(const QString &kind, const QString &text)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+
+namespace Net::Modbus {
+
+// Marks the main thread as handling a master's request, from the moment a slave server takes it
+// until its answer is built. A write may change a setting that closes, moves or rebuilds an
+// endpoint or one of its connections (the commissioning, a port, a unit address, the endpoint
+// switch): that step waits until the request has returned, so that nothing the request still uses
+// is closed or freed under it and no event loop runs inside a request (the RTU endpoint's calls
+// wait for its thread). Main thread only.
+class RequestHandling
+{
+public:
+    RequestHandling();
+    ~RequestHandling();
+    RequestHandling(const RequestHandling &) = delete;
+    RequestHandling &operator=(const RequestHandling &) = delete;
+
+    static bool isActive();
+
+    // While a request is being handled: queues the slot for the event loop, where it asks again,
+    // and returns true, so that the caller returns at once. Otherwise false. A queued slot whose
+    // object has been destroyed meanwhile is dropped.
+    template<typename Object>
+    static bool postpone(Object *object, void (Object::*slot)())
+    {
+        if (!isActive())
+            return false;
+        QMetaObject::invokeMethod(object, slot, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    static int s_depth;
+};
+
+} // namespace Net::Modbus
