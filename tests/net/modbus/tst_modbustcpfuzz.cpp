@@ -2,6 +2,7 @@
 #include "net/modbus/ModbusTcpServerImpl.h"
 
 #include "MbapTestClient.h"
+#include "ModbusRequestFuzzer.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
@@ -174,7 +175,7 @@ class FuzzMaster
 {
 public:
     FuzzMaster(std::mt19937 *random, quint16 port, std::vector<Write> *writes)
-        : m_random(*random)
+        : m_requests(random, tableSize)
         , m_port(port)
         , m_writes(writes)
     {
@@ -230,7 +231,9 @@ public:
     int batches() const { return m_batches; }
 
 private:
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    int pick(int low, int high) { return m_requests.pick(low, high); }
+    QByteArray servedRequest() { return m_requests.servedRequest(); }
+    QByteArray randomPdu() { return m_requests.randomPdu(); }
 
     void reset()
     {
@@ -238,97 +241,6 @@ private:
         m_received.clear();
         m_expectClose = false;
         m_open = false;
-    }
-
-    quint16 someAddress(int count)
-    {
-        switch (pick(0, 5)) {
-        case 0:
-            return 0;
-        case 1:
-            return quint16(qMax(0, tableSize - count));
-        case 2:
-            return quint16(tableSize - count + 1);
-        case 3:
-            return quint16(pick(0xFFF0, 0xFFFF));
-        default:
-            return quint16(pick(0, tableSize - 1));
-        }
-    }
-
-    int someCount(int max)
-    {
-        switch (pick(0, 6)) {
-        case 0:
-            return 0;
-        case 1:
-            return max;
-        case 2:
-            return max + 1;
-        case 3:
-            return pick(0, 0xFFFF);
-        default:
-            return pick(1, max);
-        }
-    }
-
-    static void appendWord(QByteArray *out, int value)
-    {
-        out->append(char(value >> 8 & 0xFF)).append(char(value & 0xFF));
-    }
-
-    // A request of a served function code with fields near and beyond their limits.
-    QByteArray servedRequest()
-    {
-        static const quint8 codes[] = { 1, 2, 3, 4, 5, 6, 15, 16 };
-        const quint8 code = codes[pick(0, 7)];
-        QByteArray pdu(1, char(code));
-        switch (code) {
-        case 1:
-        case 2:
-        case 3:
-        case 4: {
-            const int count = someCount(code <= 2 ? 2000 : 125);
-            appendWord(&pdu, someAddress(count));
-            appendWord(&pdu, count);
-            break;
-        }
-        case 5:
-            appendWord(&pdu, someAddress(1));
-            appendWord(&pdu, pick(0, 3) == 0 ? pick(0, 0xFFFF) : (pick(0, 1) ? 0xFF00 : 0));
-            break;
-        case 6:
-            appendWord(&pdu, someAddress(1));
-            appendWord(&pdu, pick(0, 0xFFFF));
-            break;
-        default: {
-            const int count = someCount(code == 15 ? 1968 : 123);
-            const int bytes = code == 15 ? (count + 7) / 8 : 2 * count;
-            int byteCount = qBound(0, bytes, 246);
-            if (pick(0, 5) == 0)
-                byteCount = qBound(0, byteCount + pick(-2, 2), 246);
-            appendWord(&pdu, someAddress(count));
-            appendWord(&pdu, count);
-            pdu.append(char(byteCount));
-            for (int i = 0; i < byteCount; ++i)
-                pdu.append(char(pick(0, 255)));
-        }
-        }
-        // Now and then a PDU cut short or overlong.
-        if (pick(0, 9) == 0)
-            pdu.truncate(pick(1, pdu.size()));
-        else if (pick(0, 9) == 0 && pdu.size() < 253)
-            pdu.append(char(pick(0, 255)));
-        return pdu;
-    }
-
-    QByteArray randomPdu()
-    {
-        QByteArray pdu(1, char(pick(0, 255)));
-        const int size = pick(0, pick(0, 1) ? 8 : 252);
-        for (int i = 0; i < size; ++i)
-            pdu.append(char(pick(0, 255)));
-        return pdu;
     }
 
     void sendBatch()
@@ -379,7 +291,7 @@ private:
         }
     }
 
-    std::mt19937 &m_random;
+    TestSupport::ModbusRequestFuzzer m_requests;
     const quint16 m_port;
     std::vector<Write> *m_writes;
     QTcpSocket m_socket;
