@@ -2,18 +2,31 @@
 
 #include "util/Logging.h"
 
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace Net::Modbus {
 
 ModbusTcpTransport::ModbusTcpTransport(int maxConnections, ModbusTcpConnection::RequestHandler handler, QObject *parent,
-    std::chrono::milliseconds quietInterval)
+    std::chrono::milliseconds quietInterval, std::chrono::milliseconds acceptPause)
     : QTcpServer(parent)
     , m_maxConnections(qMax(1, maxConnections))
     , m_handler(std::move(handler))
     , m_badTrafficLog(logCategoryNetModbusModbusTcpServer())
+    , m_acceptLog(logCategoryNetModbusModbusTcpServer())
 {
+    m_acceptPause.setSingleShot(true);
+    m_acceptPause.setInterval(int(acceptPause.count()));
+    connect(&m_acceptPause, &QTimer::timeout, this, [this] {
+        if (m_acceptNotifier)
+            m_acceptNotifier->setEnabled(true);
+    });
     m_quietTimer.setSingleShot(true);
     m_quietTimer.setInterval(int(quietInterval.count()));
     connect(&m_quietTimer, &QTimer::timeout, this,
@@ -25,8 +38,22 @@ ModbusTcpTransport::~ModbusTcpTransport()
     closeAll();
 }
 
+bool ModbusTcpTransport::listen(const QHostAddress &address, quint16 port)
+{
+    if (!QTcpServer::listen(address, port))
+        return false;
+    // Qt's notifier stays off; this one accepts.
+    QTcpServer::pauseAccepting();
+    m_acceptNotifier = std::make_unique<QSocketNotifier>(socketDescriptor(), QSocketNotifier::Read);
+    connect(m_acceptNotifier.get(), &QSocketNotifier::activated, this, &ModbusTcpTransport::acceptWaiting);
+    return true;
+}
+
 void ModbusTcpTransport::closeAll()
 {
+    m_acceptPause.stop();
+    // Before the socket goes, so that no notifier is left on its descriptor.
+    m_acceptNotifier.reset();
     close();
     // The connections are deleted from the event loop once idle: this may run inside one of their
     // handlers.
@@ -58,6 +85,7 @@ int ModbusTcpTransport::maxConnections() const
 
 void ModbusTcpTransport::incomingConnection(qintptr socketDescriptor)
 {
+    m_acceptLog.end(QtInfoMsg, QStringLiteral("Modbus TCP connections are accepted again"));
     if (m_connections.size() >= m_maxConnections)
         makeRoom(ModbusTcpConnection::peerName(socketDescriptor));
     auto *connection = new ModbusTcpConnection(socketDescriptor, m_handler, this);
@@ -88,6 +116,44 @@ void ModbusTcpTransport::removeConnection(ModbusTcpConnection *connection)
 {
     m_connections.removeOne(connection);
     connection->deleteWhenIdle();
+}
+
+void ModbusTcpTransport::acceptWaiting()
+{
+    for (;;) {
+        const int descriptor = ::accept4(int(socketDescriptor()), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (descriptor >= 0) {
+            incomingConnection(descriptor);
+            continue;
+        }
+        switch (errno) {
+        case EAGAIN:
+#if EAGAIN != EWOULDBLOCK
+        case EWOULDBLOCK:
+#endif
+            return;
+        case EINTR:
+        case ECONNABORTED:
+        case EPROTO:
+            // This master is gone (or the call was interrupted); the next one may be there.
+            continue;
+        default:
+            pauseAfterFailedAccept(errno);
+            return;
+        }
+    }
+}
+
+void ModbusTcpTransport::pauseAfterFailedAccept(int error)
+{
+    // The waiting master keeps the listening socket readable: without the pause the event loop
+    // would try again at once, over and over.
+    m_acceptNotifier->setEnabled(false);
+    m_acceptPause.start();
+    m_acceptLog.repeat(QtWarningMsg, QStringLiteral("accept"),
+        QStringLiteral("Modbus TCP connections cannot be accepted: %1; trying again every %2 ms")
+            .arg(QString::fromLocal8Bit(std::strerror(error)))
+            .arg(m_acceptPause.interval()));
 }
 
 void ModbusTcpTransport::warn(const QString &kind, const QString &text)

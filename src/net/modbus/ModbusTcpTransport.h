@@ -8,6 +8,9 @@
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace Net::Modbus {
 
@@ -21,17 +24,27 @@ namespace Net::Modbus {
 // Bad traffic (malformed frames, connections taken over) is logged when it starts, one line for
 // each kind, with a reminder and the count every five minutes while it goes on, and once when
 // none has come for the quiet interval.
+//
+// It accepts the masters itself: an accept that fails for want of a descriptor (in the process or
+// the system) or of memory stops the accepting for a pause instead of waking the event loop again
+// at once while the master waits in the backlog; it is tried again after each pause, logged when
+// it starts and once when a connection is accepted again. (Qt's own accepting would stop for good
+// after such an error and take every later "nothing to accept" for the same error.)
 class ModbusTcpTransport : public QTcpServer
 {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::seconds defaultQuietInterval { 60 };
+    static constexpr std::chrono::seconds defaultAcceptPause { 1 };
 
     ModbusTcpTransport(int maxConnections, ModbusTcpConnection::RequestHandler handler, QObject *parent = nullptr,
-        std::chrono::milliseconds quietInterval = defaultQuietInterval);
+        std::chrono::milliseconds quietInterval = defaultQuietInterval,
+        std::chrono::milliseconds acceptPause = defaultAcceptPause);
     ~ModbusTcpTransport() override;
 
+    // QTcpServer::listen, with the accepting done here.
+    bool listen(const QHostAddress &address = QHostAddress::Any, quint16 port = 0);
     // Stops listening and drops every connection; safe from within the request handler.
     void closeAll();
     // Reads what every master has sent and answers the whole frames at once, without the event loop.
@@ -48,6 +61,8 @@ private:
     // Closes the connection idle longest.
     void makeRoom(const QString &newPeer);
     void warn(const QString &kind, const QString &text);
+    void acceptWaiting();
+    void pauseAfterFailedAccept(int error);
 
     const int m_maxConnections;
     ModbusTcpConnection::RequestHandler m_handler;
@@ -55,6 +70,11 @@ private:
     Util::RepeatedLog m_badTrafficLog;
     // Runs from the latest bad traffic; its end ends the bad traffic's log.
     QTimer m_quietTimer;
+    // On the listening socket while it listens.
+    std::unique_ptr<QSocketNotifier> m_acceptNotifier;
+    Util::RepeatedLog m_acceptLog;
+    // Runs while the accepting is paused after a failed accept; its end resumes it.
+    QTimer m_acceptPause;
 };
 
 } // namespace Net::Modbus

@@ -3,10 +3,22 @@
 #include "net/modbus/ModbusTcpTransport.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
+#include "support/ProcessLoad.h"
 
+#include <QDir>
+#include <QLoggingCategory>
 #include <QTest>
 
 #include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using Net::Modbus::ModbusTcpTransport;
 using TestSupport::LogCapture;
@@ -18,6 +30,64 @@ namespace {
 const QString category = QStringLiteral("tavo.net.modbus.ModbusTcpServer");
 constexpr std::chrono::milliseconds quietInterval = 300ms;
 constexpr int floodFrames = 40;
+constexpr int waitingMasters = 50;
+constexpr std::chrono::milliseconds acceptPause = 100ms;
+// Pauses over which the CPU time is measured.
+constexpr int measuredPauses = 5;
+
+// Masters' sockets connected through the kernel's backlog, whether or not the server accepts them.
+class WaitingMasters
+{
+public:
+    WaitingMasters(quint16 port, int count)
+    {
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            ::fcntl(fd, F_SETFL, O_NONBLOCK);
+            ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+            m_sockets.push_back(fd);
+        }
+    }
+    ~WaitingMasters() { leave(); }
+
+    void leave()
+    {
+        for (const int fd : m_sockets)
+            ::close(fd);
+        m_sockets.clear();
+    }
+
+private:
+    std::vector<int> m_sockets;
+};
+
+// The process's descriptor limit set just above the descriptors it has open, until destruction.
+class DescriptorLimit
+{
+public:
+    explicit DescriptorLimit(int free)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_usual);
+        rlimit lowered = m_usual;
+        lowered.rlim_cur = rlim_t(openDescriptors() + free);
+        m_set = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &m_usual); }
+    bool isSet() const { return m_set; }
+
+private:
+    static int openDescriptors()
+    {
+        return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+    }
+
+    rlimit m_usual {};
+    bool m_set = false;
+};
 
 } // namespace
 
@@ -40,10 +110,10 @@ class TestModbusTcpTransport : public QObject
         return client.waitForClosed();
     }
 
-    static QStringList lines(const LogCapture &log)
+    static QStringList lines(const LogCapture &log, std::optional<QtMsgType> type = std::nullopt)
     {
         QStringList texts;
-        for (const LogCapture::Message &message : log.messages()) {
+        for (const LogCapture::Message &message : type ? log.messages(*type) : log.messages()) {
             if (message.category == category)
                 texts << message.text;
         }
@@ -58,7 +128,54 @@ private slots:
         QVERIFY(m_transport->listen(QHostAddress::LocalHost));
     }
 
-    void cleanup() { m_transport.reset(); }
+    void cleanup()
+    {
+        m_transport.reset();
+        QLoggingCategory::setFilterRules({});
+    }
+
+    // With no descriptor left for the process, fifty masters connect: the transport stops
+    // accepting for a pause at a time instead of trying again at once (little CPU time), says so
+    // once, and serves a master again once descriptors are free.
+    void descriptorLimit()
+    {
+        ModbusTcpTransport transport(
+            waitingMasters + 10,
+            [](quint8, const QModbusRequest &request, QModbusResponse *response) {
+                *response = QModbusResponse(request.functionCode(), request.data());
+                return true;
+            },
+            nullptr, quietInterval, acceptPause);
+        QVERIFY(transport.listen(QHostAddress::LocalHost));
+        // The tries after the first are logged at debug level.
+        QLoggingCategory::setFilterRules(category + QStringLiteral(".debug=true"));
+        LogCapture log;
+        WaitingMasters masters(transport.serverPort(), waitingMasters);
+        // Two descriptors left: two masters get a connection, the others wait.
+        auto limit = std::make_unique<DescriptorLimit>(2);
+        QVERIFY(limit->isSet());
+        const QString failed = QStringLiteral("Modbus TCP connections cannot be accepted: ");
+        QTRY_COMPARE(log.count(failed), 1);
+        const double cpuBefore = TestSupport::ProcessLoad::cpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        // Each pause ends with another try, counted at debug level.
+        QTRY_VERIFY_WITH_TIMEOUT(log.count(failed) > measuredPauses, 10000);
+        const double cpuShare = (TestSupport::ProcessLoad::cpuMs() - cpuBefore) / double(wall.elapsed());
+        QVERIFY2(cpuShare < 0.2, qPrintable(QString::number(cpuShare)));
+        QCOMPARE(log.messages(QtWarningMsg).size(), 1);
+        QVERIFY(transport.connectionCount() < waitingMasters);
+
+        masters.leave();
+        limit.reset();
+        MbapTestClient client;
+        QVERIFY(client.connectTo(transport.serverPort()));
+        const QByteArray read = MbapTestClient::frame(1, 1, QByteArray::fromHex("0300000001"));
+        client.send(read);
+        QCOMPARE(client.receiveFrame(), read);
+        QCOMPARE(log.count(QStringLiteral("Modbus TCP connections are accepted again")), 1);
+        QVERIFY2(lines(log, QtWarningMsg).size() == 1, qPrintable(lines(log).join(QLatin1Char('\n'))));
+    }
 
     // The flood is logged when it starts, with a reminder and the count after five minutes, and
     // once when it has ended; the next flood is logged as new.
