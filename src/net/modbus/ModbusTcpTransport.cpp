@@ -85,7 +85,6 @@ int ModbusTcpTransport::maxConnections() const
 
 void ModbusTcpTransport::incomingConnection(qintptr socketDescriptor)
 {
-    m_acceptLog.end(QtInfoMsg, QStringLiteral("Modbus TCP connections are accepted again"));
     if (m_connections.size() >= m_maxConnections)
         makeRoom(ModbusTcpConnection::peerName(socketDescriptor));
     auto *connection = new ModbusTcpConnection(socketDescriptor, m_handler, this);
@@ -115,6 +114,12 @@ void ModbusTcpTransport::makeRoom(const QString &newPeer)
 void ModbusTcpTransport::removeConnection(ModbusTcpConnection *connection)
 {
     m_connections.removeOne(connection);
+    // Its descriptor is free again: a master waiting since a failed accept need not wait for the
+    // pause to end.
+    if (m_acceptPause.isActive()) {
+        m_acceptPause.stop();
+        m_acceptNotifier->setEnabled(true);
+    }
     connection->deleteWhenIdle();
 }
 
@@ -131,6 +136,8 @@ void ModbusTcpTransport::acceptWaiting()
 #if EAGAIN != EWOULDBLOCK
         case EWOULDBLOCK:
 #endif
+            // Every waiting master has been taken: a shortage that stopped the accepting is over.
+            m_acceptLog.end(QtInfoMsg, QStringLiteral("Modbus TCP connections are accepted again"));
             return;
         case EINTR:
         case ECONNABORTED:

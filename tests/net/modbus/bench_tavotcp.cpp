@@ -14,6 +14,7 @@
 #include "LibmodbusReferenceServer.h"
 
 #include "config/Config.h"
+#include "support/ProcessLoad.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -176,20 +177,6 @@ QSet<QString> filesBelow(const QString &dir)
     return files;
 }
 
-// User and system CPU time of a process in seconds, -1 when unknown.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The fields after the command name, which may hold blanks: state is the first, utime the 12th.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
-}
-
 QByteArray loadAverage()
 {
     QFile file(QStringLiteral("/proc/loadavg"));
@@ -320,12 +307,12 @@ int main(int argc, char *argv[])
         const int linesAtStart = lineCount(logFile);
 
         // The program's own load with nobody asking: its tick and whatever it polls.
-        const double idleCpuBefore = cpuSeconds(pid);
+        const double idleCpuBefore = TestSupport::ProcessLoad::cpuMs(pid) / 1000.0;
         QThread::msleep(2000);
-        const double idleCpu = (cpuSeconds(pid) - idleCpuBefore) / 2.0;
+        const double idleCpu = (TestSupport::ProcessLoad::cpuMs(pid) / 1000.0 - idleCpuBefore) / 2.0;
 
         std::map<std::string, LibmodbusLoad::Figures> results;
-        const double cpuBefore = cpuSeconds(pid);
+        const double cpuBefore = TestSupport::ProcessLoad::cpuMs(pid) / 1000.0;
         QElapsedTimer measurement;
         measurement.start();
         const QByteArray hostName = host.toLatin1();
@@ -339,7 +326,7 @@ int main(int argc, char *argv[])
             }
         }
         const double wallSeconds = measurement.elapsed() / 1000.0;
-        const double programCpu = cpuSeconds(pid) - cpuBefore;
+        const double programCpu = TestSupport::ProcessLoad::cpuMs(pid) / 1000.0 - cpuBefore;
         const int linesDuring = lineCount(logFile) - linesAtStart;
         const bool stillRunning = program.state() == QProcess::Running && !program.waitForFinished(0);
 

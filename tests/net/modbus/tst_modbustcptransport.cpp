@@ -1,3 +1,4 @@
+#include "BacklogMasters.h"
 #include "MbapTestClient.h"
 
 #include "net/modbus/ModbusTcpTransport.h"
@@ -14,11 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using Net::Modbus::ModbusTcpTransport;
 using TestSupport::LogCapture;
@@ -34,36 +31,6 @@ constexpr int waitingMasters = 50;
 constexpr std::chrono::milliseconds acceptPause = 100ms;
 // Pauses over which the CPU time is measured.
 constexpr int measuredPauses = 5;
-
-// Masters' sockets connected through the kernel's backlog, whether or not the server accepts them.
-class WaitingMasters
-{
-public:
-    WaitingMasters(quint16 port, int count)
-    {
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        for (int i = 0; i < count; ++i) {
-            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-            ::fcntl(fd, F_SETFL, O_NONBLOCK);
-            ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
-            m_sockets.push_back(fd);
-        }
-    }
-    ~WaitingMasters() { leave(); }
-
-    void leave()
-    {
-        for (const int fd : m_sockets)
-            ::close(fd);
-        m_sockets.clear();
-    }
-
-private:
-    std::vector<int> m_sockets;
-};
 
 // The process's descriptor limit set just above the descriptors it has open, until destruction.
 class DescriptorLimit
@@ -150,7 +117,7 @@ private slots:
         // The tries after the first are logged at debug level.
         QLoggingCategory::setFilterRules(category + QStringLiteral(".debug=true"));
         LogCapture log;
-        WaitingMasters masters(transport.serverPort(), waitingMasters);
+        TestSupport::BacklogMasters masters(transport.serverPort(), waitingMasters);
         // Two descriptors left: two masters get a connection, the others wait.
         auto limit = std::make_unique<DescriptorLimit>(2);
         QVERIFY(limit->isSet());
