@@ -80,9 +80,26 @@ void ModbusRtuSerialSlaveThreadImpl::clearPendingWrite(quint64 sequence, int exc
             << "Write applied, but the master has sent another request meanwhile: no reply";
         return;
     }
-    sendReply(exceptionCode == 0 ? m_heldReply.response
-                                 : QModbusExceptionResponse(m_heldReply.response.functionCode(),
-                                     QModbusExceptionResponse::ExceptionCode(exceptionCode)));
+    sendReply(completedReply(exceptionCode));
+}
+
+QModbusResponse ModbusRtuSerialSlaveThreadImpl::completedReply(int exceptionCode) const
+{
+    const QModbusPdu::FunctionCode code = m_heldReply.response.functionCode();
+    if (exceptionCode != 0)
+        return QModbusExceptionResponse(code, QModbusExceptionResponse::ExceptionCode(exceptionCode));
+    if (code != QModbusPdu::ReadWriteMultipleRegisters)
+        return m_heldReply.response;
+    quint16 start = 0;
+    quint16 count = 0;
+    m_heldReply.request.decodeData(&start, &count);
+    QByteArray data(1 + 2 * count, '\0');
+    data[0] = char(2 * count);
+    // The range was checked before the write; only a write that removed the map leaves it.
+    if (!m_overrides.readRegisters(m_image, QModbusDataUnit::HoldingRegisters, start, count,
+            reinterpret_cast<quint8 *>(data.data() + 1)))
+        return QModbusExceptionResponse(code, QModbusExceptionResponse::IllegalDataAddress);
+    return QModbusResponse(code, data);
 }
 
 void ModbusRtuSerialSlaveThreadImpl::replyTimeout()
@@ -163,6 +180,8 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
         return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::ServerDeviceBusy);
 
     m_changes->applyAvailable(m_image);
+    if (!ModbusStorage::fitsReadWrite(m_image, request))
+        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataAddress);
     m_handedOver = 0;
     m_refusedBusy = false;
     const QModbusResponse response = QModbusRtuSerialSlave::processRequest(request);
@@ -177,6 +196,7 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
     m_heldReply.sequence = m_handedOver;
     m_heldReply.requestNumber = requestNumber;
     m_heldReply.broadcast = processesBroadcast();
+    m_heldReply.request = QModbusRequest(request);
     m_heldReply.response = response;
     m_heldReply.since.start();
     m_replyTimer.start();

@@ -5,6 +5,7 @@
 #include "util/RepeatedLog.h"
 
 #include <QElapsedTimer>
+#include <QModbusRequest>
 #include <QModbusResponse>
 #include <QModbusRtuSerialSlave>
 #include <QTimer>
@@ -81,11 +82,15 @@ private:
         quint64 sequence = 0;
         quint64 requestNumber = 0;
         bool broadcast = false;
+        QModbusRequest request;
         QModbusResponse response;
         QElapsedTimer since;
     };
 
     void replyTimeout();
+    // The reply to a completed write: the held one, but a read/write-multiple reads its registers
+    // only now, from the copy that shows what the write became.
+    QModbusResponse completedReply(int exceptionCode) const;
     void sendReply(const QModbusResponse &response);
 
     const std::shared_ptr<ImageChangeQueue> m_changes;

@@ -111,6 +111,25 @@ bool ModbusStorage::isWriteFunction(QModbusPdu::FunctionCode code)
     }
 }
 
+bool ModbusStorage::fitsReadWrite(const QModbusDataUnitMap &image, const QModbusPdu &request)
+{
+    // Read start and count, write start and count, byte count: what the library checks first.
+    constexpr int fieldBytes = 9;
+    constexpr int maxReadCount = 125;
+    constexpr int maxWriteCount = 121;
+    if (request.functionCode() != QModbusPdu::ReadWriteMultipleRegisters || request.dataSize() < fieldBytes)
+        return true;
+    quint16 readStart = 0, readCount = 0, writeStart = 0, writeCount = 0;
+    quint8 byteCount = 0;
+    request.decodeData(&readStart, &readCount, &writeStart, &writeCount, &byteCount);
+    const bool wellFormed = readCount >= 1 && readCount <= maxReadCount && writeCount >= 1
+        && writeCount <= maxWriteCount && byteCount == 2 * writeCount && request.dataSize() == fieldBytes + byteCount;
+    if (!wellFormed)
+        return true; // the library answers exception 03
+    const QModbusDataUnit *registers = table(image, QModbusDataUnit::HoldingRegisters);
+    return registers && fits(*registers, readStart, readCount) && fits(*registers, writeStart, writeCount);
+}
+
 ModbusStorage::WriteCheck ModbusStorage::checkWrite(const QModbusDataUnit *table, const QModbusDataUnit &unit)
 {
     if (!table)

@@ -45,6 +45,11 @@ public:
         quint8 *bytes);
     // A function that writes (also one that reads as well, 0x17); the others read or diagnose.
     static bool isWriteFunction(QModbusPdu::FunctionCode code);
+    // False for a read/write-multiple request (0x17) with well-formed fields whose read range or
+    // write range leaves the image's holding registers; true for every other request. The library
+    // writes before it reads: checked first, such a request is refused (exception 02) with nothing
+    // written, instead of having its write stored and then being refused for its read.
+    static bool fitsReadWrite(const QModbusDataUnitMap &image, const QModbusPdu &request);
     // What a master's write would do to a table (null: no table). A write without values changes
     // nothing; coils compare as booleans.
     static WriteCheck checkWrite(const QModbusDataUnit *table, const QModbusDataUnit &unit);

@@ -28,6 +28,8 @@ bool isServed(QModbusPdu::FunctionCode code)
     case QModbusPdu::WriteSingleRegister:
     case QModbusPdu::WriteMultipleCoils:
     case QModbusPdu::WriteMultipleRegisters:
+    case QModbusPdu::MaskWriteRegister:
+    case QModbusPdu::ReadWriteMultipleRegisters:
         return true;
     default:
         return false;
@@ -184,6 +186,8 @@ QModbusResponse ModbusTcpServerImpl::processRequest(const QModbusPdu &request)
         return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::ServerDeviceBusy);
     if (registerTypeRead(request.functionCode()) != QModbusDataUnit::Invalid)
         return answerRead(request);
+    if (!ModbusStorage::fitsReadWrite(m_mapAttached ? m_storage->map() : QModbusDataUnitMap(), request))
+        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataAddress);
     return QModbusTcpServer::processRequest(request);
 }
 

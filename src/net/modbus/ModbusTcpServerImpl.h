@@ -28,8 +28,9 @@ class ModbusStorage;
 // connection parameters, the server address, the states and the errors are Qt's as before. A
 // connection observer installed with installConnectionObserver() is not consulted.
 //
-// Served function codes: 1, 2, 3, 4, 5, 6, 15 and 16. Every other one, including 0x2B/0x0E and the
-// serial-line diagnostics, is answered with exception 01 (illegal function). While the unit's
+// Served function codes: 1, 2, 3, 4, 5, 6, 15, 16, 22 (mask write) and 23 (read/write multiple,
+// carried out whole or not at all), as on the RTU slave. Every other one, including 0x2B/0x0E and
+// the serial-line diagnostics, is answered with exception 01 (illegal function). While the unit's
 // settings are being replaced (Data::SettingsReplacement) and once the server answers its last
 // requests, a write is answered with exception 06 (server device busy).
 class ModbusTcpServerImpl : public QModbusTcpServer, public OverridableServer

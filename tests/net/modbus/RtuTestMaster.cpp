@@ -29,7 +29,10 @@ int frameLength(const QByteArray &buffer)
     case 0x02:
     case 0x03:
     case 0x04:
+    case 0x17: // read/write multiple
         return buffer.size() < 3 ? -1 : 3 + quint8(buffer.at(2)) + 2;
+    case 0x16: // mask write: address, AND and OR mask
+        return 10;
     default:
         return 8;
     }

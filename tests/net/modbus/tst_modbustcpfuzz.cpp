@@ -164,6 +164,38 @@ QByteArray expectedAnswer(const QByteArray &pdu, std::vector<Write> *writes)
         noteWrite(QModbusDataUnit::HoldingRegisters, start, values);
         return pdu.left(5);
     }
+    case 22: {
+        if (d.size() != 6)
+            return exception(3);
+        const int address = word(0), andMask = word(2), orMask = word(4);
+        if (!inImage(address, 1))
+            return exception(2);
+        const int value = (imageValue(QModbusDataUnit::HoldingRegisters, address) & andMask) | (orMask & ~andMask);
+        noteWrite(QModbusDataUnit::HoldingRegisters, address, { quint16(value) });
+        return pdu;
+    }
+    case 23: {
+        if (d.size() < 9 || quint8(d[8]) != d.size() - 9)
+            return exception(3);
+        const int readStart = word(0), readCount = word(2), writeStart = word(4), writeCount = word(6);
+        if (2 * writeCount != quint8(d[8]) || readCount < 1 || readCount > 125 || writeCount < 1 || writeCount > 121)
+            return exception(3);
+        // Both ranges, before anything is written.
+        if (!inImage(readStart, readCount) || !inImage(writeStart, writeCount))
+            return exception(2);
+        QVector<quint16> values;
+        for (int i = 0; i < writeCount; ++i)
+            values.append(quint16(word(9 + 2 * i)));
+        noteWrite(QModbusDataUnit::HoldingRegisters, writeStart, values);
+        // No map is connected: the image, and so the read, stays as it was.
+        QByteArray answer(1, char(code));
+        answer.append(char(2 * readCount));
+        for (int i = 0; i < readCount; ++i) {
+            const quint16 v = imageValue(QModbusDataUnit::HoldingRegisters, readStart + i);
+            answer.append(char(v >> 8)).append(char(v & 0xFF));
+        }
+        return answer;
+    }
     default:
         return exception(1);
     }

@@ -205,6 +205,13 @@ void TestModbusTcpServer::conformance_data()
     QTest::newRow("FC16 write multiple registers")
         << QByteArrayList { frame(8, "10 0200 0002 04 ABCD 0001") } << frame(8, "10 0200 0002") << false
         << Write { QModbusDataUnit::HoldingRegisters, 0x200, { 0xABCD, 0x0001 } };
+    // No map is connected here: the image stays as it was, so the read part shows the old value.
+    QTest::newRow("FC23 read/write multiple registers")
+        << QByteArrayList { frame(14, "17 0000 0001 0000 0001 02 0001") } << frame(14, "17 02 1000") << false
+        << Write { QModbusDataUnit::HoldingRegisters, 0, { 0x0001 } };
+    QTest::newRow("FC22 mask write register")
+        << QByteArrayList { frame(24, "16 0010 FF00 00FF") } << frame(24, "16 0010 FF00 00FF") << false
+        << Write { QModbusDataUnit::HoldingRegisters, 0x10, { 0x10FF } };
     QTest::newRow("FC05 coil already on: answered, not handed on")
         << QByteArrayList { frame(9, "05 0006 FF00") } << frame(9, "05 0006 FF00") << false << none;
     QTest::newRow("FC06 unchanged value: answered, not handed on")
@@ -217,8 +224,6 @@ void TestModbusTcpServer::conformance_data()
         << QByteArrayList { frame(12, "08 0004 0000") } << frame(12, "88 01") << false << none;
     QTest::newRow("device identification 0x2B/0x0E")
         << QByteArrayList { frame(13, "2B 0E 01 00") } << frame(13, "AB 01") << false << none;
-    QTest::newRow("read/write registers 0x17")
-        << QByteArrayList { frame(14, "17 0000 0001 0000 0001 02 0001") } << frame(14, "97 01") << false << none;
     QTest::newRow("function code 0") << QByteArrayList { frame(15, "00") } << frame(15, "80 01") << false << none;
     QTest::newRow("function code with the exception bit")
         << QByteArrayList { frame(16, "83 0000 0001") } << frame(16, "83 01") << false << none;
@@ -230,6 +235,12 @@ void TestModbusTcpServer::conformance_data()
         << QByteArrayList { frame(21, "03 FFFE 0001") } << frame(21, "83 02") << false << none;
     QTest::newRow("FC06 one past the end")
         << QByteArrayList { frame(22, "06 FFFE 0001") } << frame(22, "86 02") << false << none;
+    QTest::newRow("FC23 read reaching past the end: nothing written")
+        << QByteArrayList { frame(25, "17 FFFD 0002 0000 0001 02 0001") } << frame(25, "97 02") << false << none;
+    QTest::newRow("FC23 write reaching past the end")
+        << QByteArrayList { frame(26, "17 0000 0001 FFFD 0002 04 0001 0002") } << frame(26, "97 02") << false << none;
+    QTest::newRow("FC22 one past the end")
+        << QByteArrayList { frame(27, "16 FFFE FF00 00FF") } << frame(27, "96 02") << false << none;
     QTest::newRow("FC16 reaching past the end")
         << QByteArrayList { frame(23, "10 FFFD 0002 04 0001 0002") } << frame(23, "90 02") << false << none;
     QTest::newRow("FC15 reaching past the end")
