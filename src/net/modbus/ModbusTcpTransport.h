@@ -27,10 +27,10 @@ namespace Net::Modbus {
 //
 // It accepts the masters itself: an accept that fails for want of a descriptor (in the process or
 // the system) or of memory stops the accepting for a pause instead of waking the event loop again
-// at once while the master waits in the backlog; it is tried again after each pause or as soon as
+// at once while the master waits in the backlog. It is tried again after each pause, or as soon as
 // one of its connections has closed; logged when it starts and once when every waiting master has
-// been accepted again. (Qt's own accepting would stop for good
-// after such an error and take every later "nothing to accept" for the same error.)
+// been accepted again. (Qt's own accepting stops for good after such an error, and takes every
+// later "nothing to accept" for the same error.)
 class ModbusTcpTransport : public QTcpServer
 {
     Q_OBJECT
