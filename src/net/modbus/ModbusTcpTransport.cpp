@@ -23,10 +23,7 @@ ModbusTcpTransport::ModbusTcpTransport(int maxConnections, ModbusTcpConnection::
 {
     m_acceptPause.setSingleShot(true);
     m_acceptPause.setInterval(int(acceptPause.count()));
-    connect(&m_acceptPause, &QTimer::timeout, this, [this] {
-        if (m_acceptNotifier)
-            m_acceptNotifier->setEnabled(true);
-    });
+    connect(&m_acceptPause, &QTimer::timeout, this, &ModbusTcpTransport::resumeAfterPause);
     m_quietTimer.setSingleShot(true);
     m_quietTimer.setInterval(int(quietInterval.count()));
     connect(&m_quietTimer, &QTimer::timeout, this,
@@ -115,10 +112,10 @@ void ModbusTcpTransport::removeConnection(ModbusTcpConnection *connection)
 {
     m_connections.removeOne(connection);
     // Its descriptor is free again: a master waiting since a failed accept need not wait for the
-    // pause to end.
+    // pause to end. From the event loop: this may run inside the accepting or a request.
     if (m_acceptPause.isActive()) {
         m_acceptPause.stop();
-        m_acceptNotifier->setEnabled(true);
+        QTimer::singleShot(0, this, &ModbusTcpTransport::resumeAfterPause);
     }
     connection->deleteWhenIdle();
 }
@@ -149,6 +146,15 @@ void ModbusTcpTransport::acceptWaiting()
             return;
         }
     }
+}
+
+void ModbusTcpTransport::resumeAfterPause()
+{
+    if (!m_acceptNotifier)
+        return;
+    m_acceptNotifier->setEnabled(true);
+    // Also when no master waits any more: the accept that finds none ends the shortage.
+    acceptWaiting();
 }
 
 void ModbusTcpTransport::pauseAfterFailedAccept(int error)

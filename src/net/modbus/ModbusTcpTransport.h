@@ -65,6 +65,7 @@ private:
     void warn(const QString &kind, const QString &text);
     void acceptWaiting();
     void pauseAfterFailedAccept(int error);
+    void resumeAfterPause();
 
     const int m_maxConnections;
     ModbusTcpConnection::RequestHandler m_handler;
