@@ -66,7 +66,7 @@ bool SkeletonSaveFile::replace() const
 
 bool SkeletonSaveFile::copyBeside(bool overwrite) const
 {
-    if (!m_valid || (!overwrite && QFileInfo::exists(m_targetPath)))
+    if (!m_valid || (!overwrite && isNameTaken()))
         return false;
     QFile source(m_filePath);
     if (!source.open(QIODevice::ReadOnly))
@@ -95,9 +95,24 @@ bool SkeletonSaveFile::copyBeside(bool overwrite) const
     const QByteArray from = QFile::encodeName(partialPath);
     const QByteArray to = QFile::encodeName(m_targetPath);
     const bool renamed = overwrite ? std::rename(from.constData(), to.constData()) == 0 : renameExclusively(from, to);
+    if (!renamed && errno == EEXIST)
+        isNameTaken();
     if (!renamed)
         QFile::remove(partialPath);
     return renamed;
+}
+
+bool SkeletonSaveFile::isNameTaken() const
+{
+    const QFileInfo target(m_targetPath);
+    if (target.isSymLink())
+        qCWarning(logCategoryUtilSkeletonSaveFile)
+            << m_targetPath << "is a symbolic link: nothing is written through it";
+    else if (target.exists())
+        qCWarning(logCategoryUtilSkeletonSaveFile) << m_targetPath << "exists already and is kept";
+    else
+        return false;
+    return true;
 }
 
 } // namespace Util

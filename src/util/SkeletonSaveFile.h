@@ -29,6 +29,8 @@ public:
 
 private:
     bool copyBeside(bool overwrite) const;
+    // Whether an entry, a link included, has the target's name; logs which.
+    bool isNameTaken() const;
 
     QString m_targetPath;
     QTemporaryDir m_dir;

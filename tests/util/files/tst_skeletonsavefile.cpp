@@ -100,7 +100,9 @@ private slots:
 
         Util::SkeletonSaveFile file(target, skeleton);
         QVERIFY(file.isValid());
+        TestSupport::LogCapture capture;
         QVERIFY(!file.copy());
+        QCOMPARE(capture.count(QStringLiteral("is a symbolic link: nothing is written through it")), 1);
         QCOMPARE(QFileInfo(target).symLinkTarget(), outside);
         QCOMPARE(QFileInfo::exists(outside), outsideExists);
         QCOMPARE(readAll(outside), outsideExists ? QByteArray("kept") : QByteArray());
