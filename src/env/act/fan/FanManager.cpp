@@ -510,6 +510,11 @@ bool FanManager::updateFan(FanCtrl &ctrl, double &totalPower, bool &anyWarning)
         writeFanPoint(ctrl.airVolume, double(values.speed * 100.0F));
         writeFanPoint(ctrl.power, double(fan.power()));
         totalPower += double(fan.power());
+    } else if (error == EcFan::FanError::ConnectionError) {
+        // A fan that never answered, or no longer answers, has told no speed or power.
+        writeFanPoint(ctrl.airVolume, 0.0);
+        writeFanPoint(ctrl.power, std::optional<double>());
+        fan.forgetSpeed();
     } else {
         writeFanPoint(ctrl.airVolume, 0.0);
         writeFanPoint(ctrl.power, 0.0);

@@ -3,6 +3,7 @@
 #include "data/enum/EcFanErrorState.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
 #include "menu/texts/TextsNodeClass.h"
@@ -172,6 +173,9 @@ void SystemMessagesModel::followNamedSources()
     };
     for (const auto &input : sensorInputs())
         follow(input ? input->findDataPoint(ParamClass::SignalMonitorStateAlarm) : nullptr);
+    if (const auto count = fanCount())
+        connect(count.get(), &Data::Tree::Int64Param::contentChanged, this, &SystemMessagesModel::onNamedSourceChanged,
+            Qt::UniqueConnection);
     for (const auto &fan : fans()) {
         follow(fan ? fan->findDataPoint(ParamClass::EcFanErrorState) : nullptr);
         follow(fan ? fan->findDataPoint(ParamClass::EcFanAlarmActive) : nullptr);
@@ -268,11 +272,21 @@ std::vector<std::shared_ptr<Data::Tree::Node>> SystemMessagesModel::sensorInputs
     return inputs;
 }
 
-// The EC fans' nodes, looked up without creating anything, as fans come and go with their count.
+std::shared_ptr<Data::Tree::Int64Param> SystemMessagesModel::fanCount() const
+{
+    const auto fansNode = m_rootNode ? m_rootNode->findNode(Paths::heatExchangerFans()) : nullptr;
+    return fansNode ? std::dynamic_pointer_cast<Data::Tree::Int64Param>(fansNode->findDataPoint(ParamClass::FanCount))
+                    : nullptr;
+}
+
+// The nodes of the fans the unit is configured with, looked up without creating anything. The
+// nodes of fans beyond the count stay in the tree with what they last held.
 std::vector<std::shared_ptr<Data::Tree::Node>> SystemMessagesModel::fans() const
 {
+    const auto count = fanCount();
+    const int fitted = count ? int(std::clamp<qint64>(count->content().value_or(0), 0, Paths::fanCount)) : 0;
     std::vector<std::shared_ptr<Data::Tree::Node>> nodes;
-    for (int fan = 0; fan < Paths::fanCount; ++fan)
+    for (int fan = 0; fan < fitted; ++fan)
         nodes.push_back(m_rootNode ? m_rootNode->findNode(Paths::envActuatorsEcFan(fan)) : nullptr);
     return nodes;
 }
