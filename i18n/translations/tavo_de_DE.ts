@@ -1567,10 +1567,6 @@
         <translation>Vorhandene Werkseinstellungen überschreiben?</translation>
     </message>
     <message>
-        <source>Reset to delivery settings?</source>
-        <translation>Auf Auslieferungszustand zurücksetzen?</translation>
-    </message>
-    <message>
         <source>Save backup before resetting to delivery settings?</source>
         <translation>Vor dem Zurücksetzen eine Sicherung speichern?</translation>
     </message>
@@ -1585,6 +1581,14 @@
     <message>
         <source>No factory settings saved yet. Save them first with Save factory settings.</source>
         <translation>Noch keine Werkseinstellungen gespeichert. Zuerst mit Werkseinstellungen speichern sichern.</translation>
+    </message>
+    <message>
+        <source>Load this set? Every setting is replaced and the controller restarts.</source>
+        <translation>Diesen Satz laden? Alle Einstellungen werden ersetzt, und die Steuerung startet neu.</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
+        <translation>Auf Auslieferungszustand zurücksetzen? Alle Einstellungen und die Inbetriebnahme werden gelöscht, und die Steuerung startet für eine neue Inbetriebnahme neu.</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1858,14 @@
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</source>
+        <translation>Ein Parametersatz wurde geladen. Seine Einstellungen bleiben erhalten; die Ventilatoren müssen noch in Betrieb genommen werden.</translation>
+    </message>
+    <message>
+        <source>Parameter set loaded</source>
+        <translation>Parametersatz geladen</translation>
     </message>
 </context>
 <context>

@@ -1567,10 +1567,6 @@
         <translation>Overwrite existing factory settings?</translation>
     </message>
     <message>
-        <source>Reset to delivery settings?</source>
-        <translation>Reset to delivery settings?</translation>
-    </message>
-    <message>
         <source>Save backup before resetting to delivery settings?</source>
         <translation>Save backup before resetting to delivery settings?</translation>
     </message>
@@ -1585,6 +1581,14 @@
     <message>
         <source>No factory settings saved yet. Save them first with Save factory settings.</source>
         <translation>No factory settings saved yet. Save them first with Save factory settings.</translation>
+    </message>
+    <message>
+        <source>Load this set? Every setting is replaced and the controller restarts.</source>
+        <translation>Load this set? Every setting is replaced and the controller restarts.</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
+        <translation>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1858,14 @@
     <message>
         <source>Language</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</source>
+        <translation>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</translation>
+    </message>
+    <message>
+        <source>Parameter set loaded</source>
+        <translation>Parameter set loaded</translation>
     </message>
 </context>
 <context>

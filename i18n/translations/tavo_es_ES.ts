@@ -1567,10 +1567,6 @@
         <translation>¿Sobrescribir los ajustes de fábrica?</translation>
     </message>
     <message>
-        <source>Reset to delivery settings?</source>
-        <translation>¿Restablecer ajustes de entrega?</translation>
-    </message>
-    <message>
         <source>Save backup before resetting to delivery settings?</source>
         <translation>¿Guardar respaldo antes de restablecer?</translation>
     </message>
@@ -1585,6 +1581,14 @@
     <message>
         <source>No factory settings saved yet. Save them first with Save factory settings.</source>
         <translation>Aún no hay ajustes de fábrica guardados. Guárdelos primero con Guardar ajustes de fábrica.</translation>
+    </message>
+    <message>
+        <source>Load this set? Every setting is replaced and the controller restarts.</source>
+        <translation>¿Cargar este conjunto? Se sustituyen todos los ajustes y el controlador se reinicia.</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
+        <translation>¿Restablecer ajustes de entrega? Se borran todos los ajustes y la puesta en marcha, y el controlador se reinicia para una nueva puesta en marcha.</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1858,14 @@
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</source>
+        <translation>Se ha cargado un conjunto de parámetros. Sus ajustes se mantienen; falta la puesta en marcha de los ventiladores.</translation>
+    </message>
+    <message>
+        <source>Parameter set loaded</source>
+        <translation>Conjunto de parámetros cargado</translation>
     </message>
 </context>
 <context>

@@ -1567,10 +1567,6 @@
         <translation>Écraser les réglages d&apos;usine existants&#xa0;?</translation>
     </message>
     <message>
-        <source>Reset to delivery settings?</source>
-        <translation>Revenir aux réglages de livraison&#xa0;?</translation>
-    </message>
-    <message>
         <source>Save backup before resetting to delivery settings?</source>
         <translation>Enregistrer une sauvegarde avant la réinitialisation&#xa0;?</translation>
     </message>
@@ -1585,6 +1581,14 @@
     <message>
         <source>No factory settings saved yet. Save them first with Save factory settings.</source>
         <translation>Aucun réglage d&apos;usine enregistré. Les enregistrer d&apos;abord avec Enregistrer les réglages d&apos;usine.</translation>
+    </message>
+    <message>
+        <source>Load this set? Every setting is replaced and the controller restarts.</source>
+        <translation>Charger ce jeu&#xa0;? Tous les réglages sont remplacés et le régulateur redémarre.</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
+        <translation>Revenir aux réglages de livraison&#xa0;? Tous les réglages et la mise en service sont effacés, et le régulateur redémarre pour une nouvelle mise en service.</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1858,14 @@
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</source>
+        <translation>Un jeu de paramètres a été chargé. Ses réglages sont conservés&#xa0;; les ventilateurs restent à mettre en service.</translation>
+    </message>
+    <message>
+        <source>Parameter set loaded</source>
+        <translation>Jeu de paramètres chargé</translation>
     </message>
 </context>
 <context>

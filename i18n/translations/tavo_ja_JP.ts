@@ -1567,10 +1567,6 @@
         <translation>既存の工場設定を上書きしますか？</translation>
     </message>
     <message>
-        <source>Reset to delivery settings?</source>
-        <translation>出荷時設定に戻しますか？</translation>
-    </message>
-    <message>
         <source>Save backup before resetting to delivery settings?</source>
         <translation>リセット前にバックアップを保存しますか？</translation>
     </message>
@@ -1585,6 +1581,14 @@
     <message>
         <source>No factory settings saved yet. Save them first with Save factory settings.</source>
         <translation>工場設定はまだ保存されていません。先に「工場設定を保存」で保存してください。</translation>
+    </message>
+    <message>
+        <source>Load this set? Every setting is replaced and the controller restarts.</source>
+        <translation>このセットを読み込みますか？すべての設定が置き換えられ、コントローラーが再起動します。</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
+        <translation>出荷時設定に戻しますか？すべての設定と試運転の内容が消去され、コントローラーは新しい試運転のために再起動します。</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1858,14 @@
     <message>
         <source>Language</source>
         <translation>言語</translation>
+    </message>
+    <message>
+        <source>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</source>
+        <translation>パラメーターセットが読み込まれました。その設定は保持されます。ファンの試運転がまだ必要です。</translation>
+    </message>
+    <message>
+        <source>Parameter set loaded</source>
+        <translation>パラメーターセット読み込み済み</translation>
     </message>
 </context>
 <context>

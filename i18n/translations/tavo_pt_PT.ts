@@ -1567,10 +1567,6 @@
         <translation>Substituir as definições de fábrica existentes?</translation>
     </message>
     <message>
-        <source>Reset to delivery settings?</source>
-        <translation>Repor definições de entrega?</translation>
-    </message>
-    <message>
         <source>Save backup before resetting to delivery settings?</source>
         <translation>Guardar backup antes de repor?</translation>
     </message>
@@ -1585,6 +1581,14 @@
     <message>
         <source>No factory settings saved yet. Save them first with Save factory settings.</source>
         <translation>Ainda não há definições de fábrica guardadas. Guarde-as primeiro com Guardar definições de fábrica.</translation>
+    </message>
+    <message>
+        <source>Load this set? Every setting is replaced and the controller restarts.</source>
+        <translation>Carregar este conjunto? Todas as definições são substituídas e o controlador reinicia.</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
+        <translation>Repor definições de entrega? Todas as definições e a colocação em funcionamento são apagadas, e o controlador reinicia para uma nova colocação em funcionamento.</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1858,14 @@
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</source>
+        <translation>Foi carregado um conjunto de parâmetros. As suas definições mantêm-se; falta a colocação em funcionamento dos ventiladores.</translation>
+    </message>
+    <message>
+        <source>Parameter set loaded</source>
+        <translation>Conjunto de parâmetros carregado</translation>
     </message>
 </context>
 <context>

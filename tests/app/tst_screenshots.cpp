@@ -13,6 +13,7 @@
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/ParamSetMetadata.h"
 #include "data/enum/ParamSetPurpose.h"
+#include "data/enum/StartupPostProcess.h"
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
 #include "data/enum/TwinPumpConnectionType.h"
@@ -104,6 +105,8 @@ private slots:
     void menuPages();
     void wizardPages_data() { addLanguages(); }
     void wizardPages();
+    void wizardAfterLoad_data() { addLanguages(); }
+    void wizardAfterLoad();
     void padPages_data() { addLanguages(); }
     void padPages();
     void homeWithoutPages_data() { addLanguages(); }
@@ -811,10 +814,12 @@ void TstScreenshots::shootInstancePages()
     m_ui->pressPanelKeys(UiRig::Down);
     m_ui->pressPanelKeys(UiRig::Ok);
     shootWholeList(QStringLiteral("fan-page"));
-    // The fan never answered here: its identity reads "no value", not zeros.
-    for (const ParamClass::Id identity :
-        { ParamClass::EcFanMotorType, ParamClass::EcFanVersion, ParamClass::EcFanProtocolVersion }) {
-        QVERIFY(m_ui->moveToParam(identity));
+    // The fan never answered here: its identity and its values read "no value", not zeros or the
+    // controller's own maximum speed.
+    for (const ParamClass::Id told : { ParamClass::EcFanMotorType, ParamClass::EcFanVersion,
+             ParamClass::EcFanProtocolVersion, ParamClass::EcFanSpeedCurMax, ParamClass::EcFanSpeedRpm,
+             ParamClass::EcFanPower }) {
+        QVERIFY(m_ui->moveToParam(told));
         QCOMPARE(m_ui->currentRowValue(), Menu::Texts::TextsDataPoint().noValueText());
     }
     leave();
@@ -1102,6 +1107,28 @@ void TstScreenshots::wizardPages()
         QVERIFY(m_ui->stepOn(state));
     }
     shootFanPages();
+    reportFaults();
+}
+
+// A loaded parameter set leaves the fans to commission: the wizard's first page says why it is
+// back before the language is chosen, and OK leaves the page to the language list.
+void TstScreenshots::wizardAfterLoad()
+{
+    QVERIFY(startUnit(Data::Enum::SystemVariant::PellXx1, false));
+    auto *startup = m_ui->server()->systemStartup();
+    startup->setStartupPostProcess(Data::Enum::StartupPostProcess::Fans);
+    startup->setIsDone(true);
+    m_ui->skipVersionPage();
+    QTRY_VERIFY(m_ui->inState("startupLanguage"));
+    const auto *notice = m_ui->currentPage()->property("loadedNotice").value<QObject *>();
+    QTRY_VERIFY(notice->property("visible").toBool());
+    shoot(QStringLiteral("startupLanguage-after-load"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!notice->property("visible").toBool());
+    QVERIFY(m_ui->inState("startupLanguage"));
+    shoot(QStringLiteral("startupLanguage-after-load-ok"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(m_ui->inState("startupAgreement"));
     reportFaults();
 }
 

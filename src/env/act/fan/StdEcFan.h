@@ -71,7 +71,7 @@ public:
     void publishValues();
     // The fan stands still: its speed reads 0.
     void clearSpeed();
-    // The fan tells no speed (it never answered or is lost): its speed reads no value.
+    // The fan tells no speed (it is not operational): its speed reads no value.
     void forgetSpeed();
     void prepareConfiguration();
 

@@ -331,10 +331,15 @@ std::optional<bool> ParamClassVisibilityRules::fanRule(const Data::Tree::DataPoi
         return !config.isAnalogFanDriveType();
     case ParamClass::FanCv:
         return true;
-    // A fan's identity reads "no value" until the fan has told it.
+    // A fan's identity and its values read "no value" until the fan has told them, and again
+    // once it is lost.
     case ParamClass::EcFanMotorType:
     case ParamClass::EcFanVersion:
     case ParamClass::EcFanProtocolVersion:
+    case ParamClass::EcFanSpeedRpm:
+    case ParamClass::EcFanSpeedPercent:
+    case ParamClass::EcFanPower:
+    case ParamClass::EcFanSpeedCurMax:
         return true;
     case ParamClass::FanRowCount:
         return config.fanCount() > 1 || config.isAnalogFanDriveType();

@@ -166,6 +166,7 @@ void applyImage(ImageFan &fan, const QString &text)
     EcFan::Values &image = fan.image();
     image.dcCurrent = 1.0F;
     image.fanError = EcFan::FanError::NoError;
+    image.connectionState = EcFan::Operational;
     image.alarms = 0;
     image.warnings = 0;
     for (const QString &pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -604,12 +605,15 @@ private slots:
         QTest::addColumn<QStringList>("images"); // the fan's image at each update
         // Relative speed, speed, power and current max. speed; "-" for no value.
         QTest::addColumn<QString>("shown");
-        const QString sound = QStringLiteral("p=120 e=1 s=0.5 sp=0.5 c=2 m=1400");
+        const QString sound = QStringLiteral("p=120 e=1 s=0.5 sp=0.5 m=1400");
         // The controller's own maximum speed stands in the image before the fan ever answered.
-        QTest::newRow("never answered") << QStringList { QStringLiteral("e=2 m=1500") } << "- - - -";
+        QTest::newRow("still connecting") << QStringList { QStringLiteral("c=1 m=1500") } << "- - - -";
+        QTest::newRow("never answered") << QStringList { QStringLiteral("e=2 c=0 m=1500") } << "- - - -";
         QTest::newRow("lost") << QStringList { sound, QStringLiteral("e=2 c=0") } << "- - - -";
+        QTest::newRow("failed its start-up") << QStringList { QStringLiteral("p=50 e=3 c=1 m=1500") } << "- - - -";
         QTest::newRow("in alarm, answering") << QStringList { sound + QStringLiteral(" a=0x1") } << "0 0 0 1400";
-        QTest::newRow("failed its start-up") << QStringList { QStringLiteral("p=50 e=3 c=1 m=1500") } << "0 0 0 -";
+        // A sound fan's speed comes with its status region, not with this update.
+        QTest::newRow("sound") << QStringList { sound } << "- - 120 1400";
     }
 
     // A fan's values that it never told, or that are lost with it, read no value, not zeros or
