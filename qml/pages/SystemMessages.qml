@@ -163,21 +163,30 @@ FocusScope {
                 text: model.text
             }
             // The details give the kind of message and the whole text, paged with Up and Down
-            // where it is longer than the box.
+            // where it is longer than the box: the box shows whole lines, and a page keeps the
+            // last line of the one before.
             Flickable {
                 id: detailView
-                anchors.fill: parent
+                objectName: "detailView"
+                readonly property real lineHeight: detailText.lineCount > 0
+                    ? detailText.contentHeight / detailText.lineCount : Config.rowHeight
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 anchors.margins: 4
+                height: Math.max(lineHeight, Math.floor((parent.height - 8) / lineHeight) * lineHeight)
                 visible: message.details
                 clip: true
                 interactive: false
                 contentHeight: Math.max(height, detailText.implicitHeight)
                 function page(direction) {
-                    const step = Math.max(Config.rowHeight, height - Config.rowHeight)
+                    const step = Math.max(lineHeight, height - lineHeight)
                     contentY = Math.max(0, Math.min(contentHeight - height, contentY + direction * step))
                 }
                 MonoText {
                     id: detailText
+                    // Cut by the box only between lines, as the box pages it.
+                    readonly property bool paged: true
                     width: detailView.width
                     height: detailView.contentHeight
                     horizontalAlignment: Text.AlignHCenter

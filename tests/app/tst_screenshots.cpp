@@ -9,12 +9,14 @@
 #include "data/SqliteConnection.h"
 #include "data/enum/BypassFanMode.h"
 #include "data/enum/DeviceType.h"
+#include "data/enum/EcFanErrorState.h"
 #include "data/enum/FanCombination.h"
+#include "data/enum/FanDriveType.h"
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/ParamSetMetadata.h"
 #include "data/enum/ParamSetPurpose.h"
-#include "data/enum/StartupPostProcess.h"
 #include "data/enum/PasswordProtectionSecurityLevel.h"
+#include "data/enum/StartupPostProcess.h"
 #include "data/enum/SystemVariant.h"
 #include "data/enum/TwinPumpConnectionType.h"
 #include "data/evt/EventManager.h"
@@ -27,6 +29,7 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/point/DataPoint.h"
 #include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "dbus/Systemd.h"
 #include "env/dev/Clock.h"
 #include "heatx/monitor/HydroPadServiceMonitor.h"
@@ -53,6 +56,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -138,6 +142,8 @@ private:
     // Whether an opaque rectangle stacked above the item hides part of it (a dialog, a menu).
     static bool covered(const QQuickItem *item);
     static bool coveredWithin(const QQuickItem *item, const QRectF &box);
+    // Whether the part of a text seen in its box starts and ends between its lines.
+    static bool cutBetweenLines(const QQuickItem *text, const QRectF &drawn, const QRectF &seen);
     static bool givesWayToItsValue(const QQuickItem *text);
     // The rows of a page still read apart where their names gave way to their values. A name cut
     // at its end keeps its first word whole, and the word in which it parts from another row's
@@ -168,6 +174,10 @@ private:
     void leave() { m_ui->submitEvent(QStringLiteral("showInfo"), QVariantMap()); }
     QObject *flow() const { return m_ui->currentPage()->property("flow").value<QObject *>(); }
     void shootHomeScreen();
+    void shootFanFailure();
+    // Fans 1 to `failed` in failure, then the count lowered to `fitted`; the fan failure message as
+    // the window shows it.
+    QString showFanFailure(int failed, int fitted);
     void shootCarousel(const QString &prefix);
     void shootMenuLists();
     void shootInstancePages();
@@ -459,9 +469,14 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
         fail(page, QStringLiteral("cut"), content);
     if (contentWidth > text->width() + 0.5)
         fail(page, QStringLiteral("%1 px wide in %2 px").arg(contentWidth).arg(text->width()), content);
-    if (!shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
+    // A paged text is read a box at a time: the box may cut it, but only between its lines.
+    const bool paged = text->property("paged").toBool();
+    const QRectF seen = paged ? drawn & shown : drawn;
+    if (paged && !cutBetweenLines(text, drawn, seen))
+        fail(page, QStringLiteral("paged inside a line"), content);
+    if (!shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(seen))
         fail(page, QStringLiteral("cut by its frame"), content);
-    if (!QRectF(QPointF(), m_ui->window()->size()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
+    if (!QRectF(QPointF(), m_ui->window()->size()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(seen))
         fail(page,
             QStringLiteral("outside the window at %1,%2 %3 x %4")
                 .arg(drawn.x())
@@ -477,6 +492,20 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
             break;
         }
     }
+}
+
+bool TstScreenshots::cutBetweenLines(const QQuickItem *text, const QRectF &drawn, const QRectF &seen)
+{
+    const int lines = text->property("lineCount").toInt();
+    if (lines <= 0 || seen.isEmpty())
+        return false;
+    const qreal line = text->property("contentHeight").toReal() / lines;
+    const qreal firstLine = drawn.top() + (text->height() - text->property("contentHeight").toReal()) / 2;
+    const auto onLine = [line, firstLine](qreal y) {
+        const qreal offset = std::fmod(y - firstLine, line);
+        return y <= firstLine + 0.5 || offset < 0.5 || offset > line - 0.5;
+    };
+    return onLine(seen.top()) && (onLine(seen.bottom()) || seen.bottom() >= firstLine + lines * line - 0.5);
 }
 
 bool TstScreenshots::coveredWithin(const QQuickItem *item, const QRectF &box)
@@ -619,6 +648,7 @@ void TstScreenshots::menuPages()
     shootLongRowPages();
     shootSettingsPages();
     shootPasswordDialogs();
+    shootFanFailure();
     reportFaults();
 }
 
@@ -653,6 +683,72 @@ void TstScreenshots::shootHomeScreen()
     shoot(QStringLiteral("shutdown-question-no-service"));
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!m_ui->currentPage()->property("dialogOpen").toBool());
+}
+
+// The fan failure with 3 of 3 fans fitted after a larger count whose fans failed as well: only the
+// fitted fans are named. With 24 failed fans the details are longer than the window: Down pages
+// through them. No fan drive of its own overwrites the fans' error states here.
+void TstScreenshots::shootFanFailure()
+{
+    const auto root = m_ui->server()->dataStore()->rootNode();
+    QCOMPARE(root->getNode(Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)
+                 ->setContent(int(Data::Enum::FanDriveType::AnalogFanDrive)),
+        Data::Tree::DataPointError::None);
+    QStringList fans;
+    for (int fan = 1; fan <= 3; ++fan)
+        fans << QCoreApplication::translate("TextsMenuLevel", "Fan #%1").arg(fan);
+    const QString failure = QCoreApplication::translate("Menu::Models::SystemMessagesModel", "OneFanVitalAlarmActive",
+        "SystemMessagesModel");
+    QCOMPARE(showFanFailure(14, 3), failure + QStringLiteral(": ") + fans.join(QStringLiteral(", ")));
+    shoot(QStringLiteral("messages-fan-failure"));
+    QVERIFY(showFanFailure(Paths::fanCount, Paths::fanCount)
+                .endsWith(QCoreApplication::translate("TextsMenuLevel", "Fan #%1").arg(Paths::fanCount)));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shoot(QStringLiteral("messages-fan-failure-details"));
+    auto *details = m_ui->currentPage()
+                        ->property("messages")
+                        .value<QObject *>()
+                        ->property("list")
+                        .value<QObject *>()
+                        ->property("currentItem")
+                        .value<QObject *>()
+                        ->findChild<QObject *>(QStringLiteral("detailView"));
+    QVERIFY(details);
+    for (int page = 2; details->property("contentY").toReal() + details->property("height").toReal()
+         < details->property("contentHeight").toReal();
+         ++page) {
+        QVERIFY(page < 10);
+        m_ui->pressPanelKeys(UiRig::Down);
+        shoot(QStringLiteral("messages-fan-failure-details-%1").arg(page));
+    }
+    m_ui->pressPanelKeys(UiRig::Escape);
+}
+
+QString TstScreenshots::showFanFailure(int failed, int fitted)
+{
+    const auto root = m_ui->server()->dataStore()->rootNode();
+    const auto count
+        = root->getNode(Paths::heatExchangerFans())->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount);
+    count->setContent(failed);
+    for (int fan = 0; fan < failed; ++fan)
+        root->getNode(Paths::envActuatorsEcFan(fan))
+            ->dataPoint<Data::Tree::EnumProcessData>(ParamClass::EcFanErrorState)
+            ->setContent(int(Data::Enum::EcFanErrorState::ConnectionError));
+    count->setContent(fitted);
+    root->getNode(Paths::motorManagementFeaturesDiagnosis())
+        ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::OneFanVitalAlarmActive)
+        ->setContent(true);
+    m_ui->showHome();
+    QObject *messages = m_ui->currentPage()->property("messages").value<QObject *>();
+    if (!messages->property("visible").toBool())
+        QMetaObject::invokeMethod(messages, "open");
+    const QString failure = QCoreApplication::translate("Menu::Models::SystemMessagesModel", "OneFanVitalAlarmActive",
+        "SystemMessagesModel");
+    while (!messages->property("messageText").toString().startsWith(failure)
+        && !messages->property("onFinalPage").toBool())
+        m_ui->pressPanelKeys(UiRig::Right);
+    return messages->property("messageText").toString();
 }
 
 // Each visible page of the home carousel, stepped with Right.
