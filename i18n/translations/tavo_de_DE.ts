@@ -2806,11 +2806,11 @@
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation>Pad-Befeuchtung</translation>
+        <translation>Status Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation>Automatische Abschlämmung</translation>
+        <translation>Status Abschlämmung</translation>
     </message>
     <message>
         <source>Service</source>
@@ -3086,7 +3086,7 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>Reversierbetrieb</translation>
+        <translation>Überwachung Reversierbetrieb</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
@@ -3642,11 +3642,11 @@
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation>Schallausgleich</translation>
+        <translation>Schallausgleich je Ventilator</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation>Schallausgleich</translation>
+        <translation>Schallausgleich je Gruppe</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation>Signal externes Gerät</translation>
+        <translation>Signaleingang</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>

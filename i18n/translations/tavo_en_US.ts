@@ -2806,11 +2806,11 @@
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation>Pad wetting</translation>
+        <translation>Pad wetting status</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation>Automatic purge</translation>
+        <translation>Automatic purge status</translation>
     </message>
     <message>
         <source>Service</source>
@@ -3086,7 +3086,7 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>Inverse run</translation>
+        <translation>Inverse run monitoring</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
@@ -3642,11 +3642,11 @@
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation>Noise balancer</translation>
+        <translation>Noise balancer per fan</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation>Noise balancer</translation>
+        <translation>Noise balancer per fan group</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation>External device signal</translation>
+        <translation>Signal input</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>

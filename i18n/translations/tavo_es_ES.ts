@@ -2806,11 +2806,11 @@
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation>Humectación de paneles</translation>
+        <translation>Estado humectación</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation>Purga automática</translation>
+        <translation>Estado purga automática</translation>
     </message>
     <message>
         <source>Service</source>
@@ -3086,7 +3086,7 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>Funcionamiento inverso</translation>
+        <translation>Supervisión funcionamiento inverso</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
@@ -3642,11 +3642,11 @@
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation>Equilibrado acústico</translation>
+        <translation>Equilibrado por ventilador</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation>Equilibrado acústico</translation>
+        <translation>Equilibrado por grupo</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation>Señal dispositivo externo</translation>
+        <translation>Entrada de señal</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>

@@ -2806,11 +2806,11 @@
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation>Humidification des panneaux</translation>
+        <translation>État humidification</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation>Purge automatique</translation>
+        <translation>État purge automatique</translation>
     </message>
     <message>
         <source>Service</source>
@@ -3086,7 +3086,7 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>Marche inverse</translation>
+        <translation>Surveillance marche inverse</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
@@ -3642,11 +3642,11 @@
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation>Équilibrage acoustique</translation>
+        <translation>Équilibrage par ventilateur</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation>Équilibrage acoustique</translation>
+        <translation>Équilibrage par groupe</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation>Signal appareil externe</translation>
+        <translation>Entrée de signal</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>

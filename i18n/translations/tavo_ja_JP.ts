@@ -2806,11 +2806,11 @@
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation>パッド散水</translation>
+        <translation>パッド散水状態</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation>自動ブロー</translation>
+        <translation>自動ブロー状態</translation>
     </message>
     <message>
         <source>Service</source>
@@ -3086,7 +3086,7 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>逆転運転</translation>
+        <translation>逆転運転監視</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
@@ -3642,11 +3642,11 @@
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation>騒音バランサー</translation>
+        <translation>ファン別騒音バランサー</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation>騒音バランサー</translation>
+        <translation>グループ別騒音バランサー</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation>外部機器信号</translation>
+        <translation>信号入力</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>

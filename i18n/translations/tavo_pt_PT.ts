@@ -2806,11 +2806,11 @@
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation>Humidificação dos painéis</translation>
+        <translation>Estado humidificação</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation>Purga automática</translation>
+        <translation>Estado purga automática</translation>
     </message>
     <message>
         <source>Service</source>
@@ -3086,7 +3086,7 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>Funcionamento inverso</translation>
+        <translation>Monitorização funcionamento inverso</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
@@ -3642,11 +3642,11 @@
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation>Equilíbrio acústico</translation>
+        <translation>Equilíbrio por ventilador</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation>Equilíbrio acústico</translation>
+        <translation>Equilíbrio por grupo</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
@@ -3658,7 +3658,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation>Sinal dispositivo externo</translation>
+        <translation>Entrada de sinal</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>

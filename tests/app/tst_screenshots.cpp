@@ -581,18 +581,33 @@ void TstScreenshots::checkMenuLabels()
     QHash<QString, QString> settings;
     for (const auto &[level, pages] : m_ui->storageModel()->storage()->levelMap()) {
         for (const auto &[subidx, page] : pages) {
+            // On one page a sub-menu is told from every row by its label, not only by its ">".
+            QHash<QString, QString> subMenus;
+            QHash<QString, QString> rows;
             for (int row = 0; row < page->size(); ++row) {
                 const auto element = page->elementAt(row);
+                if (element && element->isMenuLevel())
+                    subMenus.insert(m_ui->storageModel()->getMenuLabel(*element->menuLevel()),
+                        QString::number(int(*element->menuLevel())));
                 const auto point = element && element->isDataPoint() ? element->dataPoint() : nullptr;
                 if (!point)
                     continue;
                 const QString label = texts.getLabel(*point);
+                rows.insert(label, point->name());
                 (element->isParam() ? settings : states).insert(label, point->name());
                 const auto node = point->node().lock();
                 if (node && node->nodeClassId() == Data::Tree::NodeClass::ExtDeviceMonitor
                     && !label.contains(device, Qt::CaseInsensitive))
                     fail(QStringLiteral("menu"), QStringLiteral("%1 does not name \"%2\"").arg(point->name(), device),
                         label);
+            }
+            for (auto subMenu = subMenus.cbegin(); subMenu != subMenus.cend(); ++subMenu) {
+                if (rows.contains(subMenu.key()))
+                    fail(QStringLiteral("menu"),
+                        QStringLiteral("level %1: sub-menu %2 and row %3 read")
+                            .arg(int(level))
+                            .arg(subMenu.value(), rows.value(subMenu.key())),
+                        subMenu.key());
             }
         }
     }

@@ -39,7 +39,7 @@ struct SystemMessage
 };
 
 // Alarms before warnings: the per-type numbering of the filter relies on it. Some flags called
-// alarms are shown as warnings.
+// alarms are shown as warnings; a fan's failure is an alarm, as its events and the diagnosis call it.
 const std::array<SystemMessage, 22> &systemMessages()
 {
     using T = SystemMessageType;
@@ -58,7 +58,7 @@ const std::array<SystemMessage, 22> &systemMessages()
         { Paths::featuresExtDeviceMonitor, ParamClass::ExtDeviceMonitorAlarmActive, T::AlarmMessage,
             QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "ExtDeviceMonitorAlarmActive",
                 "SystemMessagesModel") },
-        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneFanVitalAlarmActive, T::WarningMessage,
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneFanVitalAlarmActive, T::AlarmMessage,
             QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneFanVitalAlarmActive", "SystemMessagesModel") },
         { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneExtFanAlarmActive, T::WarningMessage,
             QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneExtFanAlarmActive", "SystemMessagesModel") },

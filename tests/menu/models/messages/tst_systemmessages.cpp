@@ -151,8 +151,11 @@ private slots:
         QTest::newRow("one alarm, one warning")
             << QList<Flag> { allFans, conductivity } << QStringList { "Alarm 1/1", "Warning 1/1", "End" };
         QTest::newRow("two alarms, three warnings")
-            << QList<Flag> { conductivity, allFans, fan, extDeviceAlarm, modbusWatchdog }
+            << QList<Flag> { conductivity, allFans, sensors, extDeviceAlarm, modbusWatchdog }
             << QStringList { "Alarm 1/2", "Alarm 2/2", "Warning 1/3", "Warning 2/3", "Warning 3/3", "End" };
+        // A fan's failure is an alarm, as its events call it.
+        QTest::newRow("a fan failure among the alarms")
+            << QList<Flag> { fan, conductivity, allFans } << QStringList { "Alarm 1/2", "Alarm 2/2", "Warning 1/1", "End" };
     }
 
     void headersNumberPerType()
@@ -191,7 +194,7 @@ private slots:
         QCOMPARE(int(SystemMessagesModel::IsActiveRole), 256);
         const QModelIndex fanRow = unit.source()->index(5, 0);
         QCOMPARE(fanRow.data(SystemMessagesModel::IsActiveRole), QVariant(false));
-        QCOMPARE(fanRow.data(SystemMessagesModel::TypeTextRole).toString(), QStringLiteral("Warning"));
+        QCOMPARE(fanRow.data(SystemMessagesModel::TypeTextRole).toString(), QStringLiteral("Alarm"));
         QCOMPARE(fanRow.data(SystemMessagesModel::TextRole).toString(), QStringLiteral("OneFanVitalAlarmActive"));
         QCOMPARE(fanRow.data(SystemMessagesModel::TypeIdRole).userType(), qMetaTypeId<SystemMessageType::Id>());
     }
