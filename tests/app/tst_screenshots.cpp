@@ -10,6 +10,7 @@
 #include "data/enum/BypassFanMode.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/EcFanErrorState.h"
+#include "data/enum/ExtDeviceMonitorDeviceType.h"
 #include "data/enum/FanCombination.h"
 #include "data/enum/FanDriveType.h"
 #include "data/enum/HeatExchanger.h"
@@ -20,7 +21,10 @@
 #include "data/enum/SystemVariant.h"
 #include "data/enum/TwinPumpConnectionType.h"
 #include "data/evt/EventManager.h"
+#include "data/evt/ExtDeviceMonitorEvent.h"
 #include "data/evt/LocalAnalogInputEvent.h"
+#include "data/evt/menutexts/TextsEnumType.h"
+#include "data/tree/EnumType.h"
 #include "data/tree/Paths.h"
 #include "data/tree/dao/ParamSetDao.h"
 #include "data/tree/node/Node.h"
@@ -999,6 +1003,11 @@ void TstScreenshots::shootSystemPages()
     }
     auto low = events->startEvent<Data::Evt::LocalAnalogInputEvent>(Class::AnalogInputSignalResistanceLow, 2);
     events->triggerEvent(Data::Evt::EventClass::ParamSetLoaded);
+    // An external device's event cut to its row keeps the kind of the device.
+    auto filter = events->startEvent<Data::Evt::ExtDeviceMonitorEvent>(Class::ExtDeviceMonitorSignalActive, 0,
+        int(Data::Enum::ExtDeviceMonitorDeviceType::ThdFilter));
+    const QString filterKind = Menu::Texts::TextsEnumType().getText(Data::Tree::EnumType::ExtDeviceMonitorDeviceType,
+        int(Data::Enum::ExtDeviceMonitorDeviceType::ThdFilter));
     m_ui->server()->securityManager()->expertMode()->setActive(true);
     const QList<std::pair<QString, L>> pages { { QStringLiteral("system-date"), L::SystemDate },
         { QStringLiteral("system-time"), L::SystemTime }, { QStringLiteral("events"), L::Events },
@@ -1007,6 +1016,8 @@ void TstScreenshots::shootSystemPages()
     for (const auto &[page, level] : pages) {
         openLevels({ level });
         shoot(page);
+        if (level == L::Events)
+            QVERIFY2(m_ui->rowTexts().constFirst().contains(filterKind), qPrintable(m_ui->rowTexts().constFirst()));
         // This unit knows no software slot: the page says so instead of staying empty.
         if (level == L::SystemSlots)
             QVERIFY(m_ui->currentPage()->property("noSlots").value<QObject *>()->property("visible").toBool());
@@ -1035,6 +1046,7 @@ void TstScreenshots::shootSystemPages()
     shoot(QStringLiteral("update-no-answer"));
     leave();
     events->stopEvent(low);
+    events->stopEvent(filter);
 }
 
 void TstScreenshots::shootLongRowPages()
