@@ -179,6 +179,7 @@ private:
     QObject *flow() const { return m_ui->currentPage()->property("flow").value<QObject *>(); }
     void shootHomeScreen();
     void shootFanFailure();
+    void shootExtDeviceMonitor();
     // Fans 1 to `failed` in failure, then the count lowered to `fitted`; the fan failure message as
     // the window shows it.
     QString showFanFailure(int failed, int fitted);
@@ -579,7 +580,17 @@ void TstScreenshots::checkWordsWhole(const QImage &picture, const QQuickItem *te
 void TstScreenshots::checkMenuLabels()
 {
     const Menu::Texts::TextsDataPoint texts;
-    const QString device = m_ui->storageModel()->getMenuLabel(L::StatusExtDeviceMonitor);
+    // The external device's rows name it, by its kind where one is set.
+    const auto kind = m_ui->server()
+                          ->dataStore()
+                          ->rootNode()
+                          ->getNode(Paths::featuresExtDeviceMonitor())
+                          ->dataPoint<Data::Tree::EnumParam>(ParamClass::ExtDeviceMonitorDeviceType)
+                          ->content()
+                          .value_or(int(Data::Enum::ExtDeviceMonitorDeviceType::GenericDevice));
+    const QString device = kind == int(Data::Enum::ExtDeviceMonitorDeviceType::GenericDevice)
+        ? m_ui->storageModel()->getMenuLabel(L::StatusExtDeviceMonitor)
+        : Menu::Texts::TextsEnumType().getText(Data::Tree::EnumType::ExtDeviceMonitorDeviceType, kind);
     // Each label with the class of a state and of a setting that bear it.
     QHash<QString, QString> states;
     QHash<QString, QString> settings;
@@ -601,6 +612,7 @@ void TstScreenshots::checkMenuLabels()
                 (element->isParam() ? settings : states).insert(label, point->name());
                 const auto node = point->node().lock();
                 if (node && node->nodeClassId() == Data::Tree::NodeClass::ExtDeviceMonitor
+                    && point->paramClassId() != ParamClass::ExtDeviceMonitorDeviceType
                     && !label.contains(device, Qt::CaseInsensitive))
                     fail(QStringLiteral("menu"), QStringLiteral("%1 does not name \"%2\"").arg(point->name(), device),
                         label);
@@ -666,6 +678,7 @@ void TstScreenshots::menuPages()
     shootSystemPages();
     shootLongRowPages();
     shootSettingsPages();
+    shootExtDeviceMonitor();
     shootPasswordDialogs();
     shootFanFailure();
     reportFaults();
@@ -702,6 +715,36 @@ void TstScreenshots::shootHomeScreen()
     shoot(QStringLiteral("shutdown-question-no-service"));
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!m_ui->currentPage()->property("dialogOpen").toBool());
+}
+
+// Every row of the external device's monitor and its status, for a generic device and for a THD
+// filter: each names the device by its kind where one is set.
+void TstScreenshots::shootExtDeviceMonitor()
+{
+    const auto kind = m_ui->server()
+                          ->dataStore()
+                          ->rootNode()
+                          ->getNode(Paths::featuresExtDeviceMonitor())
+                          ->dataPoint<Data::Tree::EnumParam>(ParamClass::ExtDeviceMonitorDeviceType);
+    using Kind = Data::Enum::ExtDeviceMonitorDeviceType;
+    for (const auto &[name, id] : { std::pair { "generic", Kind::GenericDevice }, { "thd-filter", Kind::ThdFilter } }) {
+        QCOMPARE(kind->setContent(int(id)), Data::Tree::DataPointError::None);
+        checkMenuLabels();
+        // Each page's rows all in view at once.
+        const QString prefix = QStringLiteral("ext-device-%1").arg(QLatin1String(name));
+        const QList<std::pair<QString, QList<L>>> pages {
+            { prefix, { L::Service, L::ServiceFunctions, L::ExtDeviceMonitor } },
+            { prefix + QStringLiteral("-indications"),
+                { L::Service, L::ServiceFunctions, L::ExtDeviceMonitor, L::ExtDeviceMonitorIndicationsSignals } },
+            { prefix + QStringLiteral("-status"), { L::Status, L::StatusExtDeviceMonitor } },
+        };
+        for (const auto &[page, path] : pages) {
+            openLevels(path);
+            QVERIFY2(m_ui->rowTexts().size() <= 7, qPrintable(page));
+            shoot(page);
+            leave();
+        }
+    }
 }
 
 // The fan failure with 3 of 3 fans fitted after a larger count whose fans failed as well: only the
