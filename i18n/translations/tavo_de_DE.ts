@@ -1193,8 +1193,8 @@
         <translation>Abschalten abgelehnt: Der Abschaltdienst läuft nicht. Erneut versuchen?</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1 min</source>
-        <translation>Expertenmodus Restzeit: %1 min</translation>
+        <source>Expert mode remaining time: %1 min %2 s</source>
+        <translation>Expertenmodus Restzeit: %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1499,6 @@
         <translation>Aktuellen Parametersatz speichern?</translation>
     </message>
     <message>
-        <source>Parameter set successfully saved as %1.</source>
-        <translation>Parametersatz als %1 gespeichert.</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -1589,6 +1585,12 @@
     <message>
         <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
         <translation>Auf Auslieferungszustand zurücksetzen? Alle Einstellungen und die Inbetriebnahme werden gelöscht, und die Steuerung startet für eine neue Inbetriebnahme neu.</translation>
+    </message>
+    <message>
+        <source>Parameter set successfully saved as:
+%1</source>
+        <translation>Parametersatz gespeichert als:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3692,6 +3694,14 @@
     <message>
         <source>StartupFans</source>
         <translation>Ventilatoren</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv4 manual</source>
+        <translation>ETH%1 IPv4 manuelle Werte</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv6 manual</source>
+        <translation>ETH%1 IPv6 manuelle Werte</translation>
     </message>
 </context>
 <context>

@@ -1193,8 +1193,8 @@
         <translation>Power off refused: the power-off service is not running. Try again?</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1 min</source>
-        <translation>Expert mode remaining time: %1 min</translation>
+        <source>Expert mode remaining time: %1 min %2 s</source>
+        <translation>Expert mode remaining time: %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1499,6 @@
         <translation>Save the current parameter set?</translation>
     </message>
     <message>
-        <source>Parameter set successfully saved as %1.</source>
-        <translation>Parameter set successfully saved as %1.</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Save</translation>
     </message>
@@ -1589,6 +1585,12 @@
     <message>
         <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
         <translation>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</translation>
+    </message>
+    <message>
+        <source>Parameter set successfully saved as:
+%1</source>
+        <translation>Parameter set successfully saved as:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3692,6 +3694,14 @@
     <message>
         <source>StartupFans</source>
         <translation>Fans</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv4 manual</source>
+        <translation>ETH%1 IPv4 manual settings</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv6 manual</source>
+        <translation>ETH%1 IPv6 manual settings</translation>
     </message>
 </context>
 <context>

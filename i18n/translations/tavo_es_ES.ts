@@ -1193,8 +1193,8 @@
         <translation>Apagado rechazado: el servicio de apagado no está en marcha. ¿Reintentar?</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1 min</source>
-        <translation>Modo experto, tiempo restante: %1 min</translation>
+        <source>Expert mode remaining time: %1 min %2 s</source>
+        <translation>Modo experto, tiempo restante: %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1499,6 @@
         <translation>¿Guardar el conjunto de parámetros actual?</translation>
     </message>
     <message>
-        <source>Parameter set successfully saved as %1.</source>
-        <translation>Conjunto de parámetros guardado como %1.</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
@@ -1589,6 +1585,12 @@
     <message>
         <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
         <translation>¿Restablecer ajustes de entrega? Se borran todos los ajustes y la puesta en marcha, y el controlador se reinicia para una nueva puesta en marcha.</translation>
+    </message>
+    <message>
+        <source>Parameter set successfully saved as:
+%1</source>
+        <translation>Conjunto de parámetros guardado como:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3692,6 +3694,14 @@
     <message>
         <source>StartupFans</source>
         <translation>Ventiladores</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv4 manual</source>
+        <translation>ETH%1 IPv4 ajustes manuales</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv6 manual</source>
+        <translation>ETH%1 IPv6 ajustes manuales</translation>
     </message>
 </context>
 <context>

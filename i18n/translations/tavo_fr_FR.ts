@@ -1193,8 +1193,8 @@
         <translation>Arrêt refusé : le service d&apos;arrêt ne fonctionne pas. Réessayer&#xa0;?</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1 min</source>
-        <translation>Mode expert, temps restant : %1 min</translation>
+        <source>Expert mode remaining time: %1 min %2 s</source>
+        <translation>Mode expert, temps restant&#xa0;: %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1499,6 @@
         <translation>Enregistrer le jeu de paramètres actuel&#xa0;?</translation>
     </message>
     <message>
-        <source>Parameter set successfully saved as %1.</source>
-        <translation>Jeu de paramètres enregistré sous %1.</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -1589,6 +1585,12 @@
     <message>
         <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
         <translation>Revenir aux réglages de livraison&#xa0;? Tous les réglages et la mise en service sont effacés, et le régulateur redémarre pour une nouvelle mise en service.</translation>
+    </message>
+    <message>
+        <source>Parameter set successfully saved as:
+%1</source>
+        <translation>Jeu de paramètres enregistré sous&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3692,6 +3694,14 @@
     <message>
         <source>StartupFans</source>
         <translation>Ventilateurs</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv4 manual</source>
+        <translation>ETH%1 IPv4 réglages manuels</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv6 manual</source>
+        <translation>ETH%1 IPv6 réglages manuels</translation>
     </message>
 </context>
 <context>

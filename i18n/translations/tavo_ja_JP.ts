@@ -1193,8 +1193,8 @@
         <translation>電源オフが拒否されました：電源オフサービスが動作していません。再試行しますか？</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1 min</source>
-        <translation>エキスパートモード残り時間: %1 分</translation>
+        <source>Expert mode remaining time: %1 min %2 s</source>
+        <translation>エキスパートモード残り時間: %1 分 %2 秒</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1499,6 @@
         <translation>現在のパラメーターセットを保存しますか？</translation>
     </message>
     <message>
-        <source>Parameter set successfully saved as %1.</source>
-        <translation>パラメーターセットを%1として保存しました。</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -1589,6 +1585,12 @@
     <message>
         <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
         <translation>出荷時設定に戻しますか？すべての設定と試運転の内容が消去され、コントローラーは新しい試運転のために再起動します。</translation>
+    </message>
+    <message>
+        <source>Parameter set successfully saved as:
+%1</source>
+        <translation>パラメーターセットを次の名前で保存しました:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3692,6 +3694,14 @@
     <message>
         <source>StartupFans</source>
         <translation>ファン</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv4 manual</source>
+        <translation>ETH%1 IPv4 手動設定</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv6 manual</source>
+        <translation>ETH%1 IPv6 手動設定</translation>
     </message>
 </context>
 <context>

@@ -1193,8 +1193,8 @@
         <translation>Desligar recusado: o serviço de desligamento não está em execução. Tentar de novo?</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1 min</source>
-        <translation>Modo especialista, tempo restante: %1 min</translation>
+        <source>Expert mode remaining time: %1 min %2 s</source>
+        <translation>Modo especialista, tempo restante: %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1499,6 @@
         <translation>Guardar o conjunto de parâmetros atual?</translation>
     </message>
     <message>
-        <source>Parameter set successfully saved as %1.</source>
-        <translation>Conjunto de parâmetros guardado como %1.</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
@@ -1589,6 +1585,12 @@
     <message>
         <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
         <translation>Repor definições de entrega? Todas as definições e a colocação em funcionamento são apagadas, e o controlador reinicia para uma nova colocação em funcionamento.</translation>
+    </message>
+    <message>
+        <source>Parameter set successfully saved as:
+%1</source>
+        <translation>Conjunto de parâmetros guardado como:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3692,6 +3694,14 @@
     <message>
         <source>StartupFans</source>
         <translation>Ventiladores</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv4 manual</source>
+        <translation>ETH%1 IPv4 definições manuais</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv6 manual</source>
+        <translation>ETH%1 IPv6 definições manuais</translation>
     </message>
 </context>
 <context>

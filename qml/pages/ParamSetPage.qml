@@ -218,8 +218,14 @@ DialogPage {
             if (saved === null)
                 flow.message(() => qsTr("Could not save parameter set!"))
             else
-                flow.message(() => qsTr("Parameter set successfully saved as %1.").arg(nameOf(saved)))
+                flow.message(() => qsTr("Parameter set successfully saved as:\n%1").arg(lineBroken(nameOf(saved))))
         }, undefined, () => qsTr("Save"), () => qsTr("Cancel"))
+    }
+
+    // A name on lines of its own, its folder on the first: a line breaks only after the folder,
+    // never inside the file's name.
+    function lineBroken(name) {
+        return name.replace("/", "/\n")
     }
 
     function importSet(url, name) {

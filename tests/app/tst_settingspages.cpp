@@ -436,7 +436,7 @@ void TstSettingsPages::saveThenLoadRestartsOnTheSet()
                  .match(files.constFirst())
                  .hasMatch(),
         qPrintable(files.constFirst()));
-    QCOMPARE(dialogText(), QStringLiteral("Parameter set successfully saved as %1.").arg(files.constFirst()));
+    QCOMPARE(dialogText(), QStringLiteral("Parameter set successfully saved as:\n%1").arg(files.constFirst()));
     m_ui->pressPanelKeys(UiRig::Ok);
     m_ui->pressPanelKeys(UiRig::Escape);
 
@@ -703,7 +703,9 @@ void TstSettingsPages::setsRoundTripOverTheStick()
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.constFirst().section(QLatin1Char('/'), 0, 0),
         m_ui->server()->dataStore()->usbStorageDeviceFolderName());
-    QCOMPARE(dialogText(), QStringLiteral("Parameter set successfully saved as %1.").arg(saved.constFirst()));
+    // The name on lines of its own, broken after its folder only.
+    QCOMPARE(dialogText(),
+        QStringLiteral("Parameter set successfully saved as:\n%1").arg(QString(saved.constFirst()).replace(QLatin1Char('/'), QStringLiteral("/\n"))));
     const QByteArray set = fileContent(stick + QLatin1Char('/') + saved.constFirst());
     QVERIFY(set.startsWith("SQLite format 3"));
     m_ui->pressPanelKeys(UiRig::Ok);

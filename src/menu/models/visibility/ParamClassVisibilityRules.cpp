@@ -515,10 +515,12 @@ std::optional<bool> ParamClassVisibilityRules::unitRule(const Data::Tree::DataPo
     case ParamClass::Ip6Nameserver:
     case ParamClass::Ip6AddressActual:
     case ParamClass::Ip6GatewayActual:
-    case ParamClass::CurIp6Netmask:
     case ParamClass::CurIp6PrefixLength:
     case ParamClass::CurIp6Nameserver:
         return true;
+    // IPv6 knows no netmask: the prefix length says what one would.
+    case ParamClass::CurIp6Netmask:
+        return false;
     default:
         return std::nullopt;
     }
