@@ -4064,7 +4064,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Fonctionnement gestion des moteurs</translation>
+        <translation>Gestion des moteurs en marche</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -5262,7 +5262,7 @@
     </message>
     <message>
         <source>CurrentReglMode</source>
-        <translation>Mode de régulation actuel</translation>
+        <translation>Régulation en cours</translation>
     </message>
     <message>
         <source>ReleaseActive</source>
@@ -5594,11 +5594,11 @@
     </message>
     <message>
         <source>CurIp4PrefixLength</source>
-        <translation>Longueur de préfixe IPv4 actuelle</translation>
+        <translation>Préfixe IPv4 actuel</translation>
     </message>
     <message>
         <source>CurIp6PrefixLength</source>
-        <translation>Longueur de préfixe IPv6 actuelle</translation>
+        <translation>Préfixe IPv6 actuel</translation>
     </message>
     <message>
         <source>CurIp4Netmask</source>
@@ -6722,7 +6722,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Fonctionnement gestion des moteurs</translation>
+        <translation>Gestion des moteurs en marche</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>
@@ -6802,7 +6802,7 @@
     </message>
     <message>
         <source>OneModbusWatchdogWarningActive</source>
-        <translation>Avertissement chien de garde Modbus</translation>
+        <translation>Avert. chien de garde Modbus</translation>
     </message>
     <message>
         <source>FreeCoolingValveManualPos</source>
