@@ -1122,6 +1122,10 @@
         <source>End: %1</source>
         <translation>Fin: %1</translation>
     </message>
+    <message>
+        <source>Events %1/%2</source>
+        <translation>Eventos %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>MenuFonts</name>

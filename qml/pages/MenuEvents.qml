@@ -15,7 +15,9 @@ Page {
     readonly property alias list: list
     property bool detail: false
     readonly property QtObject event: list.currentItem ? list.currentItem.event : null
-    title: qsTr("Events") + TavoServer.localeManager.emptyString
+    // Which of how many events the list or the details show.
+    title: (list.count > 0 ? qsTr("Events %1/%2").arg(list.currentIndex + 1).arg(list.count) : qsTr("Events"))
+           + TavoServer.localeManager.emptyString
     focus: true
 
     KeyList {
