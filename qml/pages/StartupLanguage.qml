@@ -21,9 +21,12 @@ WizardPage {
         const row = decorator.model.findRow(decorator.content)
         if (row !== undefined && row !== null)
             list.currentIndex = row
-        if (TavoServer.systemStartup.startupPostProcess === StartupPostProcess.Fans)
+        if (TavoServer.systemStartup.startupPostProcess === StartupPostProcess.Fans) {
             loadedNotice.show(qsTr("A parameter set was loaded. Its settings are kept; the fans still need commissioning.")
                               + TavoServer.localeManager.emptyString)
+            // How a test of the running program knows that OK first closes the notice.
+            console.debug(Logger.menuPages, "Notice:", loadedNotice.text)
+        }
     }
 
     WizardDialog {

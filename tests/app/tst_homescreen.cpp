@@ -438,7 +438,9 @@ void TstHomeScreen::altMenuSwitchesExpertMode()
     QVERIFY(dialog->property("visible").toBool());
     const QString remaining = dialog->property("text").toString();
     // Minutes and seconds, each with its unit.
-    QVERIFY2(QRegularExpression(QStringLiteral("\\AExpert mode remaining time: 1\\d min [0-5]\\d s\\z")).match(remaining).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("\\AExpert mode remaining time: 1\\d min [0-5]\\d s\\z"))
+                 .match(remaining)
+                 .hasMatch(),
         qPrintable(remaining));
     QCOMPARE(dialog->property("buttons").toStringList().constFirst(), QStringLiteral("Switch off"));
     // Switched on, the dialog frames "Close": a second OK closes it and keeps the mode.

@@ -974,9 +974,9 @@ void TstScreenshots::shootInstancePages()
     shootWholeList(QStringLiteral("fan-page"));
     // The fan never answered here: its identity and its values read "no value", not zeros or the
     // controller's own maximum speed.
-    for (const ParamClass::Id told : { ParamClass::EcFanMotorType, ParamClass::EcFanVersion,
-             ParamClass::EcFanProtocolVersion, ParamClass::EcFanSpeedCurMax, ParamClass::EcFanSpeedRpm,
-             ParamClass::EcFanPower }) {
+    for (const ParamClass::Id told :
+        { ParamClass::EcFanMotorType, ParamClass::EcFanVersion, ParamClass::EcFanProtocolVersion,
+            ParamClass::EcFanSpeedCurMax, ParamClass::EcFanSpeedRpm, ParamClass::EcFanPower }) {
         QVERIFY(m_ui->moveToParam(told));
         QCOMPARE(m_ui->currentRowValue(), Menu::Texts::TextsDataPoint().noValueText());
     }

@@ -705,7 +705,8 @@ void TstSettingsPages::setsRoundTripOverTheStick()
         m_ui->server()->dataStore()->usbStorageDeviceFolderName());
     // The name on lines of its own, broken after its folder only.
     QCOMPARE(dialogText(),
-        QStringLiteral("Parameter set successfully saved as:\n%1").arg(QString(saved.constFirst()).replace(QLatin1Char('/'), QStringLiteral("/\n"))));
+        QStringLiteral("Parameter set successfully saved as:\n%1")
+            .arg(QString(saved.constFirst()).replace(QLatin1Char('/'), QStringLiteral("/\n"))));
     const QByteArray set = fileContent(stick + QLatin1Char('/') + saved.constFirst());
     QVERIFY(set.startsWith("SQLite format 3"));
     m_ui->pressPanelKeys(UiRig::Ok);
@@ -756,8 +757,10 @@ QStringList TstSettingsPages::setRows(const QStringList &files)
         const QString stem = file.section(QLatin1Char('/'), -1).left(19);
         const QDateTime time = QDateTime::fromString(stem, QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
         const QLocale locale;
-        const QString clock = locale.timeFormat(QLocale::ShortFormat).replace(QLatin1String("mm"), QLatin1String("mm:ss"));
-        rows << locale.toString(time.date(), QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(time.time(), clock);
+        const QString clock
+            = locale.timeFormat(QLocale::ShortFormat).replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+        rows << locale.toString(time.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                + locale.toString(time.time(), clock);
     }
     return rows;
 }

@@ -206,8 +206,8 @@ std::optional<QString> TextsDataPoint::labelOfExtDevice(const Data::Tree::DataPo
         { ParamClass::ExtDeviceMonitorAlarmOn,
             QT_TRANSLATE_NOOP3("TextsDataPoint", "Raise %1 alarm", "External device's kind: Raise THD filter alarm") },
         { ParamClass::ExtDeviceMonitorWarningOn,
-            QT_TRANSLATE_NOOP3(
-                "TextsDataPoint", "Raise %1 warning", "External device's kind: Raise THD filter warning") },
+            QT_TRANSLATE_NOOP3("TextsDataPoint", "Raise %1 warning",
+                "External device's kind: Raise THD filter warning") },
     };
     const auto found = std::find_if(std::begin(kindLabels), std::end(kindLabels),
         [&dataPoint](const KindLabel &label) { return label.paramClass == dataPoint.paramClassId(); });
@@ -218,7 +218,8 @@ std::optional<QString> TextsDataPoint::labelOfExtDevice(const Data::Tree::DataPo
     const auto kind = kindPoint ? kindPoint->content() : std::nullopt;
     if (!kind || *kind == int(Data::Enum::ExtDeviceMonitorDeviceType::GenericDevice))
         return std::nullopt;
-    const QString kindText = Menu::Texts::TextsEnumType().getText(Data::Tree::EnumType::ExtDeviceMonitorDeviceType, *kind);
+    const QString kindText
+        = Menu::Texts::TextsEnumType().getText(Data::Tree::EnumType::ExtDeviceMonitorDeviceType, *kind);
     if (kindText.isEmpty())
         return std::nullopt;
     return QCoreApplication::translate("TextsDataPoint", found->text.source, found->text.comment).arg(kindText);

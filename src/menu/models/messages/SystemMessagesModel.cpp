@@ -161,6 +161,13 @@ void SystemMessagesModel::onNamedSourceChanged()
     emit dataChanged(index(0), index(rowCount() - 1), { TextRole });
 }
 
+// Fans added with the count are followed from now on.
+void SystemMessagesModel::onFanCountChanged()
+{
+    followNamedSources();
+    onNamedSourceChanged();
+}
+
 void SystemMessagesModel::followNamedSources()
 {
     const auto follow = [this](const std::shared_ptr<Data::Tree::DataPoint> &point) {
@@ -174,7 +181,7 @@ void SystemMessagesModel::followNamedSources()
     for (const auto &input : sensorInputs())
         follow(input ? input->findDataPoint(ParamClass::SignalMonitorStateAlarm) : nullptr);
     if (const auto count = fanCount())
-        connect(count.get(), &Data::Tree::Int64Param::contentChanged, this, &SystemMessagesModel::onNamedSourceChanged,
+        connect(count.get(), &Data::Tree::Int64Param::contentChanged, this, &SystemMessagesModel::onFanCountChanged,
             Qt::UniqueConnection);
     for (const auto &fan : fans()) {
         follow(fan ? fan->findDataPoint(ParamClass::EcFanErrorState) : nullptr);

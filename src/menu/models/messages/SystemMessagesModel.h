@@ -56,6 +56,7 @@ private:
     void onFlagChanged(const Data::Tree::DataPoint *sender);
     // The texts that name their sources read afresh when one of those changes.
     void onNamedSourceChanged();
+    void onFanCountChanged();
     void followNamedSources();
     QVariant roleData(const Entry &entry, int row, int role) const;
     // The flag's text; the sensor error names the inputs in alarm ("Sensor error: AI4"), the fan

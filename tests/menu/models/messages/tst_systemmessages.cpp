@@ -154,8 +154,8 @@ private slots:
             << QList<Flag> { conductivity, allFans, sensors, extDeviceAlarm, modbusWatchdog }
             << QStringList { "Alarm 1/2", "Alarm 2/2", "Warning 1/3", "Warning 2/3", "Warning 3/3", "End" };
         // A fan's failure is an alarm, as its events call it.
-        QTest::newRow("a fan failure among the alarms")
-            << QList<Flag> { fan, conductivity, allFans } << QStringList { "Alarm 1/2", "Alarm 2/2", "Warning 1/1", "End" };
+        QTest::newRow("a fan failure among the alarms") << QList<Flag> { fan, conductivity,
+            allFans } << QStringList { "Alarm 1/2", "Alarm 2/2", "Warning 1/1", "End" };
     }
 
     void headersNumberPerType()
