@@ -506,7 +506,13 @@ bool FanManager::updateFan(FanCtrl &ctrl, double &totalPower, bool &anyWarning)
     const EcFan::FanError error = fan.fanError();
     writeFanPoint(ctrl.errorState, int(error));
     const EcFan::Values &values = fan.published();
-    if (error == EcFan::FanError::NoError && !alarm) {
+    if (!fan.operational()) {
+        // Still connecting, never answered, lost or failed its start-up: the fan has told no
+        // speed or power.
+        writeFanPoint(ctrl.airVolume, 0.0);
+        writeFanPoint(ctrl.power, std::optional<double>());
+        fan.forgetSpeed();
+    } else if (error == EcFan::FanError::NoError && !alarm) {
         writeFanPoint(ctrl.airVolume, double(values.speed * 100.0F));
         writeFanPoint(ctrl.power, double(fan.power()));
         totalPower += double(fan.power());

@@ -166,6 +166,7 @@ void applyImage(ImageFan &fan, const QString &text)
     EcFan::Values &image = fan.image();
     image.dcCurrent = 1.0F;
     image.fanError = EcFan::FanError::NoError;
+    image.connectionState = EcFan::Operational;
     image.alarms = 0;
     image.warnings = 0;
     for (const QString &pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -183,6 +184,10 @@ void applyImage(ImageFan &fan, const QString &text)
             image.speedSetp = value.toFloat();
         else if (key == QLatin1String("w"))
             image.warnings = quint16(value.toUInt(nullptr, 0));
+        else if (key == QLatin1String("c"))
+            image.connectionState = EcFan::fan_state(value.toInt());
+        else if (key == QLatin1String("m"))
+            image.maxRpm = value.toFloat();
         else if (key == QLatin1String("d")) {
             image.distribution = QVector<quint16>(8, 0);
             image.distribution[3] = value == QLatin1String("count") ? 12 : 0;
@@ -593,6 +598,45 @@ private slots:
                 std::optional<double>(0.0));
         QCOMPARE(alarmChanges, alarmWrites);
         QCOMPARE(forwarded.count(), distributions);
+    }
+
+    void valuesNotTold_data()
+    {
+        QTest::addColumn<QStringList>("images"); // the fan's image at each update
+        // Relative speed, speed, power and current max. speed; "-" for no value.
+        QTest::addColumn<QString>("shown");
+        const QString sound = QStringLiteral("p=120 e=1 s=0.5 sp=0.5 m=1400");
+        // The controller's own maximum speed stands in the image before the fan ever answered.
+        QTest::newRow("still connecting") << QStringList { QStringLiteral("c=1 m=1500") } << "- - - -";
+        QTest::newRow("never answered") << QStringList { QStringLiteral("e=2 c=0 m=1500") } << "- - - -";
+        QTest::newRow("lost") << QStringList { sound, QStringLiteral("e=2 c=0") } << "- - - -";
+        QTest::newRow("failed its start-up") << QStringList { QStringLiteral("p=50 e=3 c=1 m=1500") } << "- - - -";
+        QTest::newRow("in alarm, answering") << QStringList { sound + QStringLiteral(" a=0x1") } << "0 0 0 1400";
+        // A sound fan's speed comes with its status region, not with this update.
+        QTest::newRow("sound") << QStringList { sound } << "- - 120 1400";
+    }
+
+    // A fan's values that it never told, or that are lost with it, read no value, not zeros or
+    // the controller's own settings.
+    void valuesNotTold()
+    {
+        QFETCH(QStringList, images);
+        QFETCH(QString, shown);
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        rig.make();
+        ImageFan &fan = addImageFan(rig);
+        rig.fanPoint<Float64ProcessData>(0, ParamClass::CurPolicyEcFanSpeedMax)->setContent(1400.0);
+        for (const QString &image : images) {
+            applyImage(fan, image);
+            rig.manager->updateFanValues();
+        }
+        QStringList values;
+        for (const auto id : { ParamClass::EcFanSpeedPercent, ParamClass::EcFanSpeedRpm, ParamClass::EcFanPower,
+                 ParamClass::EcFanSpeedCurMax }) {
+            const auto content = rig.fanPoint<Float64ProcessData>(0, id)->content();
+            values << (content ? QString::number(*content) : QStringLiteral("-"));
+        }
+        QCOMPARE(values.join(QLatin1Char(' ')), shown);
     }
 
     void warningPoints_data()
