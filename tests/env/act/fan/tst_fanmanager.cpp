@@ -1,6 +1,7 @@
 #include "data/DataStore.h"
 #include "data/enum/BypassFanMode.h"
 #include "data/enum/DeviceType.h"
+#include "data/enum/FanCombination.h"
 #include "data/fan/FanDao.h"
 #include "data/fan/FanProfile.h"
 #include "data/tree/Paths.h"
@@ -23,10 +24,14 @@
 #include "support/TempDatabase.h"
 #include "support/TxioBus.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -212,6 +217,37 @@ QString warningPointsOf(const Rig &rig)
         points += content ? (*content ? QLatin1Char('1') : QLatin1Char('0')) : QLatin1Char('-');
     }
     return points;
+}
+
+// The catalogue cut in half: SQLite opens it and finds it damaged.
+bool writeDamagedCatalogue(const TestSupport::TempDatabase &folder, const QString &file)
+{
+    const bool written = folder.runScript(QFileInfo(file).fileName(),
+        QString::fromLatin1(catalogueScript)
+            + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                             "INSERT INTO fan_connections SELECT i + 10, 'A1', 1400 FROM n;\n"));
+    QFile damaged(file);
+    return written && damaged.open(QIODevice::ReadWrite) && damaged.resize(damaged.size() / 2);
+}
+
+// One fan, and a catalogue that the fan manager cannot use: missing, or damaged.
+bool setUnusableCatalogue(Rig &rig, const QString &file, bool damaged)
+{
+    if (damaged && !writeDamagedCatalogue(rig.catalogue, file))
+        return false;
+    rig.options.catalogueFile = file;
+    rig.fanCount()->setContent(1);
+    return true;
+}
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+QStringList connectionsTo(const QString &file)
+{
+    return QSqlDatabase::connectionNames().filter(file);
 }
 
 QString place(Rig &rig, const StdEcFan &fan)
@@ -464,17 +500,7 @@ private slots:
         QFETCH(QString, reason);
         Rig rig(Data::Enum::DeviceType::TavoEc);
         const QString file = rig.catalogue.path(QStringLiteral("damaged.sqlite3"));
-        if (truncated) {
-            QVERIFY(rig.catalogue.runScript(QStringLiteral("damaged.sqlite3"),
-                QString::fromLatin1(catalogueScript)
-                    + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                                     "INSERT INTO fan_connections SELECT i + 10, 'A1', 1400 FROM n;\n")));
-            QFile damaged(file);
-            QVERIFY(damaged.open(QIODevice::ReadWrite));
-            QVERIFY(damaged.resize(damaged.size() / 2));
-        }
-        rig.options.catalogueFile = file;
-        rig.fanCount()->setContent(1);
+        QVERIFY(setUnusableCatalogue(rig, file, truncated));
         LogCapture log;
         rig.make();
         int naming = 0;
@@ -485,6 +511,59 @@ private slots:
         rig.fansNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::EcFanId)->setContent(1);
         QVERIFY(!rig.fan(0).fanProfile());
         QVERIFY(log.contains(QStringLiteral("No FanProfile available for fanId: 1")));
+    }
+
+    void rebuiltWithoutCatalogue_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("catalogue missing") << false;
+        QTest::newRow("catalogue damaged") << true;
+    }
+
+    // Built anew at every change of the drive type, the manager says a catalogue, a password file
+    // and a fan id that it cannot use once for each state of the file, and leaves no connection
+    // or descriptor behind; a changed file is tried and said again.
+    void rebuiltWithoutCatalogue()
+    {
+        QFETCH(bool, damaged);
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        const QString file = rig.catalogue.path(QStringLiteral("catalogue.sqlite3"));
+        QVERIFY(setUnusableCatalogue(rig, file, damaged));
+        rig.fansNode()->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)
+            ->setContent(Data::Enum::FanCombination::SingleFanId);
+        rig.fansNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::EcFanId)->setContent(1);
+        const auto lines = [](const LogCapture &log, const QString &text) {
+            const QList<LogCapture::Message> warnings = log.messages(QtWarningMsg, category);
+            return std::count_if(warnings.cbegin(), warnings.cend(),
+                [&](const LogCapture::Message &warning) { return warning.text.contains(text); });
+        };
+        LogCapture log;
+        const int descriptors = openDescriptors();
+        for (int build = 0; build < 10; ++build) {
+            rig.make();
+            QVERIFY(!rig.manager->fanDao());
+            QCOMPARE(rig.manager->fanCount(), std::size_t(1));
+            QVERIFY2(connectionsTo(file).isEmpty(), qPrintable(connectionsTo(file).join(' ')));
+        }
+        QCOMPARE(openDescriptors(), descriptors);
+        QCOMPARE(lines(log, QStringLiteral("Fan catalogue")), 1);
+        QCOMPARE(lines(log, QStringLiteral("service password file")), 1);
+        QCOMPARE(lines(log, QStringLiteral("No FanProfile available for fanId: 1")), 1);
+        QCOMPARE(log.count(QStringLiteral("Open SQLite database")), damaged ? 1 : 0);
+
+        QFile::remove(file);
+        QVERIFY(QFile::copy(rig.catalogue.path(QStringLiteral("fan-data.sqlite3")), file));
+        rig.make();
+        QVERIFY(rig.manager->fanDao());
+        QVERIFY(rig.fan(0).fanProfile());
+        QFile::remove(file);
+        rig.make();
+        QVERIFY(!rig.manager->fanDao());
+        QCOMPARE(lines(log, QStringLiteral("Fan catalogue")), 2);
+        QCOMPARE(lines(log, QStringLiteral("No FanProfile available for fanId: 1")), 2);
+        QCOMPARE(lines(log, QStringLiteral("service password file")), 1);
+        rig.manager.reset();
+        QVERIFY(connectionsTo(file).isEmpty());
     }
 
     void values_data()
