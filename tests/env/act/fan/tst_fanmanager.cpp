@@ -21,6 +21,7 @@
 #include "support/FanBench.h"
 #include "support/FanEvents.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/TempDatabase.h"
 #include "support/TxioBus.h"
 
@@ -207,16 +208,27 @@ ImageFan &addImageFan(Rig &rig)
     return added;
 }
 
-// The fan's fifteen warning points in bit order: '1' true, '0' false, '-' no value.
-QString warningPointsOf(const Rig &rig)
+// The first fan's warning or alarm points in bit order: '1' true, '0' false, '-' no value.
+template<std::size_t count>
+QString pointsOf(const Rig &rig, Data::Tree::NodeClass::Id nodeClass, const std::array<ParamClass::Id, count> &classes)
 {
-    const auto warnings = rig.fanNode(0)->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Warnings, 0));
+    const auto node = rig.fanNode(0)->getChild(Data::Tree::NodeKey(nodeClass, 0));
     QString points;
-    for (const ParamClass::Id id : TestSupport::ecFanWarningClasses) {
-        const auto content = warnings->dataPoint<BoolProcessData>(id)->content();
+    for (const ParamClass::Id id : classes) {
+        const auto content = node->dataPoint<BoolProcessData>(id)->content();
         points += content ? (*content ? QLatin1Char('1') : QLatin1Char('0')) : QLatin1Char('-');
     }
     return points;
+}
+
+QString warningPointsOf(const Rig &rig)
+{
+    return pointsOf(rig, Data::Tree::NodeClass::Warnings, TestSupport::ecFanWarningClasses);
+}
+
+QString alarmPointsOf(const Rig &rig)
+{
+    return pointsOf(rig, Data::Tree::NodeClass::Alarms, TestSupport::ecFanAlarmClasses);
 }
 
 // The catalogue cut in half: SQLite opens it and finds it damaged.
@@ -695,6 +707,74 @@ private slots:
         expected[bit] = QLatin1Char('1');
         QCOMPARE(warningPointsOf(rig), expected);
         QCOMPARE(rig.fanPoint<BoolProcessData>(0, ParamClass::EcFanWarningActive)->content(), std::optional(true));
+    }
+
+    void alarmWord_data()
+    {
+        QTest::addColumn<int>("motorType");
+        QTest::addColumn<int>("family");
+        // One fan type for each decoder of the warning word: the alarm word reads alike in all.
+        QTest::newRow("family 0") << 3001 << 0;
+        QTest::newRow("family 1") << 1001 << 1;
+        QTest::newRow("family 3") << 6001 << 3;
+    }
+
+    // A fan on the wire reports each bit of its status word alone: the bit sets its one alarm
+    // point (or none) and raises its event (or none), whatever the fan's protocol family; cleared,
+    // the point goes false and the event ends. A bit without alarm is reported beside bit 15
+    // (the brake, which raises no event), so that the test sees the read that ignored it.
+    void alarmWord()
+    {
+        QFETCH(int, motorType);
+        QFETCH(int, family);
+        struct AlarmOfBit
+        {
+            int wordBit;
+            int alarm; // the alarm point's position from EcFanAlarmPhase on; -1: none
+            int eventClass; // 0: none
+        };
+        const AlarmOfBit bits[] = { { 0, 0, 1 }, { 1, -1, 0 }, { 2, 1, 2 }, { 3, 2, 3 }, { 4, -1, 0 }, { 5, 3, 4 },
+            { 6, 4, 5 }, { 7, 5, 6 }, { 8, -1, 0 }, { 9, 6, 0 }, { 10, -1, 0 }, { 11, 7, 0 }, { 12, 8, 9 },
+            { 13, 9, 0 }, { 14, 10, 0 }, { 15, 11, 0 } };
+        constexpr int brakeBit = 15;
+        constexpr int brakeAlarm = 11;
+        TestSupport::ManualClock clock;
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        SimulatedEcFan &simulated = rig.bench->fan(0);
+        identify(simulated);
+        simulated.setHolding(0xD170, quint16(motorType));
+        rig.fanCount()->setContent(1);
+        rig.make();
+        rig.startValueUpdates();
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.fan(0).published().connectionState), int(EcFan::Operational), sequenceMs);
+        QCOMPARE(int(rig.fan(0).protocolFamily()), family);
+
+        // The status is read every two seconds on the unit's clock; a new control value wakes the
+        // resting fan for it at once.
+        const auto fanCv = rig.root()
+                               ->getNode(Paths::motorManagementRegulationForFanFanCv(0))
+                               ->dataPoint<Float64ProcessData>(ParamClass::FanCv);
+        const auto report = [&](int word) {
+            simulated.setInput(0xD011, quint16(word));
+            clock.advance(std::chrono::seconds(2));
+            fanCv->setContent(fanCv->content().value_or(0.0) == 40.0 ? 60.0 : 40.0);
+        };
+        QStringList events;
+        for (const AlarmOfBit &bit : bits) {
+            QString points(13, QLatin1Char('0'));
+            points[bit.alarm < 0 ? brakeAlarm : bit.alarm] = QLatin1Char('1');
+            report(bit.alarm < 0 ? (1 << bit.wordBit) | (1 << brakeBit) : 1 << bit.wordBit);
+            QTRY_COMPARE_WITH_TIMEOUT(alarmPointsOf(rig), points, sequenceMs);
+            if (bit.eventClass != 0)
+                events << QStringLiteral("%1 0 open").arg(bit.eventClass);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.events(), events, sequenceMs);
+
+            report(0);
+            QTRY_COMPARE_WITH_TIMEOUT(alarmPointsOf(rig), QString(13, QLatin1Char('0')), sequenceMs);
+            if (bit.eventClass != 0)
+                events.last() = QStringLiteral("%1 0 stopped").arg(bit.eventClass);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.events(), events, sequenceMs);
+        }
     }
 
     // The step on which the last warning goes writes every warning point false once; the steps after
