@@ -23,7 +23,9 @@ QString nanoseconds(const timespec &time)
 
 QString FileFailureMemory::stateOf(const QString &path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return QStringLiteral("missing");
     return QStringLiteral("%1 %2 %3 %4 %5")

@@ -88,8 +88,7 @@ void restartQuietTime()
 
 void limitLibraryWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtWarningMsg && context.category
-        && std::strcmp(context.category, libraryCategory) == 0) {
+    if (type == QtWarningMsg && context.category && std::strcmp(context.category, libraryCategory) == 0) {
         writeLibraryLog([&](RepeatedLog &log) { log.repeat(QtWarningMsg, kindOf(text), text); });
         restartQuietTime();
         return;

@@ -19,8 +19,8 @@ QString durationText(std::chrono::seconds duration)
 
 } // namespace
 
-RepeatedLog::RepeatedLog(
-    const QLoggingCategory &category, std::chrono::seconds quietTime, std::chrono::seconds reminderInterval)
+RepeatedLog::RepeatedLog(const QLoggingCategory &category, std::chrono::seconds quietTime,
+    std::chrono::seconds reminderInterval)
     : m_category(category)
     , m_quietTime(quietTime)
     , m_reminderInterval(reminderInterval)

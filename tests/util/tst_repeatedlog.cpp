@@ -58,8 +58,9 @@ private slots:
                        "end I:answers again", "end I:answers again" })
             << QStringList { "refused", "I:answers again (back 2 times within 1 min of working again)" };
         QTest::newRow("quiet: the reminder counts the returns")
-            << (QStringList { "quiet 60", "try refused" } + flap + QStringList { "wait 300", "end I:answers again",
-                   "wait 1", "try refused", "end I:answers again", "wait 60", "end I:answers again" })
+            << (QStringList { "quiet 60", "try refused" } + flap
+                   + QStringList { "wait 300", "end I:answers again", "wait 1", "try refused", "end I:answers again",
+                       "wait 60", "end I:answers again" })
             << QStringList { "refused",
                    "refused (still failing: 2 tries in 5 min, back 2 times within 1 min of working again)",
                    "I:answers again (back 2 times within 1 min of working again)" };
@@ -68,9 +69,8 @@ private slots:
             << QStringList { "refused", "I:answers again", "refused" };
         QTest::newRow("quiet: ended on purpose, at once") << QStringList { "quiet 60", "try refused",
             "end now D:closed", "try refused" } << QStringList { "refused", "refused" };
-        QTest::newRow("quiet: a condition tried at debug level only ends at once")
-            << QStringList { "quiet 60", "try D:refused", "end I:answers again", "try refused" }
-            << QStringList { "refused" };
+        QTest::newRow("quiet: a condition tried at debug level only ends at once") << QStringList { "quiet 60",
+            "try D:refused", "end I:answers again", "try refused" } << QStringList { "refused" };
     }
 
     void linesOfACondition()

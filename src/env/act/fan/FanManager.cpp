@@ -414,8 +414,8 @@ void FanManager::loadFanProfile(int fanId)
         qCInfo(logCategoryEnvActFanFanManager).nospace() << "Found FanProfile for fanId: " << fanId;
         return;
     }
-    const QString state = Util::FileFailureMemory::stateOf(m_catalogueFile) + QStringLiteral(" fanId ")
-        + QString::number(fanId);
+    const QString state
+        = Util::FileFailureMemory::stateOf(m_catalogueFile) + QStringLiteral(" fanId ") + QString::number(fanId);
     if (Util::FileFailureMemory::isNoted(key, state)) {
         qCDebug(logCategoryEnvActFanFanManager).nospace() << "No FanProfile available for fanId: " << fanId;
         return;

@@ -541,7 +541,8 @@ private slots:
         Rig rig(Data::Enum::DeviceType::TavoEc);
         const QString file = rig.catalogue.path(QStringLiteral("catalogue.sqlite3"));
         QVERIFY(setUnusableCatalogue(rig, file, damaged));
-        rig.fansNode()->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)
+        rig.fansNode()
+            ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)
             ->setContent(Data::Enum::FanCombination::SingleFanId);
         rig.fansNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::EcFanId)->setContent(1);
         const auto lines = [](const LogCapture &log, const QString &text) {

@@ -90,7 +90,8 @@ class TestFrequencyDriveDiagnosis : public QObject
         const auto node = m_tree->node(path);
         QString seen;
         for (const ParamClass::Id id : classes)
-            seen += node->dataPoint<BoolProcessData>(id)->content().value_or(false) ? QLatin1Char('1') : QLatin1Char('0');
+            seen += node->dataPoint<BoolProcessData>(id)->content().value_or(false) ? QLatin1Char('1')
+                                                                                    : QLatin1Char('0');
         return seen;
     }
 
@@ -256,9 +257,8 @@ private slots:
         QFETCH(QString, drivePoint);
         QFETCH(int, eventClass);
         QFETCH(bool, relayed);
-        const auto points = [this] {
-            return flagsOf(Paths::envActuatorsEcFanAlarms(driveIndex), TestSupport::ecFanAlarmClasses);
-        };
+        const auto points
+            = [this] { return flagsOf(Paths::envActuatorsEcFanAlarms(driveIndex), TestSupport::ecFanAlarmClasses); };
         const QString event = QStringLiteral("%1 0 %2 ").arg(eventClass).arg(relayed ? QString::number(code) : "-");
         report(QStringLiteral("E%1+").arg(code));
         QString expected(13, QLatin1Char('0'));
