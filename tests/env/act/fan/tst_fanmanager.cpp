@@ -242,10 +242,14 @@ bool writeDamagedCatalogue(const TestSupport::TempDatabase &folder, const QStrin
     return written && damaged.open(QIODevice::ReadWrite) && damaged.resize(damaged.size() / 2);
 }
 
-// One fan, and a catalogue that the fan manager cannot use: missing, or damaged.
-bool setUnusableCatalogue(Rig &rig, const QString &file, bool damaged)
+enum class Unusable { Missing, Damaged, Folder };
+
+// One fan, and a catalogue that the fan manager cannot use.
+bool setUnusableCatalogue(Rig &rig, const QString &file, Unusable kind)
 {
-    if (damaged && !writeDamagedCatalogue(rig.catalogue, file))
+    if (kind == Unusable::Damaged && !writeDamagedCatalogue(rig.catalogue, file))
+        return false;
+    if (kind == Unusable::Folder && !QDir().mkdir(file))
         return false;
     rig.options.catalogueFile = file;
     rig.fanCount()->setContent(1);
@@ -512,7 +516,7 @@ private slots:
         QFETCH(QString, reason);
         Rig rig(Data::Enum::DeviceType::TavoEc);
         const QString file = rig.catalogue.path(QStringLiteral("damaged.sqlite3"));
-        QVERIFY(setUnusableCatalogue(rig, file, truncated));
+        QVERIFY(setUnusableCatalogue(rig, file, truncated ? Unusable::Damaged : Unusable::Missing));
         LogCapture log;
         rig.make();
         int naming = 0;
@@ -527,9 +531,10 @@ private slots:
 
     void rebuiltWithoutCatalogue_data()
     {
-        QTest::addColumn<bool>("damaged");
-        QTest::newRow("catalogue missing") << false;
-        QTest::newRow("catalogue damaged") << true;
+        QTest::addColumn<int>("kind");
+        QTest::newRow("catalogue missing") << int(Unusable::Missing);
+        QTest::newRow("catalogue damaged") << int(Unusable::Damaged);
+        QTest::newRow("a folder in its place") << int(Unusable::Folder);
     }
 
     // Built anew at every change of the drive type, the manager says a catalogue, a password file
@@ -537,10 +542,10 @@ private slots:
     // or descriptor behind; a changed file is tried and said again.
     void rebuiltWithoutCatalogue()
     {
-        QFETCH(bool, damaged);
+        QFETCH(int, kind);
         Rig rig(Data::Enum::DeviceType::TavoEc);
         const QString file = rig.catalogue.path(QStringLiteral("catalogue.sqlite3"));
-        QVERIFY(setUnusableCatalogue(rig, file, damaged));
+        QVERIFY(setUnusableCatalogue(rig, file, Unusable(kind)));
         rig.fansNode()
             ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)
             ->setContent(Data::Enum::FanCombination::SingleFanId);
@@ -562,8 +567,11 @@ private slots:
         QCOMPARE(lines(log, QStringLiteral("Fan catalogue")), 1);
         QCOMPARE(lines(log, QStringLiteral("service password file")), 1);
         QCOMPARE(lines(log, QStringLiteral("No FanProfile available for fanId: 1")), 1);
-        QCOMPARE(log.count(QStringLiteral("Open SQLite database")), damaged ? 1 : 0);
+        // Only a file that is there is tried, once.
+        QCOMPARE(log.count(QStringLiteral("Open SQLite database")), Unusable(kind) == Unusable::Missing ? 0 : 1);
 
+        if (QFileInfo(file).isDir())
+            QVERIFY(QDir(file).removeRecursively());
         QFile::remove(file);
         QVERIFY(QFile::copy(rig.catalogue.path(QStringLiteral("fan-data.sqlite3")), file));
         rig.make();
