@@ -18,7 +18,7 @@ const char *const libraryCategory = "qt.modbus";
 
 QLoggingCategory::CategoryFilter previousFilter = nullptr;
 QtMessageHandler previousHandler = nullptr;
-std::chrono::milliseconds libraryQuietTime;
+std::chrono::milliseconds libraryQuietInterval;
 QMutex libraryLogMutex;
 
 void filterModbusTraffic(QLoggingCategory *category)
@@ -65,9 +65,9 @@ void endLibraryWarnings()
     });
 }
 
-// The library warns from the thread of its serial line; the quiet time runs on the main thread,
+// The library warns from the thread of its serial line; the quiet interval runs on the main thread,
 // on a timer of the application of the pass.
-void restartQuietTime()
+void restartQuietInterval()
 {
     QCoreApplication *application = QCoreApplication::instance();
     if (!application)
@@ -81,7 +81,7 @@ void restartQuietTime()
                 quietTimer->setSingleShot(true);
                 QObject::connect(quietTimer, &QTimer::timeout, endLibraryWarnings);
             }
-            quietTimer->start(libraryQuietTime);
+            quietTimer->start(libraryQuietInterval);
         },
         Qt::QueuedConnection);
 }
@@ -90,7 +90,7 @@ void limitLibraryWarnings(QtMsgType type, const QMessageLogContext &context, con
 {
     if (type == QtWarningMsg && context.category && std::strcmp(context.category, libraryCategory) == 0) {
         writeLibraryLog([&](RepeatedLog &log) { log.repeat(QtWarningMsg, kindOf(text), text); });
-        restartQuietTime();
+        restartQuietInterval();
         return;
     }
     previousHandler(type, context, text);
@@ -98,11 +98,11 @@ void limitLibraryWarnings(QtMsgType type, const QMessageLogContext &context, con
 
 } // namespace
 
-void installModbusTrafficFilter(std::chrono::milliseconds quietTime)
+void installModbusTrafficFilter(std::chrono::milliseconds quietInterval)
 {
-    static const bool installed = [quietTime] {
+    static const bool installed = [quietInterval] {
         previousFilter = QLoggingCategory::installFilter(filterModbusTraffic);
-        libraryQuietTime = quietTime;
+        libraryQuietInterval = quietInterval;
         previousHandler = qInstallMessageHandler(limitLibraryWarnings);
         return true;
     }();

@@ -19,10 +19,10 @@ QString durationText(std::chrono::seconds duration)
 
 } // namespace
 
-RepeatedLog::RepeatedLog(const QLoggingCategory &category, std::chrono::seconds quietTime,
+RepeatedLog::RepeatedLog(const QLoggingCategory &category, std::chrono::seconds quietInterval,
     std::chrono::seconds reminderInterval)
     : m_category(category)
-    , m_quietTime(quietTime)
+    , m_quietInterval(quietInterval)
     , m_reminderInterval(reminderInterval)
 {
 }
@@ -35,7 +35,7 @@ bool RepeatedLog::repeat(QtMsgType type, const QString &line)
 bool RepeatedLog::repeat(QtMsgType type, const QString &kind, const QString &line)
 {
     const Clock::TimePoint now = Clock::now();
-    if (m_endingSince && now - *m_endingSince >= m_quietTime) {
+    if (m_endingSince && now - *m_endingSince >= m_quietInterval) {
         // Over long ago, though no success came to say so since: written before the new one starts.
         endAtOnce(m_endType, endLine(m_endLine));
     } else if (m_endingSince) {
@@ -60,14 +60,14 @@ bool RepeatedLog::repeat(QtMsgType type, const QString &kind, const QString &lin
 
 bool RepeatedLog::end(QtMsgType type, const QString &line)
 {
-    if (m_quietTime == std::chrono::seconds::zero() || !m_reachedLog)
+    if (m_quietInterval == std::chrono::seconds::zero() || !m_reachedLog)
         return endAtOnce(type, line);
     const Clock::TimePoint now = Clock::now();
     if (!m_endingSince)
         m_endingSince = now;
     m_endType = type;
     m_endLine = line;
-    if (now - *m_endingSince < m_quietTime)
+    if (now - *m_endingSince < m_quietInterval)
         return false;
     return endAtOnce(type, endLine(line));
 }
@@ -128,7 +128,7 @@ QString RepeatedLog::reminder(const QString &line, Clock::TimePoint now) const
 
 QString RepeatedLog::returnsText() const
 {
-    return QStringLiteral("back %1 times within %2 of working again").arg(m_returns).arg(durationText(m_quietTime));
+    return QStringLiteral("back %1 times within %2 of working again").arg(m_returns).arg(durationText(m_quietInterval));
 }
 
 } // namespace Util

@@ -16,7 +16,7 @@ class TestModbusTrafficFilter : public QObject
 private slots:
     // A burst of the library's warnings about malformed frames gives one line per kind of fault;
     // a reminder five minutes on carries the count with its own kind, and once none came for the
-    // quiet time one line ends them: the next warning is new and carries no count. Other
+    // quiet interval one line ends them: the next warning is new and carries no count. Other
     // categories pass.
     void libraryWarningsAreSummarised()
     {

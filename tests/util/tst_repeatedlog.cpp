@@ -17,7 +17,7 @@ class TestRepeatedLog : public QObject
 
 private slots:
     // Each step is "try LINE" (a try whose kind is the line), "try KIND/LINE", "end LINE",
-    // "end now LINE" or "wait SECONDS"; a first step "quiet SECONDS" gives the log its quiet time. A
+    // "end now LINE" or "wait SECONDS"; a first step "quiet SECONDS" gives the log its quiet interval. A
     // line is a warning unless it starts with "I:" (info) or "D:" (debug, which the category does not
     // show). The lines are those the log writes.
     void linesOfACondition_data()
@@ -64,7 +64,7 @@ private slots:
             << QStringList { "refused",
                    "refused (still failing: 2 tries in 5 min, back 2 times within 1 min of working again)",
                    "I:answers again (back 2 times within 1 min of working again)" };
-        QTest::newRow("quiet: a try after the quiet time is a new condition, the old one ended first")
+        QTest::newRow("quiet: a try after the quiet interval is a new condition, the old one ended first")
             << QStringList { "quiet 60", "try refused", "end I:answers again", "wait 60", "try refused" }
             << QStringList { "refused", "I:answers again", "refused" };
         QTest::newRow("quiet: ended on purpose, at once") << QStringList { "quiet 60", "try refused",

@@ -50,7 +50,7 @@ ModbusGateway::ModbusGateway(QModbusClient *master, int serverAddress, QObject *
         port->setPortId(n);
         port->setConnectionParameter(QModbusDevice::SerialPortNameParameter, tr("CHNL%1").arg(n));
         m_ports.push_back(std::move(port));
-        m_failureLogs.emplace_back(logCategoryNetModbusModbusGateway(), Util::RepeatedLog::defaultQuietTime);
+        m_failureLogs.emplace_back(logCategoryNetModbusModbusGateway(), Util::RepeatedLog::defaultQuietInterval);
     }
     m_exchanges.resize(portCount);
     QModbusResponse::registerDataSizeCalculator(writeForwardCode, &myCalculateDataSize);
