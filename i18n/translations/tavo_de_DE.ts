@@ -1122,6 +1122,10 @@
         <source>End: %1</source>
         <translation>Ende: %1</translation>
     </message>
+    <message>
+        <source>Events %1/%2</source>
+        <translation>Ereignisse %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>MenuFonts</name>
@@ -1193,8 +1197,8 @@
         <translation>Abschalten abgelehnt: Der Abschaltdienst läuft nicht. Erneut versuchen?</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1 min</source>
-        <translation>Expertenmodus Restzeit: %1 min</translation>
+        <source>Expert mode remaining time: %1 min %2 s</source>
+        <translation>Expertenmodus Restzeit: %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1503,6 @@
         <translation>Aktuellen Parametersatz speichern?</translation>
     </message>
     <message>
-        <source>Parameter set successfully saved as %1.</source>
-        <translation>Parametersatz als %1 gespeichert.</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -1567,10 +1567,6 @@
         <translation>Vorhandene Werkseinstellungen überschreiben?</translation>
     </message>
     <message>
-        <source>Reset to delivery settings?</source>
-        <translation>Auf Auslieferungszustand zurücksetzen?</translation>
-    </message>
-    <message>
         <source>Save backup before resetting to delivery settings?</source>
         <translation>Vor dem Zurücksetzen eine Sicherung speichern?</translation>
     </message>
@@ -1585,6 +1581,20 @@
     <message>
         <source>No factory settings saved yet. Save them first with Save factory settings.</source>
         <translation>Noch keine Werkseinstellungen gespeichert. Zuerst mit Werkseinstellungen speichern sichern.</translation>
+    </message>
+    <message>
+        <source>Load this set? Every setting is replaced and the controller restarts.</source>
+        <translation>Diesen Satz laden? Alle Einstellungen werden ersetzt, und die Steuerung startet neu.</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
+        <translation>Auf Auslieferungszustand zurücksetzen? Alle Einstellungen und die Inbetriebnahme werden gelöscht, und die Steuerung startet für eine neue Inbetriebnahme neu.</translation>
+    </message>
+    <message>
+        <source>Parameter set successfully saved as:
+%1</source>
+        <translation>Parametersatz gespeichert als:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1865,14 @@
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
+    <message>
+        <source>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</source>
+        <translation>Ein Parametersatz wurde geladen. Seine Einstellungen bleiben erhalten; die Ventilatoren müssen noch in Betrieb genommen werden.</translation>
+    </message>
+    <message>
+        <source>Parameter set loaded</source>
+        <translation>Parametersatz geladen</translation>
+    </message>
 </context>
 <context>
     <name>StartupMode</name>
@@ -1969,6 +1987,31 @@
         <source>no value</source>
         <comment>Indication for a missing value.</comment>
         <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>%1 signal</source>
+        <comment>External device&apos;s kind: THD filter signal</comment>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <source>%1 alarm</source>
+        <comment>External device&apos;s kind: THD filter alarm</comment>
+        <translation>Alarm %1</translation>
+    </message>
+    <message>
+        <source>%1 warning</source>
+        <comment>External device&apos;s kind: THD filter warning</comment>
+        <translation>Warnung %1</translation>
+    </message>
+    <message>
+        <source>Raise %1 alarm</source>
+        <comment>External device&apos;s kind: Raise THD filter alarm</comment>
+        <translation>Alarm %1 melden</translation>
+    </message>
+    <message>
+        <source>Raise %1 warning</source>
+        <comment>External device&apos;s kind: Raise THD filter warning</comment>
+        <translation>Warnung %1 melden</translation>
     </message>
 </context>
 <context>
@@ -2794,11 +2837,11 @@
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation>Pad-Befeuchtung</translation>
+        <translation>Status Pad-Befeuchtung</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation>Automatische Abschlämmung</translation>
+        <translation>Status Abschlämmung</translation>
     </message>
     <message>
         <source>Service</source>
@@ -3074,7 +3117,7 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>Reversierbetrieb</translation>
+        <translation>Überwachung Reversierbetrieb</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
@@ -3630,11 +3673,11 @@
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation>Schallausgleich</translation>
+        <translation>Schallausgleich je Ventilator</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation>Schallausgleich</translation>
+        <translation>Schallausgleich je Gruppe</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
@@ -3646,7 +3689,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation>Signal externes Gerät</translation>
+        <translation>Signaleingang</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>
@@ -3655,6 +3698,14 @@
     <message>
         <source>StartupFans</source>
         <translation>Ventilatoren</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv4 manual</source>
+        <translation>ETH%1 IPv4 manuelle Werte</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv6 manual</source>
+        <translation>ETH%1 IPv6 manuelle Werte</translation>
     </message>
 </context>
 <context>

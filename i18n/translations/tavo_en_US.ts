@@ -1122,6 +1122,10 @@
         <source>End: %1</source>
         <translation>End: %1</translation>
     </message>
+    <message>
+        <source>Events %1/%2</source>
+        <translation>Events %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>MenuFonts</name>
@@ -1193,8 +1197,8 @@
         <translation>Power off refused: the power-off service is not running. Try again?</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1 min</source>
-        <translation>Expert mode remaining time: %1 min</translation>
+        <source>Expert mode remaining time: %1 min %2 s</source>
+        <translation>Expert mode remaining time: %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1503,6 @@
         <translation>Save the current parameter set?</translation>
     </message>
     <message>
-        <source>Parameter set successfully saved as %1.</source>
-        <translation>Parameter set successfully saved as %1.</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Save</translation>
     </message>
@@ -1567,10 +1567,6 @@
         <translation>Overwrite existing factory settings?</translation>
     </message>
     <message>
-        <source>Reset to delivery settings?</source>
-        <translation>Reset to delivery settings?</translation>
-    </message>
-    <message>
         <source>Save backup before resetting to delivery settings?</source>
         <translation>Save backup before resetting to delivery settings?</translation>
     </message>
@@ -1585,6 +1581,20 @@
     <message>
         <source>No factory settings saved yet. Save them first with Save factory settings.</source>
         <translation>No factory settings saved yet. Save them first with Save factory settings.</translation>
+    </message>
+    <message>
+        <source>Load this set? Every setting is replaced and the controller restarts.</source>
+        <translation>Load this set? Every setting is replaced and the controller restarts.</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
+        <translation>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</translation>
+    </message>
+    <message>
+        <source>Parameter set successfully saved as:
+%1</source>
+        <translation>Parameter set successfully saved as:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1865,14 @@
         <source>Language</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</source>
+        <translation>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</translation>
+    </message>
+    <message>
+        <source>Parameter set loaded</source>
+        <translation>Parameter set loaded</translation>
+    </message>
 </context>
 <context>
     <name>StartupMode</name>
@@ -1969,6 +1987,31 @@
         <source>no value</source>
         <comment>Indication for a missing value.</comment>
         <translation>no value</translation>
+    </message>
+    <message>
+        <source>%1 signal</source>
+        <comment>External device&apos;s kind: THD filter signal</comment>
+        <translation>%1 signal</translation>
+    </message>
+    <message>
+        <source>%1 alarm</source>
+        <comment>External device&apos;s kind: THD filter alarm</comment>
+        <translation>%1 alarm</translation>
+    </message>
+    <message>
+        <source>%1 warning</source>
+        <comment>External device&apos;s kind: THD filter warning</comment>
+        <translation>%1 warning</translation>
+    </message>
+    <message>
+        <source>Raise %1 alarm</source>
+        <comment>External device&apos;s kind: Raise THD filter alarm</comment>
+        <translation>Raise %1 alarm</translation>
+    </message>
+    <message>
+        <source>Raise %1 warning</source>
+        <comment>External device&apos;s kind: Raise THD filter warning</comment>
+        <translation>Raise %1 warning</translation>
     </message>
 </context>
 <context>
@@ -2794,11 +2837,11 @@
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation>Pad wetting</translation>
+        <translation>Pad wetting status</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation>Automatic purge</translation>
+        <translation>Automatic purge status</translation>
     </message>
     <message>
         <source>Service</source>
@@ -3074,7 +3117,7 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>Inverse run</translation>
+        <translation>Inverse run monitoring</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
@@ -3630,11 +3673,11 @@
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation>Noise balancer</translation>
+        <translation>Noise balancer per fan</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation>Noise balancer</translation>
+        <translation>Noise balancer per fan group</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
@@ -3646,7 +3689,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation>External device signal</translation>
+        <translation>Signal input</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>
@@ -3655,6 +3698,14 @@
     <message>
         <source>StartupFans</source>
         <translation>Fans</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv4 manual</source>
+        <translation>ETH%1 IPv4 manual settings</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv6 manual</source>
+        <translation>ETH%1 IPv6 manual settings</translation>
     </message>
 </context>
 <context>

@@ -1122,6 +1122,10 @@
         <source>End: %1</source>
         <translation>Fin: %1</translation>
     </message>
+    <message>
+        <source>Events %1/%2</source>
+        <translation>Eventos %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>MenuFonts</name>
@@ -1193,8 +1197,8 @@
         <translation>Apagado rechazado: el servicio de apagado no está en marcha. ¿Reintentar?</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1 min</source>
-        <translation>Modo experto, tiempo restante: %1 min</translation>
+        <source>Expert mode remaining time: %1 min %2 s</source>
+        <translation>Modo experto, tiempo restante: %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1503,6 @@
         <translation>¿Guardar el conjunto de parámetros actual?</translation>
     </message>
     <message>
-        <source>Parameter set successfully saved as %1.</source>
-        <translation>Conjunto de parámetros guardado como %1.</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
@@ -1567,10 +1567,6 @@
         <translation>¿Sobrescribir los ajustes de fábrica?</translation>
     </message>
     <message>
-        <source>Reset to delivery settings?</source>
-        <translation>¿Restablecer ajustes de entrega?</translation>
-    </message>
-    <message>
         <source>Save backup before resetting to delivery settings?</source>
         <translation>¿Guardar respaldo antes de restablecer?</translation>
     </message>
@@ -1585,6 +1581,20 @@
     <message>
         <source>No factory settings saved yet. Save them first with Save factory settings.</source>
         <translation>Aún no hay ajustes de fábrica guardados. Guárdelos primero con Guardar ajustes de fábrica.</translation>
+    </message>
+    <message>
+        <source>Load this set? Every setting is replaced and the controller restarts.</source>
+        <translation>¿Cargar este conjunto? Se sustituyen todos los ajustes y el controlador se reinicia.</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
+        <translation>¿Restablecer ajustes de entrega? Se borran todos los ajustes y la puesta en marcha, y el controlador se reinicia para una nueva puesta en marcha.</translation>
+    </message>
+    <message>
+        <source>Parameter set successfully saved as:
+%1</source>
+        <translation>Conjunto de parámetros guardado como:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1865,14 @@
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
+    <message>
+        <source>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</source>
+        <translation>Se ha cargado un conjunto de parámetros. Sus ajustes se mantienen; falta la puesta en marcha de los ventiladores.</translation>
+    </message>
+    <message>
+        <source>Parameter set loaded</source>
+        <translation>Conjunto de parámetros cargado</translation>
+    </message>
 </context>
 <context>
     <name>StartupMode</name>
@@ -1969,6 +1987,31 @@
         <source>no value</source>
         <comment>Indication for a missing value.</comment>
         <translation>sin valor</translation>
+    </message>
+    <message>
+        <source>%1 signal</source>
+        <comment>External device&apos;s kind: THD filter signal</comment>
+        <translation>Señal %1</translation>
+    </message>
+    <message>
+        <source>%1 alarm</source>
+        <comment>External device&apos;s kind: THD filter alarm</comment>
+        <translation>Alarma %1</translation>
+    </message>
+    <message>
+        <source>%1 warning</source>
+        <comment>External device&apos;s kind: THD filter warning</comment>
+        <translation>Advertencia %1</translation>
+    </message>
+    <message>
+        <source>Raise %1 alarm</source>
+        <comment>External device&apos;s kind: Raise THD filter alarm</comment>
+        <translation>Notificar alarma %1</translation>
+    </message>
+    <message>
+        <source>Raise %1 warning</source>
+        <comment>External device&apos;s kind: Raise THD filter warning</comment>
+        <translation>Notificar advertencia %1</translation>
     </message>
 </context>
 <context>
@@ -2794,11 +2837,11 @@
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation>Humectación de paneles</translation>
+        <translation>Estado humectación</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation>Purga automática</translation>
+        <translation>Estado purga automática</translation>
     </message>
     <message>
         <source>Service</source>
@@ -3074,7 +3117,7 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>Funcionamiento inverso</translation>
+        <translation>Supervisión funcionamiento inverso</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
@@ -3630,11 +3673,11 @@
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation>Equilibrado acústico</translation>
+        <translation>Equilibrado por ventilador</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation>Equilibrado acústico</translation>
+        <translation>Equilibrado por grupo</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
@@ -3646,7 +3689,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation>Señal dispositivo externo</translation>
+        <translation>Entrada de señal</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>
@@ -3655,6 +3698,14 @@
     <message>
         <source>StartupFans</source>
         <translation>Ventiladores</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv4 manual</source>
+        <translation>ETH%1 IPv4 ajustes manuales</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv6 manual</source>
+        <translation>ETH%1 IPv6 ajustes manuales</translation>
     </message>
 </context>
 <context>

@@ -1122,6 +1122,10 @@
         <source>End: %1</source>
         <translation>Fin : %1</translation>
     </message>
+    <message>
+        <source>Events %1/%2</source>
+        <translation>Événements %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>MenuFonts</name>
@@ -1193,8 +1197,8 @@
         <translation>Arrêt refusé : le service d&apos;arrêt ne fonctionne pas. Réessayer&#xa0;?</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1 min</source>
-        <translation>Mode expert, temps restant : %1 min</translation>
+        <source>Expert mode remaining time: %1 min %2 s</source>
+        <translation>Mode expert, temps restant&#xa0;: %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1503,6 @@
         <translation>Enregistrer le jeu de paramètres actuel&#xa0;?</translation>
     </message>
     <message>
-        <source>Parameter set successfully saved as %1.</source>
-        <translation>Jeu de paramètres enregistré sous %1.</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -1567,10 +1567,6 @@
         <translation>Écraser les réglages d&apos;usine existants&#xa0;?</translation>
     </message>
     <message>
-        <source>Reset to delivery settings?</source>
-        <translation>Revenir aux réglages de livraison&#xa0;?</translation>
-    </message>
-    <message>
         <source>Save backup before resetting to delivery settings?</source>
         <translation>Enregistrer une sauvegarde avant la réinitialisation&#xa0;?</translation>
     </message>
@@ -1585,6 +1581,20 @@
     <message>
         <source>No factory settings saved yet. Save them first with Save factory settings.</source>
         <translation>Aucun réglage d&apos;usine enregistré. Les enregistrer d&apos;abord avec Enregistrer les réglages d&apos;usine.</translation>
+    </message>
+    <message>
+        <source>Load this set? Every setting is replaced and the controller restarts.</source>
+        <translation>Charger ce jeu&#xa0;? Tous les réglages sont remplacés et le régulateur redémarre.</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
+        <translation>Revenir aux réglages de livraison&#xa0;? Tous les réglages et la mise en service sont effacés, et le régulateur redémarre pour une nouvelle mise en service.</translation>
+    </message>
+    <message>
+        <source>Parameter set successfully saved as:
+%1</source>
+        <translation>Jeu de paramètres enregistré sous&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1865,14 @@
         <source>Language</source>
         <translation>Langue</translation>
     </message>
+    <message>
+        <source>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</source>
+        <translation>Un jeu de paramètres a été chargé. Ses réglages sont conservés&#xa0;; les ventilateurs restent à mettre en service.</translation>
+    </message>
+    <message>
+        <source>Parameter set loaded</source>
+        <translation>Jeu de paramètres chargé</translation>
+    </message>
 </context>
 <context>
     <name>StartupMode</name>
@@ -1969,6 +1987,31 @@
         <source>no value</source>
         <comment>Indication for a missing value.</comment>
         <translation>pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 signal</source>
+        <comment>External device&apos;s kind: THD filter signal</comment>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <source>%1 alarm</source>
+        <comment>External device&apos;s kind: THD filter alarm</comment>
+        <translation>Alarme %1</translation>
+    </message>
+    <message>
+        <source>%1 warning</source>
+        <comment>External device&apos;s kind: THD filter warning</comment>
+        <translation>Avert. %1</translation>
+    </message>
+    <message>
+        <source>Raise %1 alarm</source>
+        <comment>External device&apos;s kind: Raise THD filter alarm</comment>
+        <translation>Signaler alarme %1</translation>
+    </message>
+    <message>
+        <source>Raise %1 warning</source>
+        <comment>External device&apos;s kind: Raise THD filter warning</comment>
+        <translation>Signaler avert. %1</translation>
     </message>
 </context>
 <context>
@@ -2794,11 +2837,11 @@
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation>Humidification des panneaux</translation>
+        <translation>État humidification</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation>Purge automatique</translation>
+        <translation>État purge automatique</translation>
     </message>
     <message>
         <source>Service</source>
@@ -3074,7 +3117,7 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>Marche inverse</translation>
+        <translation>Surveillance marche inverse</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
@@ -3630,11 +3673,11 @@
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation>Équilibrage acoustique</translation>
+        <translation>Équilibrage par ventilateur</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation>Équilibrage acoustique</translation>
+        <translation>Équilibrage par groupe</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
@@ -3646,7 +3689,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation>Signal appareil externe</translation>
+        <translation>Entrée de signal</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>
@@ -3655,6 +3698,14 @@
     <message>
         <source>StartupFans</source>
         <translation>Ventilateurs</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv4 manual</source>
+        <translation>ETH%1 IPv4 réglages manuels</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv6 manual</source>
+        <translation>ETH%1 IPv6 réglages manuels</translation>
     </message>
 </context>
 <context>
@@ -4017,7 +4068,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Fonctionnement gestion des moteurs</translation>
+        <translation>Gestion des moteurs en marche</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -5215,7 +5266,7 @@
     </message>
     <message>
         <source>CurrentReglMode</source>
-        <translation>Mode de régulation actuel</translation>
+        <translation>Régulation en cours</translation>
     </message>
     <message>
         <source>ReleaseActive</source>
@@ -5547,11 +5598,11 @@
     </message>
     <message>
         <source>CurIp4PrefixLength</source>
-        <translation>Longueur de préfixe IPv4 actuelle</translation>
+        <translation>Préfixe IPv4 actuel</translation>
     </message>
     <message>
         <source>CurIp6PrefixLength</source>
-        <translation>Longueur de préfixe IPv6 actuelle</translation>
+        <translation>Préfixe IPv6 actuel</translation>
     </message>
     <message>
         <source>CurIp4Netmask</source>
@@ -6675,7 +6726,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Fonctionnement gestion des moteurs</translation>
+        <translation>Gestion des moteurs en marche</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>
@@ -6755,7 +6806,7 @@
     </message>
     <message>
         <source>OneModbusWatchdogWarningActive</source>
-        <translation>Avertissement chien de garde Modbus</translation>
+        <translation>Avert. chien de garde Modbus</translation>
     </message>
     <message>
         <source>FreeCoolingValveManualPos</source>

@@ -1122,6 +1122,10 @@
         <source>End: %1</source>
         <translation>終了: %1</translation>
     </message>
+    <message>
+        <source>Events %1/%2</source>
+        <translation>イベント %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>MenuFonts</name>
@@ -1193,8 +1197,8 @@
         <translation>電源オフが拒否されました：電源オフサービスが動作していません。再試行しますか？</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1 min</source>
-        <translation>エキスパートモード残り時間: %1 分</translation>
+        <source>Expert mode remaining time: %1 min %2 s</source>
+        <translation>エキスパートモード残り時間: %1 分 %2 秒</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1503,6 @@
         <translation>現在のパラメーターセットを保存しますか？</translation>
     </message>
     <message>
-        <source>Parameter set successfully saved as %1.</source>
-        <translation>パラメーターセットを%1として保存しました。</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -1567,10 +1567,6 @@
         <translation>既存の工場設定を上書きしますか？</translation>
     </message>
     <message>
-        <source>Reset to delivery settings?</source>
-        <translation>出荷時設定に戻しますか？</translation>
-    </message>
-    <message>
         <source>Save backup before resetting to delivery settings?</source>
         <translation>リセット前にバックアップを保存しますか？</translation>
     </message>
@@ -1585,6 +1581,20 @@
     <message>
         <source>No factory settings saved yet. Save them first with Save factory settings.</source>
         <translation>工場設定はまだ保存されていません。先に「工場設定を保存」で保存してください。</translation>
+    </message>
+    <message>
+        <source>Load this set? Every setting is replaced and the controller restarts.</source>
+        <translation>このセットを読み込みますか？すべての設定が置き換えられ、コントローラーが再起動します。</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
+        <translation>出荷時設定に戻しますか？すべての設定と試運転の内容が消去され、コントローラーは新しい試運転のために再起動します。</translation>
+    </message>
+    <message>
+        <source>Parameter set successfully saved as:
+%1</source>
+        <translation>パラメーターセットを次の名前で保存しました:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1865,14 @@
         <source>Language</source>
         <translation>言語</translation>
     </message>
+    <message>
+        <source>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</source>
+        <translation>パラメーターセットが読み込まれました。その設定は保持されます。ファンの試運転がまだ必要です。</translation>
+    </message>
+    <message>
+        <source>Parameter set loaded</source>
+        <translation>パラメーターセット読み込み済み</translation>
+    </message>
 </context>
 <context>
     <name>StartupMode</name>
@@ -1969,6 +1987,31 @@
         <source>no value</source>
         <comment>Indication for a missing value.</comment>
         <translation>値なし</translation>
+    </message>
+    <message>
+        <source>%1 signal</source>
+        <comment>External device&apos;s kind: THD filter signal</comment>
+        <translation>%1信号</translation>
+    </message>
+    <message>
+        <source>%1 alarm</source>
+        <comment>External device&apos;s kind: THD filter alarm</comment>
+        <translation>%1アラーム</translation>
+    </message>
+    <message>
+        <source>%1 warning</source>
+        <comment>External device&apos;s kind: THD filter warning</comment>
+        <translation>%1警告</translation>
+    </message>
+    <message>
+        <source>Raise %1 alarm</source>
+        <comment>External device&apos;s kind: Raise THD filter alarm</comment>
+        <translation>%1アラームを通知</translation>
+    </message>
+    <message>
+        <source>Raise %1 warning</source>
+        <comment>External device&apos;s kind: Raise THD filter warning</comment>
+        <translation>%1警告を通知</translation>
     </message>
 </context>
 <context>
@@ -2794,11 +2837,11 @@
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation>パッド散水</translation>
+        <translation>パッド散水状態</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation>自動ブロー</translation>
+        <translation>自動ブロー状態</translation>
     </message>
     <message>
         <source>Service</source>
@@ -3074,7 +3117,7 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>逆転運転</translation>
+        <translation>逆転運転監視</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
@@ -3630,11 +3673,11 @@
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation>騒音バランサー</translation>
+        <translation>ファン別騒音バランサー</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation>騒音バランサー</translation>
+        <translation>グループ別騒音バランサー</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
@@ -3646,7 +3689,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation>外部機器信号</translation>
+        <translation>信号入力</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>
@@ -3655,6 +3698,14 @@
     <message>
         <source>StartupFans</source>
         <translation>ファン</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv4 manual</source>
+        <translation>ETH%1 IPv4 手動設定</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv6 manual</source>
+        <translation>ETH%1 IPv6 手動設定</translation>
     </message>
 </context>
 <context>

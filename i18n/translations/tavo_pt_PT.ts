@@ -1122,6 +1122,10 @@
         <source>End: %1</source>
         <translation>Fim: %1</translation>
     </message>
+    <message>
+        <source>Events %1/%2</source>
+        <translation>Eventos %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>MenuFonts</name>
@@ -1193,8 +1197,8 @@
         <translation>Desligar recusado: o serviço de desligamento não está em execução. Tentar de novo?</translation>
     </message>
     <message>
-        <source>Expert mode remaining time: %1 min</source>
-        <translation>Modo especialista, tempo restante: %1 min</translation>
+        <source>Expert mode remaining time: %1 min %2 s</source>
+        <translation>Modo especialista, tempo restante: %1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -1499,10 +1503,6 @@
         <translation>Guardar o conjunto de parâmetros atual?</translation>
     </message>
     <message>
-        <source>Parameter set successfully saved as %1.</source>
-        <translation>Conjunto de parâmetros guardado como %1.</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
@@ -1567,10 +1567,6 @@
         <translation>Substituir as definições de fábrica existentes?</translation>
     </message>
     <message>
-        <source>Reset to delivery settings?</source>
-        <translation>Repor definições de entrega?</translation>
-    </message>
-    <message>
         <source>Save backup before resetting to delivery settings?</source>
         <translation>Guardar backup antes de repor?</translation>
     </message>
@@ -1585,6 +1581,20 @@
     <message>
         <source>No factory settings saved yet. Save them first with Save factory settings.</source>
         <translation>Ainda não há definições de fábrica guardadas. Guarde-as primeiro com Guardar definições de fábrica.</translation>
+    </message>
+    <message>
+        <source>Load this set? Every setting is replaced and the controller restarts.</source>
+        <translation>Carregar este conjunto? Todas as definições são substituídas e o controlador reinicia.</translation>
+    </message>
+    <message>
+        <source>Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning.</source>
+        <translation>Repor definições de entrega? Todas as definições e a colocação em funcionamento são apagadas, e o controlador reinicia para uma nova colocação em funcionamento.</translation>
+    </message>
+    <message>
+        <source>Parameter set successfully saved as:
+%1</source>
+        <translation>Conjunto de parâmetros guardado como:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1865,14 @@
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
+    <message>
+        <source>A parameter set was loaded. Its settings are kept; the fans still need commissioning.</source>
+        <translation>Foi carregado um conjunto de parâmetros. As suas definições mantêm-se; falta a colocação em funcionamento dos ventiladores.</translation>
+    </message>
+    <message>
+        <source>Parameter set loaded</source>
+        <translation>Conjunto de parâmetros carregado</translation>
+    </message>
 </context>
 <context>
     <name>StartupMode</name>
@@ -1969,6 +1987,31 @@
         <source>no value</source>
         <comment>Indication for a missing value.</comment>
         <translation>sem valor</translation>
+    </message>
+    <message>
+        <source>%1 signal</source>
+        <comment>External device&apos;s kind: THD filter signal</comment>
+        <translation>Sinal %1</translation>
+    </message>
+    <message>
+        <source>%1 alarm</source>
+        <comment>External device&apos;s kind: THD filter alarm</comment>
+        <translation>Alarme %1</translation>
+    </message>
+    <message>
+        <source>%1 warning</source>
+        <comment>External device&apos;s kind: THD filter warning</comment>
+        <translation>Aviso %1</translation>
+    </message>
+    <message>
+        <source>Raise %1 alarm</source>
+        <comment>External device&apos;s kind: Raise THD filter alarm</comment>
+        <translation>Sinalizar alarme %1</translation>
+    </message>
+    <message>
+        <source>Raise %1 warning</source>
+        <comment>External device&apos;s kind: Raise THD filter warning</comment>
+        <translation>Sinalizar aviso %1</translation>
     </message>
 </context>
 <context>
@@ -2794,11 +2837,11 @@
     </message>
     <message>
         <source>StatusHydroPad</source>
-        <translation>Humidificação dos painéis</translation>
+        <translation>Estado humidificação</translation>
     </message>
     <message>
         <source>StatusAutomaticPurge</source>
-        <translation>Purga automática</translation>
+        <translation>Estado purga automática</translation>
     </message>
     <message>
         <source>Service</source>
@@ -3074,7 +3117,7 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>Funcionamento inverso</translation>
+        <translation>Monitorização funcionamento inverso</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
@@ -3630,11 +3673,11 @@
     </message>
     <message>
         <source>NoiseBalancerForFan</source>
-        <translation>Equilíbrio acústico</translation>
+        <translation>Equilíbrio por ventilador</translation>
     </message>
     <message>
         <source>NoiseBalancerForFanGroup</source>
-        <translation>Equilíbrio acústico</translation>
+        <translation>Equilíbrio por grupo</translation>
     </message>
     <message>
         <source>StatusExtDeviceMonitor</source>
@@ -3646,7 +3689,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorControlSignal</source>
-        <translation>Sinal dispositivo externo</translation>
+        <translation>Entrada de sinal</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorIndicationsSignals</source>
@@ -3655,6 +3698,14 @@
     <message>
         <source>StartupFans</source>
         <translation>Ventiladores</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv4 manual</source>
+        <translation>ETH%1 IPv4 definições manuais</translation>
+    </message>
+    <message>
+        <source>ETH%1 IPv6 manual</source>
+        <translation>ETH%1 IPv6 definições manuais</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,9 @@ import Tavo.Controls 1.0
 EditorPage {
     id: page
     readonly property int decimals: decorator ? decorator.decimals : 0
-    readonly property real minValue: decorator ? decorator.minValue : 0
+    // The lowest value the unit runs with, so that the range offered holds no value it refuses
+    // (the fan count keeps the wizard's rule).
+    readonly property real minValue: decorator ? (refusal(decorator.minValue) !== "" ? decorator.minValue + finest : decorator.minValue) : 0
     readonly property real maxValue: decorator ? decorator.maxValue : 0
     readonly property real finest: Math.pow(10, -decimals)
     // The largest power of ten within the range.

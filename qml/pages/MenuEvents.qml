@@ -15,7 +15,9 @@ Page {
     readonly property alias list: list
     property bool detail: false
     readonly property QtObject event: list.currentItem ? list.currentItem.event : null
-    title: qsTr("Events") + TavoServer.localeManager.emptyString
+    // Which of how many events the list or the details show.
+    title: (list.count > 0 ? qsTr("Events %1/%2").arg(list.currentIndex + 1).arg(list.count) : qsTr("Events"))
+           + TavoServer.localeManager.emptyString
     focus: true
 
     KeyList {
@@ -78,10 +80,17 @@ Page {
     }
 
     // A message too long for the room is cut in its middle after its first number, so that the
-    // number and as much of the end as fits stay. Without a number the row's own middle cut does.
+    // number and as much of the end as fits stay. A kind in brackets before any number ("External
+    // device (THD filter): ...") stays with all that follows it, the words before it give way.
+    // Without either the row's own middle cut does.
     function cutToFit(text, room) {
+        if (textWidth(text) <= room)
+            return text
+        const kind = /\s*[(\uff08][^)\uff09]*[)\uff09]/.exec(text)
         const number = /\d+/.exec(text)
-        if (!number || textWidth(text) <= room)
+        if (kind && (!number || kind.index < number.index))
+            return cutBefore(text, kind.index, room)
+        if (!number)
             return text
         const head = text.substring(0, number.index + number[0].length) + " \u2026"
         let shortest = number.index + number[0].length
@@ -97,6 +106,15 @@ Page {
         // The end from a whole word on.
         const wordStart = text.charAt(shortest - 1) === " " ? shortest : text.indexOf(" ", shortest) + 1
         return wordStart > 0 && wordStart < text.length ? head + " " + text.substring(wordStart) : text
+    }
+
+    // The text before `from` shortened from its end until the rest fits whole beside it.
+    function cutBefore(text, from, room) {
+        const rest = text.substring(from)
+        let lead = text.substring(0, from)
+        while (lead.length > 1 && textWidth(lead + "\u2026" + rest) > room)
+            lead = lead.substring(0, lead.length - 1)
+        return textWidth(lead + "\u2026" + rest) <= room ? lead.trim() + "\u2026" + rest : text
     }
 
     function shortText(dateTime) {

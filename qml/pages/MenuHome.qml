@@ -249,7 +249,9 @@ Page {
         id: expertDialog
         readonly property QtObject expertMode: TavoServer.securityManager.expertMode
         title: qsTr("Expert mode") + TavoServer.localeManager.emptyString
-        text: (expertMode.active ? qsTr("Expert mode remaining time: %1 min").arg(expertMode.remainingTime)
+        // The remaining time comes as minutes and seconds ("14:38").
+        readonly property var remaining: expertMode.remainingTime.split(":")
+        text: (expertMode.active ? qsTr("Expert mode remaining time: %1 min %2 s").arg(Number(remaining[0])).arg(remaining[1])
                                  : qsTr("Expert mode inactive.")) + TavoServer.localeManager.emptyString
         buttons: [(expertMode.active ? qsTr("Switch off") : qsTr("Switch on")) + TavoServer.localeManager.emptyString,
                   qsTr("Close") + TavoServer.localeManager.emptyString]

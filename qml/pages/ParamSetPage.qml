@@ -23,9 +23,6 @@ DialogPage {
     property var files: []
     property var infos: []
     flow.visible: !browsing
-    // While the sets are listed, the folder of the chosen one stands in the title, so that its row
-    // has room for what tells the sets apart.
-    title: browsing && folderOf(browser.currentIndex) !== "" ? folderOf(browser.currentIndex) : levelTitle
 
     function tooManySets() {
         return qsTr("Maximum number of parameter sets has been reached!")
@@ -101,16 +98,10 @@ DialogPage {
         return name.substring(name.lastIndexOf("/") + 1)
     }
 
-    // The folder of a listed set below the browsed one; empty for a set in the browsed folder.
-    function folderOf(row) {
-        if (row < 0 || row >= files.length)
-            return ""
-        const name = nameOf(files[row])
-        return name.substring(0, Math.max(name.lastIndexOf("/"), 0))
-    }
-
+    // In the language's own way, to the second: two sets of one minute read apart.
     function timeText(time) {
-        return Qt.formatDate(time, "yyyy-MM-dd") + " " + Qt.formatTime(time, "HH:mm:ss")
+        const clock = Qt.locale().timeFormat(Locale.ShortFormat).replace("mm", "mm:ss")
+        return time.toLocaleDateString(Qt.locale(), Locale.ShortFormat) + " " + time.toLocaleTimeString(Qt.locale(), clock)
     }
 
     // The preview and, but for a delete, the compatibility test before anything is done. Both
@@ -137,11 +128,13 @@ DialogPage {
                           actionText, () => qsTr("Cancel"))
     }
 
-    // A set of another unit is loaded only once the operator has seen that and confirmed.
+    // A set of another unit is loaded only once the operator has seen that and confirmed; a load
+    // says what it does before it is confirmed.
     function details(name, info) {
         const foreign = action === "load" && !store.isParamSetOfThisDevice(info)
-        return name + "\n" + timeText(info.time) + "\n" + purposeText(info.purpose)
+        return name + "\n" + timeText(info.time) + ", " + purposeText(info.purpose)
             + (foreign ? "\n" + qsTr("Saved on another device: %1").arg(info.serialNumber) : "")
+            + (action === "load" ? "\n" + qsTr("Load this set? Every setting is replaced and the controller restarts.") : "")
     }
 
     function purposeText(purpose) {
@@ -225,8 +218,14 @@ DialogPage {
             if (saved === null)
                 flow.message(() => qsTr("Could not save parameter set!"))
             else
-                flow.message(() => qsTr("Parameter set successfully saved as %1.").arg(nameOf(saved)))
+                flow.message(() => qsTr("Parameter set successfully saved as:\n%1").arg(lineBroken(nameOf(saved))))
         }, undefined, () => qsTr("Save"), () => qsTr("Cancel"))
+    }
+
+    // A name on lines of its own, its folder on the first: a line breaks only after the folder,
+    // never inside the file's name.
+    function lineBroken(name) {
+        return name.replace("/", "/\n")
     }
 
     function importSet(url, name) {
@@ -287,7 +286,7 @@ DialogPage {
     // The next pass starts from the default database and the commissioning; only the backup is
     // the store's part.
     function startDelivery() {
-        flow.question(() => qsTr("Reset to delivery settings?"), function() {
+        flow.question(() => qsTr("Reset to delivery settings? Every setting and the commissioning are deleted, and the controller restarts for a new commissioning."), function() {
             offerBackup(() => qsTr("Save backup before resetting to delivery settings?"),
                         backup => qsTr("Backup saved as %1. Reset to delivery settings now?").arg(backup),
                         function() {

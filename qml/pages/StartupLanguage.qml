@@ -13,10 +13,27 @@ WizardPage {
     hasBackward: false
     forwardSymbol: "OK"
 
+    readonly property alias loadedNotice: loadedNotice
+
+    // After a parameter-set load the wizard is back for the fans alone: the page says so first,
+    // or the operator would take the unit for reset.
     Component.onCompleted: {
         const row = decorator.model.findRow(decorator.content)
         if (row !== undefined && row !== null)
             list.currentIndex = row
+        if (TavoServer.systemStartup.startupPostProcess === StartupPostProcess.Fans) {
+            loadedNotice.show(qsTr("A parameter set was loaded. Its settings are kept; the fans still need commissioning.")
+                              + TavoServer.localeManager.emptyString)
+            // How a test of the running program knows that OK first closes the notice.
+            console.debug(Logger.menuPages, "Notice:", loadedNotice.text)
+        }
+    }
+
+    WizardDialog {
+        id: loadedNotice
+        title: qsTr("Parameter set loaded") + TavoServer.localeManager.emptyString
+        // Shown as the page is built, before the page had the focus to give back.
+        onVisibleChanged: if (!visible) list.forceActiveFocus()
     }
 
     KeyList {

@@ -5,8 +5,8 @@ import Tavo.Controls 1.0
 import Tavo.Styles 1.0
 
 // The window of the active alarms and warnings over the home screen: one message per page, stepped
-// with Left and Right, OK shows a message's details; the closing page offers the event log and
-// closing. Modal: it takes every key while open.
+// with Left and Right, OK shows a message's details, which Up and Down page through; the closing
+// page offers the event log and closing. Modal: it takes every key while open.
 FocusScope {
     id: window
     // The menu state chart of the main window.
@@ -146,20 +146,57 @@ FocusScope {
             readonly property bool finalPage: index === list.count - 1
             readonly property string messageText: finalPage ? "" : model.text
             readonly property bool details: window.detail && ListView.isCurrentItem
+            onDetailsChanged: detailView.contentY = 0
+            function page(direction) { detailView.page(direction) }
             width: list.width
             height: list.height
 
             MonoText {
                 anchors.fill: parent
                 anchors.margins: 4
-                visible: !message.finalPage
+                visible: !message.finalPage && !message.details
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
                 elide: Text.ElideRight
-                // The details give the kind of message and the whole text.
-                maximumLineCount: message.details ? 6 : 2
-                text: message.details ? model.typeText + ":\n" + model.text : model.text
+                maximumLineCount: 2
+                text: model.text
+            }
+            // The details give the kind of message and the whole text, paged with Up and Down
+            // where it is longer than the box: the box shows whole lines, and a page keeps the
+            // last line of the one before.
+            Flickable {
+                id: detailView
+                objectName: "detailView"
+                readonly property real lineHeight: detailText.lineCount > 0
+                    ? detailText.contentHeight / detailText.lineCount : Config.rowHeight
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.margins: 4
+                height: Math.max(lineHeight, Math.floor((parent.height - 8) / lineHeight) * lineHeight)
+                visible: message.details
+                clip: true
+                interactive: false
+                contentHeight: Math.max(height, detailText.implicitHeight)
+                function page(direction) {
+                    const step = Math.max(lineHeight, height - lineHeight)
+                    contentY = Math.max(0, Math.min(contentHeight - height, contentY + direction * step))
+                }
+                MonoText {
+                    id: detailText
+                    // Cut by the box only between lines, as the box pages it.
+                    readonly property bool paged: true
+                    width: detailView.width
+                    height: detailView.contentHeight
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    text: model.typeText + ":\n" + model.text
+                }
+                ScrollIndicator.vertical: ScrollIndicator {
+                    visible: detailView.contentHeight > detailView.height
+                }
             }
             Row {
                 anchors.centerIn: parent
@@ -220,6 +257,11 @@ FocusScope {
                 detail = false
                 list.incrementCurrentIndex()
             }
+            break
+        case Qt.Key_Up:
+        case Qt.Key_Down:
+            if (detail && list.currentItem)
+                list.currentItem.page(event.key === Qt.Key_Down ? 1 : -1)
             break
         case Qt.Key_Return:
         case Qt.Key_Enter:

@@ -21,10 +21,12 @@ bool isRestartCode(int code)
 
 // One pass: application, engine and server are built anew and destroyed before the files are touched.
 // Empty when the pass could not start; systemd has then been told nothing.
-std::optional<int> runPass(int &argc, char **argv)
+std::optional<int> runPass(int &argc, char **argv, Data::DataFolderLock &folderLock)
 {
     Util::StartPhase::begin();
     Data::DataStore::copyMissingDatabases();
+    if (folderLock.lockDatabases(Data::DataStore::workingDatabaseFiles()) == Data::DataFolderLock::State::HeldByAnother)
+        return std::nullopt;
     Util::StartPhase::mark("databases copied");
 
     QGuiApplication application(argc, argv);
@@ -47,14 +49,14 @@ int main(int argc, char **argv)
     Util::installModbusTrafficFilter();
     TerminationSignals::install();
     // Held until the process ends, across every pass.
-    const Data::DataFolderLock folderLock(Data::DataStore::Folders::configured().data);
+    Data::DataFolderLock folderLock(Data::DataStore::Folders::configured().data);
     if (folderLock.state() == Data::DataFolderLock::State::HeldByAnother)
         return 1;
 
     QmlScene::prepareProcess();
 
     for (;;) {
-        const std::optional<int> result = runPass(argc, argv);
+        const std::optional<int> result = runPass(argc, argv, folderLock);
         if (!result)
             return 1;
         // A termination signal ends the process even when the pass asked for a restart; the

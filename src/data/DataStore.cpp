@@ -672,10 +672,24 @@ void DataStore::copyMissingDatabase(DatabaseId id)
     copyMissingFile(defaultDatabaseFile(id), databaseFile(id));
 }
 
+namespace {
+
+const DatabaseId workingDatabases[] = { EternalLog, EventLog, NodeParam, SystemUpdate };
+
+} // namespace
+
 void DataStore::copyMissingDatabases()
 {
-    for (DatabaseId id : { EternalLog, EventLog, NodeParam, SystemUpdate })
+    for (DatabaseId id : workingDatabases)
         copyMissingDatabase(id);
+}
+
+QStringList DataStore::workingDatabaseFiles()
+{
+    QStringList files;
+    for (DatabaseId id : workingDatabases)
+        files << databaseFile(id);
+    return files;
 }
 
 void DataStore::removeDatabase(DatabaseId id)

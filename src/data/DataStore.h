@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QVariant>
@@ -161,6 +162,8 @@ public:
     static void copyMissingDatabase(DatabaseId id);
     // Event log, permanent log, node parameters and system updates, in the order the unit needs them.
     static void copyMissingDatabases();
+    // The paths of those databases: the files a pass writes.
+    static QStringList workingDatabaseFiles();
     static void removeDatabase(DatabaseId id);
     static void removeNodeParamDatabase();
     static void replaceDatabaseBySpool(DatabaseId id);

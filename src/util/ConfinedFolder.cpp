@@ -98,9 +98,8 @@ int ConfinedFolder::openFile(const QString &name)
         return -1;
     }
     struct stat status = {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(descriptor, &status) != 0 || !isSingleFile(name, status)) {
         ::close(descriptor);
-        refuse(name + QStringLiteral(" is no regular file"));
         return -1;
     }
     return descriptor;
@@ -113,7 +112,15 @@ bool ConfinedFolder::hasFile(const QString &name)
         return refuse(name + QStringLiteral(" cannot be found"));
     if (S_ISLNK(status.st_mode))
         return refuse(name + QStringLiteral(" is a symbolic link"));
-    return S_ISREG(status.st_mode) || refuse(name + QStringLiteral(" is no regular file"));
+    return isSingleFile(name, status);
+}
+
+// A hard link is a link too: the file has another name, which may stand anywhere on the medium.
+bool ConfinedFolder::isSingleFile(const QString &name, const struct stat &status)
+{
+    if (!S_ISREG(status.st_mode))
+        return refuse(name + QStringLiteral(" is no regular file"));
+    return status.st_nlink == 1 || refuse(name + QStringLiteral(" is a hard link"));
 }
 
 bool ConfinedFolder::refuse(const QString &error)

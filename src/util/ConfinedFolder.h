@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct stat;
+
 namespace Util {
 
 // A folder below a root folder (a removable medium's mount point), opened step by step from the
@@ -25,14 +27,15 @@ public:
     QString errorString() const { return m_error; }
     // The folder for ordinary file calls ("/proc/self/fd/N"); empty when not valid.
     QString path() const;
-    // Opens a regular file of the folder for reading, never through a link: a descriptor that the
-    // caller closes, or -1 with the reason in errorString().
+    // Opens a regular file of the folder for reading, never through a link, symbolic or hard: a
+    // descriptor that the caller closes, or -1 with the reason in errorString().
     int openFile(const QString &name);
     // Whether the folder holds a regular file of that name, not a link.
     bool hasFile(const QString &name);
 
 private:
     bool open(const QString &root, const QString &folder, Missing missing);
+    bool isSingleFile(const QString &name, const struct stat &status);
     bool refuse(const QString &error);
 
     int m_descriptor = -1;

@@ -20,6 +20,18 @@ bool ensureDirInExistingParent(const QString &path)
     return QFileInfo(path).isDir() || QDir().mkdir(path);
 }
 
+namespace {
+
+// A link counts as a taken name even when it leads nowhere: a file saved under its name would be
+// written wherever it points.
+bool isNameTaken(const QString &path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+} // namespace
+
 QString uniqueFilePath(const QString &folder, const QString &baseName, const QString &suffix, unsigned attempts)
 {
     const QDir dir(folder);
@@ -27,11 +39,11 @@ QString uniqueFilePath(const QString &folder, const QString &baseName, const QSt
         return {};
     const QString extension = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
     QString candidate = dir.filePath(baseName + extension);
-    if (!QFileInfo::exists(candidate))
+    if (!isNameTaken(candidate))
         return candidate;
     for (unsigned i = 0; i < attempts; ++i) {
         candidate = dir.filePath(QStringLiteral("%1_%2%3").arg(baseName).arg(i).arg(extension));
-        if (!QFileInfo::exists(candidate))
+        if (!isNameTaken(candidate))
             return candidate;
     }
     return {};

@@ -13,7 +13,8 @@ bool ensureDir(const QString &path);
 bool ensureDirInExistingParent(const QString &path);
 
 // The first path "base.suffix", "base_0.suffix" … "base_<attempts-1>.suffix" in the folder that
-// does not exist yet; empty when the folder is missing or every candidate is taken.
+// does not exist yet, not even as a link; empty when the folder is missing or every candidate is
+// taken.
 QString uniqueFilePath(const QString &folder, const QString &baseName, const QString &suffix, unsigned attempts);
 
 } // namespace Util

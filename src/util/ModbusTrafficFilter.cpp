@@ -1,9 +1,12 @@
 #include "util/ModbusTrafficFilter.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QString>
+#include <QTimer>
 
 #include <cstring>
 
@@ -15,7 +18,8 @@ const char *const libraryCategory = "qt.modbus";
 
 QLoggingCategory::CategoryFilter previousFilter = nullptr;
 QtMessageHandler previousHandler = nullptr;
-qint64 warningIntervalMs = 0;
+std::chrono::milliseconds libraryQuietInterval;
+QMutex libraryLogMutex;
 
 void filterModbusTraffic(QLoggingCategory *category)
 {
@@ -26,35 +30,79 @@ void filterModbusTraffic(QLoggingCategory *category)
         category->setEnabled(QtDebugMsg, false);
 }
 
-// The library warns from the serial line's thread.
+// Its lines go straight to the handler that was in place: they are written from within this one.
+RepeatedLog &libraryLog()
+{
+    static const QLoggingCategory category(libraryCategory);
+    static RepeatedLog log = [] {
+        RepeatedLog made(category);
+        made.setWriter([](QtMsgType type, const QString &line) {
+            previousHandler(type, QMessageLogContext(nullptr, 0, nullptr, libraryCategory), line);
+        });
+        return made;
+    }();
+    return log;
+}
+
+template<typename Write>
+void writeLibraryLog(Write write)
+{
+    const QMutexLocker lock(&libraryLogMutex);
+    write(libraryLog());
+}
+
+// The warnings carry the bytes of the frame: without its numbers, a warning is a kind of fault.
+QString kindOf(const QString &text)
+{
+    static const QRegularExpression numbers(QStringLiteral("0x[0-9a-fA-F]+|[0-9]+"));
+    return QString(text).remove(numbers);
+}
+
+void endLibraryWarnings()
+{
+    writeLibraryLog([](RepeatedLog &log) {
+        log.end(QtInfoMsg, QStringLiteral("No more warnings about Modbus traffic for a while"));
+    });
+}
+
+// The library warns from the thread of its serial line; the quiet interval runs on the main thread,
+// on a timer of the application of the pass.
+void restartQuietInterval()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QMetaObject::invokeMethod(
+        application,
+        [application] {
+            static QPointer<QTimer> quietTimer;
+            if (!quietTimer) {
+                quietTimer = new QTimer(application);
+                quietTimer->setSingleShot(true);
+                QObject::connect(quietTimer, &QTimer::timeout, endLibraryWarnings);
+            }
+            quietTimer->start(libraryQuietInterval);
+        },
+        Qt::QueuedConnection);
+}
+
 void limitLibraryWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtWarningMsg && context.category && std::strcmp(context.category, libraryCategory) == 0) {
-        static QMutex mutex;
-        static QElapsedTimer lastWarning;
-        static int suppressed = 0;
-        const QMutexLocker lock(&mutex);
-        if (lastWarning.isValid() && lastWarning.elapsed() < warningIntervalMs) {
-            ++suppressed;
-            return;
-        }
-        if (suppressed > 0) {
-            previousHandler(type, context,
-                QStringLiteral("%1 further warnings about Modbus traffic were suppressed").arg(suppressed));
-            suppressed = 0;
-        }
-        lastWarning.start();
+        writeLibraryLog([&](RepeatedLog &log) { log.repeat(QtWarningMsg, kindOf(text), text); });
+        restartQuietInterval();
+        return;
     }
     previousHandler(type, context, text);
 }
 
 } // namespace
 
-void installModbusTrafficFilter(std::chrono::milliseconds warningInterval)
+void installModbusTrafficFilter(std::chrono::milliseconds quietInterval)
 {
-    static const bool installed = [warningInterval] {
+    static const bool installed = [quietInterval] {
         previousFilter = QLoggingCategory::installFilter(filterModbusTraffic);
-        warningIntervalMs = warningInterval.count();
+        libraryQuietInterval = quietInterval;
         previousHandler = qInstallMessageHandler(limitLibraryWarnings);
         return true;
     }();

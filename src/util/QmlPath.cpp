@@ -9,7 +9,20 @@
 #include <QFileInfo>
 #include <QQmlEngine>
 
+#include <sys/stat.h>
+
 namespace Util {
+
+namespace {
+
+// A hard link is passed over as a symbolic one is: the set would also stand under another name.
+bool hasOneName(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && status.st_nlink == 1;
+}
+
+} // namespace
 
 QmlPath::QmlPath(QObject *parent)
     : QObject(parent)
@@ -86,8 +99,11 @@ QList<QUrl> QmlPath::fileUrls(const QUrl &folderUrl, const QString &namePattern)
     QStringList paths;
     QDirIterator files(folderUrl.toLocalFile(), { namePattern }, QDir::Files | QDir::NoSymLinks,
         QDirIterator::Subdirectories);
-    while (files.hasNext())
-        paths << files.next();
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (hasOneName(path))
+            paths << path;
+    }
     paths.sort();
     QList<QUrl> urls;
     for (const QString &path : qAsConst(paths))

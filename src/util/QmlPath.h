@@ -29,7 +29,7 @@ public:
     Q_INVOKABLE bool removeFile(const QUrl &url) const;
     // The files below the folder, its sub-folders included, whose names match the pattern (such
     // as "*.duvorar"), sorted by their path; a stick holds the sets of each unit in a folder of
-    // its own. A symbolic link, to a file or a folder, is passed over. Empty for a folder that is
+    // its own. A link, symbolic to a file or a folder, or hard, is passed over. Empty for a folder that is
     // missing or not local.
     Q_INVOKABLE QList<QUrl> fileUrls(const QUrl &folderUrl, const QString &namePattern) const;
 };

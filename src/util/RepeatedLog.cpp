@@ -19,8 +19,10 @@ QString durationText(std::chrono::seconds duration)
 
 } // namespace
 
-RepeatedLog::RepeatedLog(const QLoggingCategory &category, std::chrono::seconds reminderInterval)
+RepeatedLog::RepeatedLog(const QLoggingCategory &category, std::chrono::seconds quietInterval,
+    std::chrono::seconds reminderInterval)
     : m_category(category)
+    , m_quietInterval(quietInterval)
     , m_reminderInterval(reminderInterval)
 {
 }
@@ -33,6 +35,13 @@ bool RepeatedLog::repeat(QtMsgType type, const QString &line)
 bool RepeatedLog::repeat(QtMsgType type, const QString &kind, const QString &line)
 {
     const Clock::TimePoint now = Clock::now();
+    if (m_endingSince && now - *m_endingSince >= m_quietInterval) {
+        // Over long ago, though no success came to say so since: written before the new one starts.
+        endAtOnce(m_endType, endLine(m_endLine));
+    } else if (m_endingSince) {
+        m_endingSince.reset();
+        ++m_returns;
+    }
     if (!m_kinds.contains(kind) && m_kinds.size() < maxKinds) {
         m_kinds.insert(kind);
         write(type, line);
@@ -51,12 +60,33 @@ bool RepeatedLog::repeat(QtMsgType type, const QString &kind, const QString &lin
 
 bool RepeatedLog::end(QtMsgType type, const QString &line)
 {
+    if (m_quietInterval == std::chrono::seconds::zero() || !m_reachedLog)
+        return endAtOnce(type, line);
+    const Clock::TimePoint now = Clock::now();
+    if (!m_endingSince)
+        m_endingSince = now;
+    m_endType = type;
+    m_endLine = line;
+    if (now - *m_endingSince < m_quietInterval)
+        return false;
+    return endAtOnce(type, endLine(line));
+}
+
+QString RepeatedLog::endLine(const QString &line) const
+{
+    return m_returns > 0 ? QStringLiteral("%1 (%2)").arg(line, returnsText()) : line;
+}
+
+bool RepeatedLog::endAtOnce(QtMsgType type, const QString &line)
+{
     const bool reachedLog = m_reachedLog;
     if (reachedLog)
         write(type, line);
     m_kinds.clear();
     m_unwritten = 0;
     m_reachedLog = false;
+    m_endingSince.reset();
+    m_returns = 0;
     return reachedLog;
 }
 
@@ -65,6 +95,10 @@ void RepeatedLog::write(QtMsgType type, const QString &line)
     if (!m_category.isEnabled(type))
         return;
     m_reachedLog = true;
+    if (m_writer) {
+        m_writer(type, line);
+        return;
+    }
     const QMessageLogger logger(nullptr, 0, nullptr, m_category.categoryName());
     switch (type) {
     case QtDebugMsg:
@@ -86,10 +120,15 @@ void RepeatedLog::write(QtMsgType type, const QString &line)
 // This try and the ones since the last line written.
 QString RepeatedLog::reminder(const QString &line, Clock::TimePoint now) const
 {
-    return QStringLiteral("%1 (still failing: %2 tries in %3)")
-        .arg(line)
-        .arg(m_unwritten + 1)
-        .arg(durationText(std::chrono::duration_cast<std::chrono::seconds>(now - m_lastWritten)));
+    const QString count = QStringLiteral("still failing: %1 tries in %2")
+                              .arg(m_unwritten + 1)
+                              .arg(durationText(std::chrono::duration_cast<std::chrono::seconds>(now - m_lastWritten)));
+    return QStringLiteral("%1 (%2)").arg(line, m_returns > 0 ? count + QStringLiteral(", ") + returnsText() : count);
+}
+
+QString RepeatedLog::returnsText() const
+{
+    return QStringLiteral("back %1 times within %2 of working again").arg(m_returns).arg(durationText(m_quietInterval));
 }
 
 } // namespace Util

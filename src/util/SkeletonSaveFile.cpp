@@ -6,11 +6,31 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace Util {
+
+namespace {
+
+// Gives the file the name only when no entry has it, a link leading nowhere included. A file
+// system without the exclusive rename takes a hard link instead, which fails alike.
+bool renameExclusively(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
+} // namespace
 
 SkeletonSaveFile::SkeletonSaveFile(const QString &targetPath, const QString &skeletonPath)
     : m_targetPath(targetPath)
@@ -46,7 +66,7 @@ bool SkeletonSaveFile::replace() const
 
 bool SkeletonSaveFile::copyBeside(bool overwrite) const
 {
-    if (!m_valid || (!overwrite && QFileInfo::exists(m_targetPath)))
+    if (!m_valid || (!overwrite && isNameTaken()))
         return false;
     QFile source(m_filePath);
     if (!source.open(QIODevice::ReadOnly))
@@ -70,13 +90,29 @@ bool SkeletonSaveFile::copyBeside(bool overwrite) const
     const QString partialPath = partial.fileName();
     partial.close();
     partial.setAutoRemove(false);
-    // std::rename replaces an existing file in one step; QFile::rename never replaces one.
-    const bool renamed = overwrite
-        ? std::rename(QFile::encodeName(partialPath).constData(), QFile::encodeName(m_targetPath).constData()) == 0
-        : QFile::rename(partialPath, m_targetPath);
+    // Both replace a name, never what a link of that name points to. QFile::rename is not used: it
+    // falls back to copying into the target when the rename fails, and that follows a link.
+    const QByteArray from = QFile::encodeName(partialPath);
+    const QByteArray to = QFile::encodeName(m_targetPath);
+    const bool renamed = overwrite ? std::rename(from.constData(), to.constData()) == 0 : renameExclusively(from, to);
+    if (!renamed && errno == EEXIST)
+        isNameTaken();
     if (!renamed)
         QFile::remove(partialPath);
     return renamed;
+}
+
+bool SkeletonSaveFile::isNameTaken() const
+{
+    const QFileInfo target(m_targetPath);
+    if (target.isSymLink())
+        qCWarning(logCategoryUtilSkeletonSaveFile)
+            << m_targetPath << "is a symbolic link: nothing is written through it";
+    else if (target.exists())
+        qCWarning(logCategoryUtilSkeletonSaveFile) << m_targetPath << "exists already and is kept";
+    else
+        return false;
+    return true;
 }
 
 } // namespace Util

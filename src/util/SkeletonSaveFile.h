@@ -20,8 +20,8 @@ public:
     bool isValid() const { return m_valid; }
     QString filePath() const { return m_filePath; }
 
-    // Puts the filled copy at the target path; an existing target is left unchanged and makes
-    // the copy fail. The file is written under a temporary name beside the target and renamed,
+    // Puts the filled copy at the target path; an existing target, a link of its name included, is
+    // left unchanged and makes the copy fail. The file is written under a temporary name beside the target and renamed,
     // so the target never exists half-written.
     bool copy() const;
     // The same, but an existing target is replaced in one rename; a failure keeps it.
@@ -29,6 +29,8 @@ public:
 
 private:
     bool copyBeside(bool overwrite) const;
+    // Whether an entry, a link included, has the target's name; logs which.
+    bool isNameTaken() const;
 
     QString m_targetPath;
     QTemporaryDir m_dir;

@@ -366,8 +366,11 @@ private slots:
         // The one set listed, its preview, then loading it: the next pass runs on the set.
         QVERIFY(m_keys->press(PanelKeys::Ok) && answerYes());
 
-        // The set's language framed: OK keeps it.
-        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Ok));
+        // The page says why the wizard is back; OK closes that, then the set's language framed:
+        // OK keeps it.
+        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")));
+        QVERIFY(QTest::qWaitFor([this] { return m_program->log().contains(QStringLiteral("Notice: ")); }, pageMs));
+        QVERIFY(m_keys->press(PanelKeys::Ok) && m_keys->press(PanelKeys::Ok));
         QVERIFY(waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupDateTime")));
         QVERIFY(stepOnTo(QStringLiteral("StartupFans")) && stepOnTo(QStringLiteral("StartupFanScan")));
         QVERIFY(stepOnTo(QStringLiteral("StartupDone")) && stepOnTo(QStringLiteral("MenuHome")));

@@ -14,6 +14,7 @@
 #include "support/SimulatedEcFan.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
+#include "util/RepeatedLog.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -33,6 +34,7 @@ constexpr quint16 speedSetpoint = 0xD001;
 constexpr double fullSpeed = 64000.0;
 // How long a step of the program may take on a loaded machine; the waits end as soon as it is done.
 constexpr int stepMs = 30000;
+constexpr int quietMs = int(std::chrono::milliseconds(Util::RepeatedLog::defaultQuietInterval).count());
 // The bound of one change's way to the last fan that the check waits for; the figures it prints
 // are the measure.
 constexpr int changeMs = 10000;
@@ -341,7 +343,9 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(fanEventsFrom(eventsBefore) == stopped,
             qPrintable(fanEventsFrom(eventsBefore).join(QStringLiteral(", "))), stepMs);
         // Both end lines read, so that none of them counts in a later test's lines.
-        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("( 3 ) process: fan answers again")), 1, stepMs);
+        // The fan's end line waits until it has answered for the quiet interval.
+        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("( 3 ) process: fan answers again")), 1,
+            stepMs + quietMs);
         QTRY_COMPARE_WITH_TIMEOUT(
             logSince(logBefore).filter(QStringLiteral("EcFanErrorOperation")).filter(QStringLiteral(" stopped")).size(),
             1, stepMs);

@@ -418,22 +418,26 @@ void TstEditors::refusedAddressIsNotStored()
     QCOMPARE(versions(*ip4, ParamClass::Ip4Address, "string"), before);
 }
 
-// The fan count that the wizard refuses is refused in the service menu with the wizard's message;
-// the count stays.
+// The fan count that the wizard refuses is not offered in the service menu: the range starts at
+// one fan and the encoder stops there. A count of no fans stored before shows as it is, and the
+// first step takes one fan.
 void TstEditors::noFansRefusedAsInTheWizard()
 {
     const auto fans = root()->getNode(Paths::heatExchangerFans());
     const auto count = fans->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount);
     QCOMPARE(count->setContent(2), Data::Tree::DataPointError::None);
-    const QVariantList before = versions(*fans, ParamClass::FanCount, "int64");
     openEditor(count);
+    QCOMPARE(editor()->property("minValue").toInt(), 1);
     m_ui->turnEncoder(-2);
-    QCOMPARE(edited().toLongLong(), 0);
-    checkRefused(m_ui->server()->systemStartup()->fanCountRefusal());
+    QCOMPARE(edited().toLongLong(), 1);
+    m_ui->pressPanelKeys(UiRig::Escape);
     QCOMPARE(count->content(), std::optional<long long>(2));
-    QCOMPARE(versions(*fans, ParamClass::FanCount, "int64"), before);
-    // One fan is taken.
+
+    QCOMPARE(count->setContent(0), Data::Tree::DataPointError::None);
+    openEditor(count);
+    QCOMPARE(edited().toLongLong(), 0);
     m_ui->turnEncoder(1);
+    QCOMPARE(edited().toLongLong(), 1);
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(editor()->property("menuPosition").isValid());
     QCOMPARE(count->content(), std::optional<long long>(1));

@@ -28,6 +28,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -436,7 +437,10 @@ void TstHomeScreen::altMenuSwitchesExpertMode()
     QVERIFY(expertMode->active());
     QVERIFY(dialog->property("visible").toBool());
     const QString remaining = dialog->property("text").toString();
-    QVERIFY2(remaining.startsWith(QLatin1String("Expert mode remaining time: 1")) && remaining.endsWith(" min"),
+    // Minutes and seconds, each with its unit.
+    QVERIFY2(QRegularExpression(QStringLiteral("\\AExpert mode remaining time: 1\\d min [0-5]\\d s\\z"))
+                 .match(remaining)
+                 .hasMatch(),
         qPrintable(remaining));
     QCOMPARE(dialog->property("buttons").toStringList().constFirst(), QStringLiteral("Switch off"));
     // Switched on, the dialog frames "Close": a second OK closes it and keeps the mode.

@@ -6,9 +6,10 @@ controller on a socat pseudo-terminal pair, pymodbus as the building-management 
 127.0.0.1). The unit is commissioned over Modbus TCP with two fans, which never answer. On the home
 screen the messages window comes by itself; stepped with the panel's Right key, its fan warning
 names both fans ("Fan failure: Fan 1, Fan 2"). Then the service engineer opens Service › Heat
-exchanger configuration › Fan configuration with the panel's keys, turns the fan count to 0 with
-the encoder and presses OK: the editor refuses it with the commissioning wizard's message ("The fan
-drive needs at least one fan."), and the fan count (holding register 276) still reads 2.
+exchanger configuration › Fan configuration with the panel's keys and turns the fan count down
+past 0 with the encoder: the editor, which offers no count the commissioning wizard refuses, stops
+at 1 without the wizard's message ("The fan drive needs at least one fan."), and after OK the fan
+count (holding register 276) reads 1.
 
 Usage: tst_pymodbuspanelfans.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus or socat, or while another program holds the port.
@@ -25,7 +26,7 @@ import tst_pymodbusmotormanagement as bench  # noqa: E402
 import tst_pymodbussteadyinputs as steady  # noqa: E402
 
 FANS = 2
-FAN_WARNING = 'Fan failure: Fan 1, Fan 2'
+FAN_FAILURE = 'Fan failure: Fan 1, Fan 2'
 REFUSAL = 'Refused: The fan drive needs at least one fan.'
 FAN_COUNT_EDITOR = 'Editor NumberEditor.qml for Number of fans'
 # A silent fan is given up after its connection attempts; a loaded machine takes longer.
@@ -61,9 +62,9 @@ def warning_names_the_fans(panel, failures):
 
     if not wait_logged(panel, 'Message ', SILENT_FAN_SECONDS):
         controller.check(False, 'no messages window on the home screen (page %s)' % panel.page(), failures)
-    elif not wait_logged(panel, FAN_WARNING, SILENT_FAN_SECONDS, step):
+    elif not wait_logged(panel, FAN_FAILURE, SILENT_FAN_SECONDS, step):
         shown = [line for line in panel.log().splitlines() if 'Message ' in line]
-        controller.check(False, 'the messages window never shows "%s": %s' % (FAN_WARNING, shown[-6:]), failures)
+        controller.check(False, 'the messages window never shows "%s": %s' % (FAN_FAILURE, shown[-6:]), failures)
 
 
 def open_fan_count(panel):
@@ -85,7 +86,7 @@ def open_fan_count(panel):
     return False
 
 
-def no_fans_refused(client, panel, failures):
+def no_fans_offered(client, panel, failures):
     if not (panel.home() and panel.open_main_menu() and panel.open_levels(*LEVELS)):
         controller.check(False, 'the panel does not reach the fans configuration (level %s, page %s)'
                          % (panel.level(), panel.page()), failures)
@@ -94,13 +95,15 @@ def no_fans_refused(client, panel, failures):
         controller.check(False, 'no editor of the fan count on level %s' % panel.level(), failures)
         return
     size = len(panel.log())
-    if not (panel.turn(-FANS) and panel.press(panel_menu.OK)):
+    if not (panel.turn(-(FANS + 1)) and panel.press(panel_menu.OK)):
         controller.check(False, 'the panel takes no keys in the editor', failures)
         return
-    controller.check(wait_logged(panel, REFUSAL, panel_menu.PAGE_SECONDS) and REFUSAL in panel.log()[size:],
-                     'no "%s" after 0 fans and OK' % REFUSAL, failures)
+    deadline = time.monotonic() + panel_menu.PAGE_SECONDS
+    while fan_count(client, failures) != 1 and time.monotonic() < deadline:
+        time.sleep(0.2)
     count = fan_count(client, failures)
-    controller.check(count == FANS, 'the fan count reads %s after the refusal, not %d' % (count, FANS), failures)
+    controller.check(count == 1, 'the fan count reads %s after turning past 0 and OK, not 1' % count, failures)
+    controller.check(REFUSAL not in panel.log()[size:], 'the editor offered 0 fans and refused them', failures)
 
 
 def silent_fans(client, panel, failures):
@@ -108,9 +111,9 @@ def silent_fans(client, panel, failures):
     if failures:
         return
     warning_names_the_fans(panel, failures)
-    no_fans_refused(client, panel, failures)
+    no_fans_offered(client, panel, failures)
     if not failures:
-        print('the fan warning names both silent fans; 0 fans are refused in the service menu')
+        print('the fan failure names both silent fans; the service menu offers no fan count below 1')
 
 
 def main(program, defaults):

@@ -18,7 +18,8 @@ panel saves its set in the unit's folder; the sets below are made from that one 
   (an unmount after an I/O error, an operator's umount), Save writes nothing into the bare mount
   point nor into the unit's folder, and the page says that the stick is not available.
 - The stick's unit folder a link to a folder of the unit: Save says "Could not save parameter set!"
-  and writes nothing there. A set on the stick that is a link to a set of the unit is not offered;
+  and writes nothing there. Links in a real unit folder named like the sets of the next two minutes,
+  pointing off the stick: Save names a set of another name, and nothing is written where they point. A set on the stick that is a link to a set of the unit is not offered;
   a link put in place of the listed set before it is chosen is not read ("Could not read parameter
   set"), and nothing is loaded.
 - A set previewed on the stick and then replaced there by another device's set with another set
@@ -439,6 +440,35 @@ def save_to_linked_folder(panel, root, device_folder, failures):
     panel.press(panel_menu.OK)
 
 
+def save_beside_linked_names(panel, root, device_folder, failures):
+    """In the stick's unit folder, links named like the sets of the next two minutes, pointing off
+    the stick: the set is saved under a name that no link has, and nothing is written where they
+    point."""
+    outside = os.path.join(root, 'outside')
+    put_on_stick(root, None, None)
+    folder = os.path.join(root, STICK, device_folder)
+    os.makedirs(folder)
+    now = time.time()
+    for second in range(-1, 120):
+        name = time.strftime('%Y-%m-%d_%H-%M-%S', time.localtime(now + second)) + SUFFIX
+        os.symlink(os.path.join(outside, name), os.path.join(folder, name))
+    since = len(panel.log())
+    if not run_steps(panel, 'save beside linked names', [
+            ('page', lambda: open_page(panel, ['ParamSetSave'], 'ParamSetSaveExternal')),
+            ('question', lambda: shows(panel, since, 'question: Save the current parameter set?')),
+            ('saved', lambda: panel.answer_yes()
+             and shows(panel, since, 'message: Parameter set successfully saved as'))], failures):
+        return
+    written = os.listdir(outside)
+    saved = [entry for entry in os.listdir(folder) if not os.path.islink(os.path.join(folder, entry))]
+    kept = not written and len(saved) == 1 and os.path.isfile(os.path.join(folder, saved[0]))
+    controller.check(kept, 'a save beside linked names wrote %s outside, %s on the stick' % (written, saved),
+                     failures)
+    if kept:
+        print('the save beside linked names wrote %s on the stick and nothing through a link' % saved[0])
+    panel.press(panel_menu.OK)
+
+
 def load_linked_set(panel, root, saved, failures):
     """Beside a set, a link to a set of the unit that would be listed first: the set alone is
     offered, and once it is swapped for a link too, choosing it reads nothing."""
@@ -532,6 +562,7 @@ def run_cases(client, panel, root, failures):
         return
     if device_folder:
         save_to_linked_folder(panel, root, device_folder, failures)
+        save_beside_linked_names(panel, root, device_folder, failures)
     load_linked_set(panel, root, saved, failures)
     load_swapped_set(client, panel, root, saved, failures)
 

@@ -199,8 +199,10 @@ def save_and_load_set(client, panel, root, failures):
 
 
 def walk_fan_pages(panel):
-    """The wizard after a load: language, agreement, date and time, fans, fan scan, done."""
-    if not (panel.wait_page('StartupLanguage') and panel.press(panel_menu.OK)):
+    """The wizard after a load: language, whose notice of the load OK closes first, agreement,
+    date and time, fans, fan scan, done."""
+    if not (panel.wait_page('StartupLanguage') and panel._logged_since(0, ('Notice: ',))
+            and panel.press(panel_menu.OK) and panel.press(panel_menu.OK)):
         return False
     for page in ('StartupAgreement', 'StartupDateTime', 'StartupFans', 'StartupFanScan', 'StartupDone', 'MenuHome'):
         if not step_on_to(panel, page):

@@ -6,10 +6,10 @@ unit without board EEPROM: address 1, before commissioning) on a pseudo-terminal
 this script writes as a master on a noisy bus. First, as a building-management system on a clean
 bus, it sends 200 valid requests, writes and reads of ManualFanCv (holding 4099, 16-bit format):
 each is answered, and at the default logging none adds a line to the log. Then 1000 malformed
-frames (half with a wrong CRC, half one byte short) give one warning line about malformed frames in
-the log, not one per frame, and a valid request after them is still answered. Once the minute of
-the summary has passed, the next malformed frame brings one line counting the warnings suppressed
-meanwhile.
+frames (half with a wrong CRC, half one byte short) give one warning line for each kind of fault in
+the log, not one per frame, and a valid request after them is still answered. Once no malformed
+frame has come for a minute, one line says that the warnings have stopped; the next malformed frame
+is a new fault, written as it comes, with no count of earlier ones.
 
 Usage: tst_rtunoise.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus (the Modbus TCP side of the start) or while another
@@ -19,7 +19,6 @@ program holds the port.
 import array
 import fcntl
 import os
-import re
 import select
 import sys
 import termios
@@ -36,11 +35,11 @@ DATA_FORMAT, FORMAT_16_BIT = 2, 1
 MANUAL_FAN_CV = 4099
 # The library's warnings about a frame it cannot use.
 MALFORMED = ('Discarding request with wrong CRC', 'ADU does not match expected size', 'Incomplete ADU')
-SUMMARY = re.compile(r'(\d+) further warnings about Modbus traffic were suppressed')
+STOPPED = 'No more warnings about Modbus traffic'
 # More than the 3.5 character times that end an RTU frame at 9600 Bd (4 ms).
 FRAME_GAP_S = 0.01
-# The summary's minute, and time for the controller on a loaded machine.
-SUMMARY_DEADLINE_S = 150
+# The quiet minute, and time for the controller on a loaded machine.
+STOPPED_DEADLINE_S = 150
 
 LINE = {}
 
@@ -168,23 +167,25 @@ def run_noise(client, root, failures):
     controller.check(len(reply) == 9 and reply[:3] == bytes([SLAVE, 0x03, 4]) and crc16(reply[:-2]) == reply[-2:],
                      'the request after the noise is answered with %s' % reply.hex(), failures)
     lines = malformed_lines(log_text(root))
-    controller.check(len(lines) == 1, '%d frames gave %d warning lines:\n%s'
+    kinds = [warning for warning in MALFORMED if any(warning in line for line in lines)]
+    controller.check(lines and len(lines) == len(kinds), '%d frames gave %d warning lines:\n%s'
                      % (NOISE_FRAMES, len(lines), '\n'.join(lines[:5])), failures)
 
-    # One malformed frame a second until the minute has passed: that one brings the summary.
-    deadline = time.monotonic() + SUMMARY_DEADLINE_S
-    summary = None
-    while summary is None and time.monotonic() < deadline:
-        send(noise(0))
-        summary = SUMMARY.search(log_text(root))
+    # Quiet for the minute: one line ends the warnings.
+    deadline = time.monotonic() + STOPPED_DEADLINE_S
+    while STOPPED not in log_text(root) and time.monotonic() < deadline:
         time.sleep(1)
-    controller.check(summary is not None and int(summary.group(1)) > 0,
-                     'no summary of the suppressed warnings within %d s' % SUMMARY_DEADLINE_S, failures)
-    lines = malformed_lines(log_text(root))
-    controller.check(len(lines) == 2, 'after the summary %d warning lines:\n%s' % (len(lines), '\n'.join(lines[:5])),
-                     failures)
-    if summary:
-        print('%d malformed frames: %s' % (NOISE_FRAMES, summary.group(0)))
+    controller.check(STOPPED in log_text(root), 'no end of the warnings within %d s' % STOPPED_DEADLINE_S, failures)
+
+    # A malformed frame afterwards is a new fault: its line comes at once, without a count.
+    send(noise(0))
+    deadline = time.monotonic() + 30
+    while len(malformed_lines(log_text(root))) == len(lines) and time.monotonic() < deadline:
+        time.sleep(0.2)
+    after = malformed_lines(log_text(root))[len(lines):]
+    controller.check(len(after) == 1 and 'still failing' not in after[0],
+                     'after the end %d warning lines:\n%s' % (len(after), '\n'.join(after[:5])), failures)
+    print('%d malformed frames: %d lines, then one for the next fault' % (NOISE_FRAMES, len(lines)))
 
 
 def main(program, defaults):

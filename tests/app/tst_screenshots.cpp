@@ -9,15 +9,22 @@
 #include "data/SqliteConnection.h"
 #include "data/enum/BypassFanMode.h"
 #include "data/enum/DeviceType.h"
+#include "data/enum/EcFanErrorState.h"
+#include "data/enum/ExtDeviceMonitorDeviceType.h"
 #include "data/enum/FanCombination.h"
+#include "data/enum/FanDriveType.h"
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/ParamSetMetadata.h"
 #include "data/enum/ParamSetPurpose.h"
 #include "data/enum/PasswordProtectionSecurityLevel.h"
+#include "data/enum/StartupPostProcess.h"
 #include "data/enum/SystemVariant.h"
 #include "data/enum/TwinPumpConnectionType.h"
 #include "data/evt/EventManager.h"
+#include "data/evt/ExtDeviceMonitorEvent.h"
 #include "data/evt/LocalAnalogInputEvent.h"
+#include "data/evt/menutexts/TextsEnumType.h"
+#include "data/tree/EnumType.h"
 #include "data/tree/Paths.h"
 #include "data/tree/dao/ParamSetDao.h"
 #include "data/tree/node/Node.h"
@@ -26,6 +33,7 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/point/DataPoint.h"
 #include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "dbus/Systemd.h"
 #include "env/dev/Clock.h"
 #include "heatx/monitor/HydroPadServiceMonitor.h"
@@ -52,6 +60,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -104,6 +113,8 @@ private slots:
     void menuPages();
     void wizardPages_data() { addLanguages(); }
     void wizardPages();
+    void wizardAfterLoad_data() { addLanguages(); }
+    void wizardAfterLoad();
     void padPages_data() { addLanguages(); }
     void padPages();
     void homeWithoutPages_data() { addLanguages(); }
@@ -135,6 +146,8 @@ private:
     // Whether an opaque rectangle stacked above the item hides part of it (a dialog, a menu).
     static bool covered(const QQuickItem *item);
     static bool coveredWithin(const QQuickItem *item, const QRectF &box);
+    // Whether the part of a text seen in its box starts and ends between its lines.
+    static bool cutBetweenLines(const QQuickItem *text, const QRectF &drawn, const QRectF &seen);
     static bool givesWayToItsValue(const QQuickItem *text);
     // The rows of a page still read apart where their names gave way to their values. A name cut
     // at its end keeps its first word whole, and the word in which it parts from another row's
@@ -165,6 +178,11 @@ private:
     void leave() { m_ui->submitEvent(QStringLiteral("showInfo"), QVariantMap()); }
     QObject *flow() const { return m_ui->currentPage()->property("flow").value<QObject *>(); }
     void shootHomeScreen();
+    void shootFanFailure();
+    void shootExtDeviceMonitor();
+    // Fans 1 to `failed` in failure, then the count lowered to `fitted`; the fan failure message as
+    // the window shows it.
+    QString showFanFailure(int failed, int fitted);
     void shootCarousel(const QString &prefix);
     void shootMenuLists();
     void shootInstancePages();
@@ -456,9 +474,14 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
         fail(page, QStringLiteral("cut"), content);
     if (contentWidth > text->width() + 0.5)
         fail(page, QStringLiteral("%1 px wide in %2 px").arg(contentWidth).arg(text->width()), content);
-    if (!shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
+    // A paged text is read a box at a time: the box may cut it, but only between its lines.
+    const bool paged = text->property("paged").toBool();
+    const QRectF seen = paged ? drawn & shown : drawn;
+    if (paged && !cutBetweenLines(text, drawn, seen))
+        fail(page, QStringLiteral("paged inside a line"), content);
+    if (!shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(seen))
         fail(page, QStringLiteral("cut by its frame"), content);
-    if (!QRectF(QPointF(), m_ui->window()->size()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
+    if (!QRectF(QPointF(), m_ui->window()->size()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(seen))
         fail(page,
             QStringLiteral("outside the window at %1,%2 %3 x %4")
                 .arg(drawn.x())
@@ -474,6 +497,20 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
             break;
         }
     }
+}
+
+bool TstScreenshots::cutBetweenLines(const QQuickItem *text, const QRectF &drawn, const QRectF &seen)
+{
+    const int lines = text->property("lineCount").toInt();
+    if (lines <= 0 || seen.isEmpty())
+        return false;
+    const qreal line = text->property("contentHeight").toReal() / lines;
+    const qreal firstLine = drawn.top() + (text->height() - text->property("contentHeight").toReal()) / 2;
+    const auto onLine = [line, firstLine](qreal y) {
+        const qreal offset = std::fmod(y - firstLine, line);
+        return y <= firstLine + 0.5 || offset < 0.5 || offset > line - 0.5;
+    };
+    return onLine(seen.top()) && (onLine(seen.bottom()) || seen.bottom() >= firstLine + lines * line - 0.5);
 }
 
 bool TstScreenshots::coveredWithin(const QQuickItem *item, const QRectF &box)
@@ -543,24 +580,50 @@ void TstScreenshots::checkWordsWhole(const QImage &picture, const QQuickItem *te
 void TstScreenshots::checkMenuLabels()
 {
     const Menu::Texts::TextsDataPoint texts;
-    const QString device = m_ui->storageModel()->getMenuLabel(L::StatusExtDeviceMonitor);
+    // The external device's rows name it, by its kind where one is set.
+    const auto kind = m_ui->server()
+                          ->dataStore()
+                          ->rootNode()
+                          ->getNode(Paths::featuresExtDeviceMonitor())
+                          ->dataPoint<Data::Tree::EnumParam>(ParamClass::ExtDeviceMonitorDeviceType)
+                          ->content()
+                          .value_or(int(Data::Enum::ExtDeviceMonitorDeviceType::GenericDevice));
+    const QString device = kind == int(Data::Enum::ExtDeviceMonitorDeviceType::GenericDevice)
+        ? m_ui->storageModel()->getMenuLabel(L::StatusExtDeviceMonitor)
+        : Menu::Texts::TextsEnumType().getText(Data::Tree::EnumType::ExtDeviceMonitorDeviceType, kind);
     // Each label with the class of a state and of a setting that bear it.
     QHash<QString, QString> states;
     QHash<QString, QString> settings;
     for (const auto &[level, pages] : m_ui->storageModel()->storage()->levelMap()) {
         for (const auto &[subidx, page] : pages) {
+            // On one page a sub-menu is told from every row by its label, not only by its ">".
+            QHash<QString, QString> subMenus;
+            QHash<QString, QString> rows;
             for (int row = 0; row < page->size(); ++row) {
                 const auto element = page->elementAt(row);
+                if (element && element->isMenuLevel())
+                    subMenus.insert(m_ui->storageModel()->getMenuLabel(*element->menuLevel()),
+                        QString::number(int(*element->menuLevel())));
                 const auto point = element && element->isDataPoint() ? element->dataPoint() : nullptr;
                 if (!point)
                     continue;
                 const QString label = texts.getLabel(*point);
+                rows.insert(label, point->name());
                 (element->isParam() ? settings : states).insert(label, point->name());
                 const auto node = point->node().lock();
                 if (node && node->nodeClassId() == Data::Tree::NodeClass::ExtDeviceMonitor
+                    && point->paramClassId() != ParamClass::ExtDeviceMonitorDeviceType
                     && !label.contains(device, Qt::CaseInsensitive))
                     fail(QStringLiteral("menu"), QStringLiteral("%1 does not name \"%2\"").arg(point->name(), device),
                         label);
+            }
+            for (auto subMenu = subMenus.cbegin(); subMenu != subMenus.cend(); ++subMenu) {
+                if (rows.contains(subMenu.key()))
+                    fail(QStringLiteral("menu"),
+                        QStringLiteral("level %1: sub-menu %2 and row %3 read")
+                            .arg(int(level))
+                            .arg(subMenu.value(), rows.value(subMenu.key())),
+                        subMenu.key());
             }
         }
     }
@@ -615,7 +678,9 @@ void TstScreenshots::menuPages()
     shootSystemPages();
     shootLongRowPages();
     shootSettingsPages();
+    shootExtDeviceMonitor();
     shootPasswordDialogs();
+    shootFanFailure();
     reportFaults();
 }
 
@@ -650,6 +715,102 @@ void TstScreenshots::shootHomeScreen()
     shoot(QStringLiteral("shutdown-question-no-service"));
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!m_ui->currentPage()->property("dialogOpen").toBool());
+}
+
+// Every row of the external device's monitor and its status, for a generic device and for a THD
+// filter: each names the device by its kind where one is set.
+void TstScreenshots::shootExtDeviceMonitor()
+{
+    const auto kind = m_ui->server()
+                          ->dataStore()
+                          ->rootNode()
+                          ->getNode(Paths::featuresExtDeviceMonitor())
+                          ->dataPoint<Data::Tree::EnumParam>(ParamClass::ExtDeviceMonitorDeviceType);
+    using Kind = Data::Enum::ExtDeviceMonitorDeviceType;
+    for (const auto &[name, id] : { std::pair { "generic", Kind::GenericDevice }, { "thd-filter", Kind::ThdFilter } }) {
+        QCOMPARE(kind->setContent(int(id)), Data::Tree::DataPointError::None);
+        checkMenuLabels();
+        // Each page's rows all in view at once.
+        const QString prefix = QStringLiteral("ext-device-%1").arg(QLatin1String(name));
+        const QList<std::pair<QString, QList<L>>> pages {
+            { prefix, { L::Service, L::ServiceFunctions, L::ExtDeviceMonitor } },
+            { prefix + QStringLiteral("-indications"),
+                { L::Service, L::ServiceFunctions, L::ExtDeviceMonitor, L::ExtDeviceMonitorIndicationsSignals } },
+            { prefix + QStringLiteral("-status"), { L::Status, L::StatusExtDeviceMonitor } },
+        };
+        for (const auto &[page, path] : pages) {
+            openLevels(path);
+            QVERIFY2(m_ui->rowTexts().size() <= 7, qPrintable(page));
+            shoot(page);
+            leave();
+        }
+    }
+}
+
+// The fan failure with 3 of 3 fans fitted after a larger count whose fans failed as well: only the
+// fitted fans are named. With 24 failed fans the details are longer than the window: Down pages
+// through them. No fan drive of its own overwrites the fans' error states here.
+void TstScreenshots::shootFanFailure()
+{
+    const auto root = m_ui->server()->dataStore()->rootNode();
+    QCOMPARE(root->getNode(Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)
+                 ->setContent(int(Data::Enum::FanDriveType::AnalogFanDrive)),
+        Data::Tree::DataPointError::None);
+    QStringList fans;
+    for (int fan = 1; fan <= 3; ++fan)
+        fans << QCoreApplication::translate("TextsMenuLevel", "Fan #%1").arg(fan);
+    const QString failure = QCoreApplication::translate("Menu::Models::SystemMessagesModel", "OneFanVitalAlarmActive",
+        "SystemMessagesModel");
+    QCOMPARE(showFanFailure(14, 3), failure + QStringLiteral(": ") + fans.join(QStringLiteral(", ")));
+    shoot(QStringLiteral("messages-fan-failure"));
+    QVERIFY(showFanFailure(Paths::fanCount, Paths::fanCount)
+                .endsWith(QCoreApplication::translate("TextsMenuLevel", "Fan #%1").arg(Paths::fanCount)));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    shoot(QStringLiteral("messages-fan-failure-details"));
+    auto *details = m_ui->currentPage()
+                        ->property("messages")
+                        .value<QObject *>()
+                        ->property("list")
+                        .value<QObject *>()
+                        ->property("currentItem")
+                        .value<QObject *>()
+                        ->findChild<QObject *>(QStringLiteral("detailView"));
+    QVERIFY(details);
+    for (int page = 2; details->property("contentY").toReal() + details->property("height").toReal()
+         < details->property("contentHeight").toReal();
+         ++page) {
+        QVERIFY(page < 10);
+        m_ui->pressPanelKeys(UiRig::Down);
+        shoot(QStringLiteral("messages-fan-failure-details-%1").arg(page));
+    }
+    m_ui->pressPanelKeys(UiRig::Escape);
+}
+
+QString TstScreenshots::showFanFailure(int failed, int fitted)
+{
+    const auto root = m_ui->server()->dataStore()->rootNode();
+    const auto count
+        = root->getNode(Paths::heatExchangerFans())->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount);
+    count->setContent(failed);
+    for (int fan = 0; fan < failed; ++fan)
+        root->getNode(Paths::envActuatorsEcFan(fan))
+            ->dataPoint<Data::Tree::EnumProcessData>(ParamClass::EcFanErrorState)
+            ->setContent(int(Data::Enum::EcFanErrorState::ConnectionError));
+    count->setContent(fitted);
+    root->getNode(Paths::motorManagementFeaturesDiagnosis())
+        ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::OneFanVitalAlarmActive)
+        ->setContent(true);
+    m_ui->showHome();
+    QObject *messages = m_ui->currentPage()->property("messages").value<QObject *>();
+    if (!messages->property("visible").toBool())
+        QMetaObject::invokeMethod(messages, "open");
+    const QString failure = QCoreApplication::translate("Menu::Models::SystemMessagesModel", "OneFanVitalAlarmActive",
+        "SystemMessagesModel");
+    while (!messages->property("messageText").toString().startsWith(failure)
+        && !messages->property("onFinalPage").toBool())
+        m_ui->pressPanelKeys(UiRig::Right);
+    return messages->property("messageText").toString();
 }
 
 // Each visible page of the home carousel, stepped with Right.
@@ -811,10 +972,12 @@ void TstScreenshots::shootInstancePages()
     m_ui->pressPanelKeys(UiRig::Down);
     m_ui->pressPanelKeys(UiRig::Ok);
     shootWholeList(QStringLiteral("fan-page"));
-    // The fan never answered here: its identity reads "no value", not zeros.
-    for (const ParamClass::Id identity :
-        { ParamClass::EcFanMotorType, ParamClass::EcFanVersion, ParamClass::EcFanProtocolVersion }) {
-        QVERIFY(m_ui->moveToParam(identity));
+    // The fan never answered here: its identity and its values read "no value", not zeros or the
+    // controller's own maximum speed.
+    for (const ParamClass::Id told :
+        { ParamClass::EcFanMotorType, ParamClass::EcFanVersion, ParamClass::EcFanProtocolVersion,
+            ParamClass::EcFanSpeedCurMax, ParamClass::EcFanSpeedRpm, ParamClass::EcFanPower }) {
+        QVERIFY(m_ui->moveToParam(told));
         QCOMPARE(m_ui->currentRowValue(), Menu::Texts::TextsDataPoint().noValueText());
     }
     leave();
@@ -883,6 +1046,11 @@ void TstScreenshots::shootSystemPages()
     }
     auto low = events->startEvent<Data::Evt::LocalAnalogInputEvent>(Class::AnalogInputSignalResistanceLow, 2);
     events->triggerEvent(Data::Evt::EventClass::ParamSetLoaded);
+    // An external device's event cut to its row keeps the kind of the device.
+    auto filter = events->startEvent<Data::Evt::ExtDeviceMonitorEvent>(Class::ExtDeviceMonitorSignalActive, 0,
+        int(Data::Enum::ExtDeviceMonitorDeviceType::ThdFilter));
+    const QString filterKind = Menu::Texts::TextsEnumType().getText(Data::Tree::EnumType::ExtDeviceMonitorDeviceType,
+        int(Data::Enum::ExtDeviceMonitorDeviceType::ThdFilter));
     m_ui->server()->securityManager()->expertMode()->setActive(true);
     const QList<std::pair<QString, L>> pages { { QStringLiteral("system-date"), L::SystemDate },
         { QStringLiteral("system-time"), L::SystemTime }, { QStringLiteral("events"), L::Events },
@@ -891,6 +1059,8 @@ void TstScreenshots::shootSystemPages()
     for (const auto &[page, level] : pages) {
         openLevels({ level });
         shoot(page);
+        if (level == L::Events)
+            QVERIFY2(m_ui->rowTexts().constFirst().contains(filterKind), qPrintable(m_ui->rowTexts().constFirst()));
         // This unit knows no software slot: the page says so instead of staying empty.
         if (level == L::SystemSlots)
             QVERIFY(m_ui->currentPage()->property("noSlots").value<QObject *>()->property("visible").toBool());
@@ -919,6 +1089,7 @@ void TstScreenshots::shootSystemPages()
     shoot(QStringLiteral("update-no-answer"));
     leave();
     events->stopEvent(low);
+    events->stopEvent(filter);
 }
 
 void TstScreenshots::shootLongRowPages()
@@ -1102,6 +1273,28 @@ void TstScreenshots::wizardPages()
         QVERIFY(m_ui->stepOn(state));
     }
     shootFanPages();
+    reportFaults();
+}
+
+// A loaded parameter set leaves the fans to commission: the wizard's first page says why it is
+// back before the language is chosen, and OK leaves the page to the language list.
+void TstScreenshots::wizardAfterLoad()
+{
+    QVERIFY(startUnit(Data::Enum::SystemVariant::PellXx1, false));
+    auto *startup = m_ui->server()->systemStartup();
+    startup->setStartupPostProcess(Data::Enum::StartupPostProcess::Fans);
+    startup->setIsDone(true);
+    m_ui->skipVersionPage();
+    QTRY_VERIFY(m_ui->inState("startupLanguage"));
+    const auto *notice = m_ui->currentPage()->property("loadedNotice").value<QObject *>();
+    QTRY_VERIFY(notice->property("visible").toBool());
+    shoot(QStringLiteral("startupLanguage-after-load"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!notice->property("visible").toBool());
+    QVERIFY(m_ui->inState("startupLanguage"));
+    shoot(QStringLiteral("startupLanguage-after-load-ok"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QTRY_VERIFY(m_ui->inState("startupAgreement"));
     reportFaults();
 }
 

@@ -110,7 +110,8 @@ private:
     bool openFromList(const QList<MenuLevel::Levels> &levels);
     // The browsed sets are exactly these: OK on the first, Yes on its preview.
     void chooseFirstSet(const QStringList &listed);
-    // The rows of readable sets: each set's date and time, which its file name carries too.
+    // The rows of readable sets: each set's date and time in the language's own way, to the
+    // second, which its file name carries too.
     static QStringList setRows(const QStringList &files);
     // The sets on the stick, by their path below its mount point.
     QStringList stickFiles() const;
@@ -235,6 +236,10 @@ QStringList TstSettingsPages::paramSetFiles() const
     return QDir(Config::paramSetDir()).entryList({ QStringLiteral("*.duvorar") }, QDir::Files, QDir::Name);
 }
 
+// What a load and a reset to delivery settings do, as their questions say it.
+const QString loadQuestion = QStringLiteral("Load this set? Every setting is replaced and the controller restarts.");
+const QString deliveryQuestion = QStringLiteral("Reset to delivery settings? Every setting and the commissioning are "
+                                                "deleted, and the controller restarts for a new commissioning.");
 const QList<MenuLevel::Levels> saveInternalPage { MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
     MenuLevel::Levels::ParamSetSave, MenuLevel::Levels::ParamSetSaveInternal };
 const QList<MenuLevel::Levels> loadInternalPage { MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
@@ -431,7 +436,7 @@ void TstSettingsPages::saveThenLoadRestartsOnTheSet()
                  .match(files.constFirst())
                  .hasMatch(),
         qPrintable(files.constFirst()));
-    QCOMPARE(dialogText(), QStringLiteral("Parameter set successfully saved as %1.").arg(files.constFirst()));
+    QCOMPARE(dialogText(), QStringLiteral("Parameter set successfully saved as:\n%1").arg(files.constFirst()));
     m_ui->pressPanelKeys(UiRig::Ok);
     m_ui->pressPanelKeys(UiRig::Escape);
 
@@ -442,7 +447,8 @@ void TstSettingsPages::saveThenLoadRestartsOnTheSet()
     QCOMPARE(m_ui->rowTexts(), setRows(files));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY2(dialogText().startsWith(files.constFirst() + QLatin1Char('\n')), qPrintable(dialogText()));
-    QVERIFY(dialogText().endsWith(QLatin1String("\nUser")));
+    // What the load does stands in its question.
+    QVERIFY2(dialogText().endsWith(QStringLiteral(", User\n") + loadQuestion), qPrintable(dialogText()));
     answerYes();
     QCOMPARE(dialogText(), QStringLiteral("Save backup before loading parameter set?"));
     answerNo();
@@ -480,7 +486,7 @@ void TstSettingsPages::deleteRemovesTheChosenSet()
         QString());
     QCOMPARE(m_ui->rowTexts(), setRows(files));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY2(dialogText().endsWith(QLatin1String("\nBackup")), qPrintable(dialogText()));
+    QVERIFY2(dialogText().endsWith(QLatin1String(", Backup")), qPrintable(dialogText()));
     answerYes();
     QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 successfully deleted.").arg(files.constFirst()));
     QVERIFY(paramSetFiles().isEmpty());
@@ -494,8 +500,8 @@ void TstSettingsPages::fullFolderTakesNoMoreSets_data()
     QTest::newRow("save") << saveInternalPage << QStringList() << "Could not save parameter set!";
     QTest::newRow("backup") << QList<MenuLevel::Levels> { MenuLevel::Levels::Service,
         MenuLevel::Levels::ConfirmDeliverySettings }
-                            << QStringList({ "Reset to delivery settings?",
-                                   "Save backup before resetting to delivery settings?" })
+                            << QStringList({ deliveryQuestion,
+                                   QStringLiteral("Save backup before resetting to delivery settings?") })
                             << "Could not create backup!";
 }
 
@@ -590,8 +596,8 @@ void TstSettingsPages::newerOrForeignSetIsPreviewed()
         QVERIFY(!QFileInfo::exists(spool));
         return;
     }
-    const QString foreign
-        = QStringLiteral("\nUser\nSaved on another device: ") + info->property("serialNumber").toString();
+    const QString foreign = QStringLiteral(", User\nSaved on another device: ")
+        + info->property("serialNumber").toString() + QLatin1Char('\n') + loadQuestion;
     QVERIFY2(dialogText().endsWith(foreign), qPrintable(dialogText()));
     QVERIFY(!QFileInfo::exists(spool));
     answerYes();
@@ -607,7 +613,7 @@ void TstSettingsPages::newerOrForeignSetIsPreviewed()
 void TstSettingsPages::deliverySettingsRestartForCommissioning()
 {
     QCOMPARE(openLevels({ MenuLevel::Levels::Service, MenuLevel::Levels::ConfirmDeliverySettings }), QString());
-    QCOMPARE(dialogText(), QStringLiteral("Reset to delivery settings?"));
+    QCOMPARE(dialogText(), deliveryQuestion);
     answerYes();
     QCOMPARE(dialogText(), QStringLiteral("Save backup before resetting to delivery settings?"));
     answerYes();
@@ -697,7 +703,10 @@ void TstSettingsPages::setsRoundTripOverTheStick()
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.constFirst().section(QLatin1Char('/'), 0, 0),
         m_ui->server()->dataStore()->usbStorageDeviceFolderName());
-    QCOMPARE(dialogText(), QStringLiteral("Parameter set successfully saved as %1.").arg(saved.constFirst()));
+    // The name on lines of its own, broken after its folder only.
+    QCOMPARE(dialogText(),
+        QStringLiteral("Parameter set successfully saved as:\n%1")
+            .arg(QString(saved.constFirst()).replace(QLatin1Char('/'), QStringLiteral("/\n"))));
     const QByteArray set = fileContent(stick + QLatin1Char('/') + saved.constFirst());
     QVERIFY(set.startsWith("SQLite format 3"));
     m_ui->pressPanelKeys(UiRig::Ok);
@@ -720,8 +729,9 @@ void TstSettingsPages::setsRoundTripOverTheStick()
     m_ui->pressPanelKeys(UiRig::Ok);
 
     QVERIFY(openFromList({ MenuLevel::Levels::ParamSetLoad, MenuLevel::Levels::ParamSetLoadExternal }));
-    // The stick's folder of the chosen set stands in the title, out of its row.
-    QCOMPARE(m_ui->currentPage()->property("title").toString(), saved.constFirst().section(QLatin1Char('/'), 0, -2));
+    // The list is titled by its page, not by a folder of the stick.
+    QCOMPARE(m_ui->currentPage()->property("title").toString(),
+        m_ui->storageModel()->getMenuLabel(MenuLevel::Levels::ParamSetLoadExternal));
     chooseFirstSet(saved);
     QCOMPARE(dialogText(), QStringLiteral("Save backup before loading parameter set?"));
     answerNo();
@@ -745,9 +755,12 @@ QStringList TstSettingsPages::setRows(const QStringList &files)
     QStringList rows;
     for (const QString &file : files) {
         const QString stem = file.section(QLatin1Char('/'), -1).left(19);
-        rows << QDateTime::fromString(stem, QStringLiteral("yyyy-MM-dd_HH-mm-ss"))
-                    .toString(Qt::ISODate)
-                    .replace(QLatin1Char('T'), QLatin1Char(' '));
+        const QDateTime time = QDateTime::fromString(stem, QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+        const QLocale locale;
+        const QString clock
+            = locale.timeFormat(QLocale::ShortFormat).replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+        rows << locale.toString(time.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                + locale.toString(time.time(), clock);
     }
     return rows;
 }

@@ -63,6 +63,9 @@ bool hasMarker(const QString &file, const QString &marker)
     return found;
 }
 
+// What happens to the working folder while a controller runs on it.
+enum class FolderChange { None, CleanedUp, DatabasesMoved };
+
 struct Unit
 {
     QTemporaryDir dir;
@@ -399,6 +402,8 @@ QString runningWatchdogWarning(const Unit &unit)
 
 } // namespace
 
+Q_DECLARE_METATYPE(FolderChange)
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -543,17 +548,19 @@ private slots:
 
     void secondControllerOnTheSameFolder_data()
     {
-        QTest::addColumn<bool>("cleanedUp");
-        QTest::newRow("folder as left") << false;
-        QTest::newRow("all but the databases removed") << true;
+        QTest::addColumn<FolderChange>("change");
+        QTest::newRow("folder as left") << FolderChange::None;
+        QTest::newRow("all but the databases removed") << FolderChange::CleanedUp;
+        QTest::newRow("folder renamed, its databases moved into a new one") << FolderChange::DatabasesMoved;
     }
 
     // A second controller on the same folder ends before it touches a database, also when a
-    // cleanup has removed every file of the folder but the databases while the first runs: the
+    // cleanup has removed every file of the folder but the databases while the first runs, or when
+    // the folder was renamed away and its databases moved into a new folder of the old name: the
     // first keeps its running event and its port.
     void secondControllerOnTheSameFolder()
     {
-        QFETCH(bool, cleanedUp);
+        QFETCH(FolderChange, change);
         Unit unit;
         QVERIFY(unit.layOut());
         QVERIFY(prepareWatchdogWarning(unit));
@@ -561,12 +568,19 @@ private slots:
         QVERIFY(first.waitFor(QStringLiteral("READY=1")));
         QTRY_VERIFY_WITH_TIMEOUT(!runningWatchdogWarning(unit).isEmpty(), 15000);
         const QString running = runningWatchdogWarning(unit);
-        const QDir folder(unit.path(QStringLiteral("var/lib/tavo")));
-        if (cleanedUp) {
+        const QString folderPath = unit.path(QStringLiteral("var/lib/tavo"));
+        const QDir folder(folderPath);
+        if (change == FolderChange::CleanedUp) {
             for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
                 if (!name.contains(QStringLiteral(".sqlite3")))
                     QVERIFY(QFile::remove(folder.filePath(name)));
             }
+        } else if (change == FolderChange::DatabasesMoved) {
+            const QString renamed = folderPath + QStringLiteral(".old");
+            QVERIFY(QDir().rename(folderPath, renamed));
+            QVERIFY(QDir().mkpath(folderPath + QStringLiteral("/spool")));
+            for (const QString &name : QDir(renamed).entryList({ QStringLiteral("*.sqlite3*") }, QDir::Files))
+                QVERIFY(QFile::rename(QDir(renamed).filePath(name), folder.filePath(name)));
         }
 
         Controller second(unit, QStringLiteral("second"));

@@ -346,8 +346,14 @@ void TstSystemPages::eventsPageListsTheEventLog()
     QCOMPARE(m_ui->rowTexts(), expected);
 
     auto *page = m_ui->currentPage();
+    // The title says which of how many events is chosen, in the list and in the details.
+    const QString count = QString::number(expected.size());
+    QCOMPARE(page->property("title").toString(), QStringLiteral("Events 1/") + count);
+    m_ui->pressPanelKeys(UiRig::Down);
+    QCOMPARE(page->property("title").toString(), QStringLiteral("Events 2/") + count);
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(page->property("detail").toBool());
+    QCOMPARE(page->property("title").toString(), QStringLiteral("Events 2/") + count);
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!page->property("detail").toBool());
     QCOMPARE(m_ui->currentPage(), page);

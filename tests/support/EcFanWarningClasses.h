@@ -25,4 +25,21 @@ constexpr std::array<Data::Tree::ParamClass::Id, 15> ecFanWarningClasses {
     Data::Tree::ParamClass::EcFanWarningUnknown,
 };
 
+// Its thirteen alarm points, in the order of its alarm bits 0 to 12.
+constexpr std::array<Data::Tree::ParamClass::Id, 13> ecFanAlarmClasses {
+    Data::Tree::ParamClass::EcFanAlarmPhase,
+    Data::Tree::ParamClass::EcFanAlarmPowerOverheated,
+    Data::Tree::ParamClass::EcFanAlarmCommunication,
+    Data::Tree::ParamClass::EcFanAlarmMotorOverheated,
+    Data::Tree::ParamClass::EcFanAlarmHall,
+    Data::Tree::ParamClass::EcFanAlarmBlocked,
+    Data::Tree::ParamClass::EcFanAlarmElectronicsOverheated,
+    Data::Tree::ParamClass::EcFanAlarmDcVoltageHigh,
+    Data::Tree::ParamClass::EcFanAlarmDcVoltageLow,
+    Data::Tree::ParamClass::EcFanAlarmSupplyVoltageLow,
+    Data::Tree::ParamClass::EcFanAlarmSupplyVoltageHigh,
+    Data::Tree::ParamClass::EcFanAlarmBrake,
+    Data::Tree::ParamClass::EcFanAlarmUnknown,
+};
+
 } // namespace TestSupport

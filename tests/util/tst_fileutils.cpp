@@ -25,6 +25,9 @@ private slots:
         QTest::newRow("no attempts, free") << QStringList() << QStringLiteral("x") << 0u << base + QStringLiteral(".x");
         QTest::newRow("no attempts, taken")
             << QStringList { base + QStringLiteral(".x") } << QStringLiteral("x") << 0u << QString();
+        QTest::newRow("a link leading nowhere")
+            << QStringList { QStringLiteral("@") + base + QStringLiteral(".duvorar") } << QStringLiteral("duvorar")
+            << 1000u << base + QStringLiteral("_0.duvorar");
         QTest::newRow("all taken") << QStringList { base + QStringLiteral(".x"), base + QStringLiteral("_0.x") }
                                    << QStringLiteral("x") << 1u << QString();
     }
@@ -36,7 +39,12 @@ private slots:
         QFETCH(unsigned, attempts);
         QFETCH(QString, expected);
         QTemporaryDir dir;
+        // "@name": a link of that name to a file that does not exist.
         for (const QString &name : existing) {
+            if (name.startsWith(QLatin1Char('@'))) {
+                QVERIFY(QFile::link(dir.filePath(QStringLiteral("missing")), dir.filePath(name.mid(1))));
+                continue;
+            }
             QFile file(dir.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }

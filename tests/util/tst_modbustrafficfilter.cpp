@@ -1,4 +1,5 @@
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "util/ModbusTrafficFilter.h"
 
 #include <QLoggingCategory>
@@ -13,30 +14,41 @@ class TestModbusTrafficFilter : public QObject
     Q_OBJECT
 
 private slots:
-    // A burst of the library's warnings about malformed frames gives one line; once the interval
-    // has passed, the next warning comes with the number suppressed. Other categories pass.
+    // A burst of the library's warnings about malformed frames gives one line per kind of fault;
+    // a reminder five minutes on carries the count with its own kind, and once none came for the
+    // quiet interval one line ends them: the next warning is new and carries no count. Other
+    // categories pass.
     void libraryWarningsAreSummarised()
     {
+        TestSupport::ManualClock clock;
         LogCapture log;
         Util::installModbusTrafficFilter(std::chrono::milliseconds(300));
         const QLoggingCategory modbus("qt.modbus");
         for (int i = 0; i < 1000; ++i)
-            qCWarning(modbus) << "(RTU server) Discarding request with wrong CRC, received:" << i;
+            qCWarning(modbus) << "(RTU client) Discarding response with wrong CRC, received:" << i;
+        qCWarning(modbus) << "(RTU client) Discarding pdu from wrong server address:" << 7;
+        for (int i = 0; i < 10; ++i)
+            qCWarning(modbus) << "(RTU client) Discarding response with wrong CRC, received:" << i;
         const QLoggingCategory own("tavo.net.modbus.ModbusRtuSerialSlave");
         for (int i = 0; i < 3; ++i)
             qCWarning(own) << "Write Data Timeout Error";
-        QCOMPARE(log.count(QStringLiteral("Discarding request with wrong CRC")), 1);
+        clock.advance(std::chrono::minutes(5));
+        qCWarning(modbus) << "(RTU client) Discarding response with wrong CRC, received:" << 1;
         QCOMPARE(log.count(QStringLiteral("Write Data Timeout Error")), 3);
 
-        const auto warnAgain = [&] {
-            qCWarning(modbus) << "(RTU server) ADU does not match expected size, ignoring";
-            return log.contains(QStringLiteral("further warnings about Modbus traffic were suppressed"));
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(warnAgain(), 10000);
-        QCOMPARE(log.count(QStringLiteral("ADU does not match expected size")), 1);
-        const auto library = log.messages(QtWarningMsg, QStringLiteral("qt.modbus"));
-        QCOMPARE(library.size(), 3);
-        QVERIFY2(library.at(1).text.section(QLatin1Char(' '), 0, 0).toInt() >= 999, qPrintable(library.at(1).text));
+        QTRY_VERIFY(log.contains(QStringLiteral("No more warnings about Modbus traffic")));
+        qCWarning(modbus) << "(RTU client) Discarding pdu from wrong server address:" << 9;
+        QStringList library;
+        for (const LogCapture::Message &message : log.messages()) {
+            if (message.category == QLatin1String("qt.modbus"))
+                library << message.text;
+        }
+        QCOMPARE(library,
+            (QStringList { "(RTU client) Discarding response with wrong CRC, received: 0",
+                "(RTU client) Discarding pdu from wrong server address: 7",
+                "(RTU client) Discarding response with wrong CRC, received: 1 (still failing: 11 tries in 5 min)",
+                "No more warnings about Modbus traffic for a while",
+                "(RTU client) Discarding pdu from wrong server address: 9" }));
     }
 
     void libraryDebugStaysOff()

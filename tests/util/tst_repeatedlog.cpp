@@ -9,8 +9,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(testCategory, "tavo.test.RepeatedLog", QtInfoMsg)
 
-constexpr std::chrono::minutes reminderInterval { 5 };
-
 } // namespace
 
 class TestRepeatedLog : public QObject
@@ -18,9 +16,10 @@ class TestRepeatedLog : public QObject
     Q_OBJECT
 
 private slots:
-    // Each step is "try LINE" (a try whose kind is the line), "try KIND/LINE", "end LINE" or
-    // "wait SECONDS"; a line is a warning unless it starts with "I:" (info) or "D:" (debug, which
-    // the category does not show). The lines are those the log writes.
+    // Each step is "try LINE" (a try whose kind is the line), "try KIND/LINE", "end LINE",
+    // "end now LINE" or "wait SECONDS"; a first step "quiet SECONDS" gives the log its quiet interval. A
+    // line is a warning unless it starts with "I:" (info) or "D:" (debug, which the category does not
+    // show). The lines are those the log writes.
     void linesOfACondition_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -51,6 +50,27 @@ private slots:
             "end I:answers again" } << QStringList { "refused", "I:answers again" };
         QTest::newRow("no reminder without a repeat after the interval") << QStringList { "try refused", "wait 600",
             "end I:answers again" } << QStringList { "refused", "I:answers again" };
+
+        const QStringList flap { "wait 2", "end I:answers again", "wait 2", "try refused" };
+        QTest::newRow("quiet: a link that drops and returns is one condition, ended once it stays")
+            << (QStringList { "quiet 60", "try refused" } + flap + flap
+                   + QStringList { "wait 2", "end I:answers again", "wait 59", "end I:answers again", "wait 1",
+                       "end I:answers again", "end I:answers again" })
+            << QStringList { "refused", "I:answers again (back 2 times within 1 min of working again)" };
+        QTest::newRow("quiet: the reminder counts the returns")
+            << (QStringList { "quiet 60", "try refused" } + flap
+                   + QStringList { "wait 300", "end I:answers again", "wait 1", "try refused", "end I:answers again",
+                       "wait 60", "end I:answers again" })
+            << QStringList { "refused",
+                   "refused (still failing: 2 tries in 5 min, back 2 times within 1 min of working again)",
+                   "I:answers again (back 2 times within 1 min of working again)" };
+        QTest::newRow("quiet: a try after the quiet interval is a new condition, the old one ended first")
+            << QStringList { "quiet 60", "try refused", "end I:answers again", "wait 60", "try refused" }
+            << QStringList { "refused", "I:answers again", "refused" };
+        QTest::newRow("quiet: ended on purpose, at once") << QStringList { "quiet 60", "try refused",
+            "end now D:closed", "try refused" } << QStringList { "refused", "refused" };
+        QTest::newRow("quiet: a condition tried at debug level only ends at once") << QStringList { "quiet 60",
+            "try D:refused", "end I:answers again", "try refused" } << QStringList { "refused" };
     }
 
     void linesOfACondition()
@@ -60,15 +80,20 @@ private slots:
         const QHash<QString, QtMsgType> levels { { "D:", QtDebugMsg }, { "I:", QtInfoMsg } };
         TestSupport::ManualClock clock;
         TestSupport::LogCapture capture;
-        Util::RepeatedLog log(testCategory(), reminderInterval);
+        const bool quiet = steps.value(0).startsWith(QLatin1String("quiet "));
+        Util::RepeatedLog log(testCategory(),
+            std::chrono::seconds(quiet ? steps.takeFirst().section(QLatin1Char(' '), 1).toInt() : 0));
         for (const QString &step : steps) {
+            const bool now = step.startsWith(QLatin1String("end now "));
             const QString verb = step.section(QLatin1Char(' '), 0, 0);
-            QString argument = step.section(QLatin1Char(' '), 1);
+            QString argument = step.section(QLatin1Char(' '), now ? 2 : 1);
             const QtMsgType type = levels.value(argument.left(2), QtWarningMsg);
             if (type != QtWarningMsg)
                 argument.remove(0, 2);
             if (verb == QLatin1String("wait"))
                 clock.advance(std::chrono::seconds(argument.toInt()));
+            else if (now)
+                log.endAtOnce(type, argument);
             else if (verb == QLatin1String("end"))
                 log.end(type, argument);
             else if (argument.contains(QLatin1Char('/')))
@@ -89,7 +114,7 @@ private slots:
     {
         QLoggingCategory::setFilterRules(QStringLiteral("tavo.test.RepeatedLog.debug=true"));
         TestSupport::LogCapture capture;
-        Util::RepeatedLog log(testCategory(), reminderInterval);
+        Util::RepeatedLog log(testCategory());
         log.repeat(QtDebugMsg, QStringLiteral("refused"));
         log.repeat(QtWarningMsg, QStringLiteral("refused"));
         log.end(QtInfoMsg, QStringLiteral("answers again"));
@@ -109,7 +134,7 @@ private slots:
         const QHash<QString, QtMsgType> levels { { "D:", QtDebugMsg }, { "I:", QtInfoMsg } };
         TestSupport::ManualClock clock;
         TestSupport::LogCapture capture;
-        Util::RepeatedLog log(testCategory(), reminderInterval);
+        Util::RepeatedLog log(testCategory());
         for (int n = 0; n < 1000; ++n)
             log.repeat(QtWarningMsg, QStringLiteral("value %1 refused").arg(n));
         QCOMPARE(capture.messages().size(), 32);

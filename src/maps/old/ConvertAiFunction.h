@@ -84,6 +84,10 @@ private:
     std::shared_ptr<Data::Tree::NodeParam> m_tempSp2Src;
     std::shared_ptr<Data::Tree::NodeParam> m_pressSp2Src;
     std::shared_ptr<Data::Tree::NodeParam> m_fanCvSrc;
+    // One set of watches per quantity, not per class of the sensor that owns the selection: the
+    // outlet, inlet and ambient temperatures are all read from temperature sensors, and a watch
+    // shared by the class would follow only the sensor resolved last, so a change of another's
+    // analog input would not reach its register.
     Watches m_pressAiSrcConnections;
     Watches m_brinePressAiSrcConnections;
     Watches m_tempAiSrcConnections;

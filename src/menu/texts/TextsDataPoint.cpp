@@ -1,6 +1,9 @@
 #include "menu/texts/TextsDataPoint.h"
 
+#include "data/enum/ExtDeviceMonitorDeviceType.h"
 #include "data/enum/FanDriveType.h"
+#include "data/evt/menutexts/TextsEnumType.h"
+#include "data/tree/EnumType.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
@@ -144,6 +147,10 @@ std::optional<QString> TextsDataPoint::labelByNodeClass(const Data::Tree::DataPo
     const Data::Tree::Node &node, const QString &paramText) const
 {
     const NodeClass::Id nodeClass = node.nodeClassId();
+    if (nodeClass == NodeClass::ExtDeviceMonitor) {
+        if (auto label = labelOfExtDevice(dataPoint, node))
+            return label;
+    }
     if (idIn(nodeClass, plainNodeClasses))
         return paramText;
     if (idIn(nodeClass, groupNodeClasses))
@@ -175,6 +182,47 @@ std::optional<QString> TextsDataPoint::labelByNodeClass(const Data::Tree::DataPo
     default:
         return std::nullopt;
     }
+}
+
+std::optional<QString> TextsDataPoint::labelOfExtDevice(const Data::Tree::DataPoint &dataPoint,
+    const Data::Tree::Node &node) const
+{
+    struct KindLabel
+    {
+        ParamClass::Id paramClass;
+        struct
+        {
+            const char *source;
+            const char *comment;
+        } text;
+    };
+    static const KindLabel kindLabels[] = {
+        { ParamClass::ExtDeviceMonitorSignalActive,
+            QT_TRANSLATE_NOOP3("TextsDataPoint", "%1 signal", "External device's kind: THD filter signal") },
+        { ParamClass::ExtDeviceMonitorAlarmActive,
+            QT_TRANSLATE_NOOP3("TextsDataPoint", "%1 alarm", "External device's kind: THD filter alarm") },
+        { ParamClass::ExtDeviceMonitorWarningActive,
+            QT_TRANSLATE_NOOP3("TextsDataPoint", "%1 warning", "External device's kind: THD filter warning") },
+        { ParamClass::ExtDeviceMonitorAlarmOn,
+            QT_TRANSLATE_NOOP3("TextsDataPoint", "Raise %1 alarm", "External device's kind: Raise THD filter alarm") },
+        { ParamClass::ExtDeviceMonitorWarningOn,
+            QT_TRANSLATE_NOOP3("TextsDataPoint", "Raise %1 warning",
+                "External device's kind: Raise THD filter warning") },
+    };
+    const auto found = std::find_if(std::begin(kindLabels), std::end(kindLabels),
+        [&dataPoint](const KindLabel &label) { return label.paramClass == dataPoint.paramClassId(); });
+    if (found == std::end(kindLabels))
+        return std::nullopt;
+    const auto kindPoint = std::dynamic_pointer_cast<Data::Tree::EnumDataPoint>(
+        node.findDataPoint(ParamClass::ExtDeviceMonitorDeviceType));
+    const auto kind = kindPoint ? kindPoint->content() : std::nullopt;
+    if (!kind || *kind == int(Data::Enum::ExtDeviceMonitorDeviceType::GenericDevice))
+        return std::nullopt;
+    const QString kindText
+        = Menu::Texts::TextsEnumType().getText(Data::Tree::EnumType::ExtDeviceMonitorDeviceType, *kind);
+    if (kindText.isEmpty())
+        return std::nullopt;
+    return QCoreApplication::translate("TextsDataPoint", found->text.source, found->text.comment).arg(kindText);
 }
 
 std::optional<QString> TextsDataPoint::labelByParamClass(const Data::Tree::DataPoint &dataPoint,

@@ -33,6 +33,9 @@ private:
         const QString &paramText) const;
     std::optional<QString> labelByParamClass(const Data::Tree::DataPoint &dataPoint, const Data::Tree::Node &node,
         const QString &paramText) const;
+    // The external device's rows named after the kind of device set, other than a generic one
+    // ("THD filter signal"); none for the generic device and for every other row.
+    std::optional<QString> labelOfExtDevice(const Data::Tree::DataPoint &dataPoint, const Data::Tree::Node &node) const;
     // The template chosen by the parameter class; empty when the node's template applies.
     QString templateByParamClass(const Data::Tree::DataPoint &dataPoint, const Data::Tree::Node &node) const;
 

@@ -76,6 +76,9 @@ const TextsMenuLevelFamily *textsMenuLevelFamily(Levels level)
         { "ETH%1", false, { Levels::StatusNetworkForEth, Levels::ServiceNetworkForEth } },
         { "ETH%1 IPv4", false, { Levels::StatusNetworkIp4ForEth, Levels::ServiceNetworkIp4ForEth } },
         { "ETH%1 IPv6", false, { Levels::StatusNetworkIp6ForEth, Levels::ServiceNetworkIp6ForEth } },
+        // The manual settings of a port's family name both, as the family's page does.
+        { QT_TRANSLATE_NOOP("TextsMenuLevel", "ETH%1 IPv4 manual"), true, { Levels::ServiceNetworkIp4ManualForEth } },
+        { QT_TRANSLATE_NOOP("TextsMenuLevel", "ETH%1 IPv6 manual"), true, { Levels::ServiceNetworkIp6ManualForEth } },
         { "IO%1", false, { Levels::ReadingsForTxioUio1, Levels::ServiceIoForTxioUio1 } },
     };
     for (const auto &family : families) {

@@ -45,12 +45,12 @@ ModbusGateway::ModbusGateway(QModbusClient *master, int serverAddress, QObject *
         // A port closed on purpose ends its channel's failure: a later one is new.
         connect(port.get(), &ModbusGatewayPort::stateChanged, this, [this, n](QModbusDevice::State state) {
             if (state == QModbusDevice::ClosingState)
-                m_failureLogs[size_t(n)].end(QtDebugMsg, QStringLiteral("channel %1 closed").arg(n));
+                m_failureLogs[size_t(n)].endAtOnce(QtDebugMsg, QStringLiteral("channel %1 closed").arg(n));
         });
         port->setPortId(n);
         port->setConnectionParameter(QModbusDevice::SerialPortNameParameter, tr("CHNL%1").arg(n));
         m_ports.push_back(std::move(port));
-        m_failureLogs.emplace_back(logCategoryNetModbusModbusGateway());
+        m_failureLogs.emplace_back(logCategoryNetModbusModbusGateway(), Util::RepeatedLog::defaultQuietInterval);
     }
     m_exchanges.resize(portCount);
     QModbusResponse::registerDataSizeCalculator(writeForwardCode, &myCalculateDataSize);

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 using Data::DataStore;
 using namespace ParamSetTest;
 namespace Tree = Data::Tree;
@@ -343,18 +345,59 @@ private slots:
         QCOMPARE(QDir(store.usbStorageDeviceFolder().toLocalFile()).entryList(QDir::Files).size(), 2);
     }
 
-    void linkedSetIsNotRead_data()
+    // Links in the stick's unit folder named like the sets of the next two minutes, and like an
+    // export, pointing off the stick: the save takes a name that no link has, the export is
+    // refused, and nothing is written where the links point.
+    void linksWithTheSetsNamesAreNotWrittenThrough()
     {
-        QTest::addColumn<bool>("folderLinked");
-        QTest::newRow("the set a link") << false;
-        QTest::newRow("its folder a link") << true;
+        Unit unit;
+        QVERIFY(unit.layOut());
+        if (!privateMounts.isEntered())
+            QSKIP(noStick);
+        QVERIFY(unit.plugStick());
+        const QDir outside(unit.path(QStringLiteral("outside")));
+        QVERIFY(QDir().mkpath(outside.path()));
+        DataStore store(unit.folders);
+        const QDir stickFolder(store.usbStorageDeviceFolder().toLocalFile());
+        QVERIFY(QDir().mkpath(stickFolder.path()));
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = -1; second < 120; ++second) {
+            const QString name = now.addSecs(second).toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss'.duvorar'"));
+            QVERIFY(QFile::link(outside.filePath(name), stickFolder.filePath(name)));
+        }
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("own.duvorar")),
+            stickFolder.filePath(QStringLiteral("own.duvorar"))));
+        const QVariant own = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User);
+        QVERIFY(!isNullVariant(own));
+
+        const QVariant saved = store.saveParamSet(store.usbStorageDeviceFolder(), Data::Enum::ParamSetPurpose::User);
+        QVERIFY(!isNullVariant(saved));
+        const QFileInfo savedFile(saved.toUrl().toLocalFile());
+        QCOMPARE(savedFile.path(), stickFolder.path());
+        QVERIFY(!savedFile.isSymLink());
+        QVERIFY(savedFile.isFile());
+        QVERIFY(!store.exportParamSet(own.toUrl(), QStringLiteral("own.duvorar")));
+        QVERIFY(outside.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        QCOMPARE(stickFolder.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden),
+            QStringList { savedFile.fileName() });
     }
 
-    // A set reached through a link on the stick, to a set of the unit's own: no preview, no
-    // info, no check, no load and no import read it.
+    void linkedSetIsNotRead_data()
+    {
+        QTest::addColumn<QString>("linked");
+        QTest::newRow("the set a link to a set of the unit") << "set";
+        QTest::newRow("its folder a link to the unit's folder") << "folder";
+        QTest::newRow("the set a link to a set on the stick") << "set on the stick";
+        QTest::newRow("the set a hard link to a set on the stick") << "hard link on the stick";
+    }
+
+    // A set reached through a link on the stick, to a set of the unit's own or to another set on
+    // the stick, or a set with another name on the stick: no preview, no info, no check, no load
+    // and no import read it.
     void linkedSetIsNotRead()
     {
-        QFETCH(bool, folderLinked);
+        QFETCH(QString, linked);
+        const bool folderLinked = linked == QLatin1String("folder");
         Unit unit;
         QVERIFY(unit.layOut());
         if (!privateMounts.isEntered())
@@ -363,10 +406,20 @@ private slots:
         DataStore store(unit.folders);
         const QVariant own = store.saveParamSet(store.paramSetFolder(), Data::Enum::ParamSetPurpose::User);
         QVERIFY(!isNullVariant(own));
-        const QFileInfo ownFile(own.toUrl().toLocalFile());
-        const QString link = folderLinked ? QStringLiteral("sets") : ownFile.fileName();
+        QFileInfo ownFile(own.toUrl().toLocalFile());
+        const QString link = folderLinked ? QStringLiteral("sets") : QStringLiteral("linked.duvorar");
         const QDir stick(unit.folders.usbMountPoint);
-        QVERIFY(QFile::link(folderLinked ? ownFile.path() : ownFile.filePath(), stick.filePath(link)));
+        const bool hardLink = linked == QLatin1String("hard link on the stick");
+        if (hardLink || linked == QLatin1String("set on the stick")) {
+            QVERIFY(QFile::copy(ownFile.filePath(), stick.filePath(ownFile.fileName())));
+            ownFile.setFile(stick.filePath(ownFile.fileName()));
+        }
+        if (hardLink)
+            QCOMPARE(::link(QFile::encodeName(ownFile.filePath()).constData(),
+                         QFile::encodeName(stick.filePath(link)).constData()),
+                0);
+        else
+            QVERIFY(QFile::link(folderLinked ? ownFile.path() : ownFile.filePath(), stick.filePath(link)));
         const QUrl url
             = QUrl::fromLocalFile(stick.filePath(folderLinked ? link + QLatin1Char('/') + ownFile.fileName() : link));
         QVERIFY(QFileInfo(url.toLocalFile()).isFile());
@@ -377,7 +430,9 @@ private slots:
         QVERIFY(!store.isParamSetCompatible(url));
         QVERIFY(!store.loadParamSet(url));
         QVERIFY(!store.importParamSet(url, QStringLiteral("imported.duvorar")));
-        QCOMPARE(capture.count(link + QStringLiteral(" is a symbolic link")), 5);
+        QCOMPARE(capture.count(
+                     link + (hardLink ? QStringLiteral(" is a hard link") : QStringLiteral(" is a symbolic link"))),
+            5);
         QVERIFY(!QFileInfo::exists(store.spoolFile(Data::NodeParam)));
         QCOMPARE(QDir(unit.folders.paramSets).entryList(QDir::Files).size(), 1);
     }

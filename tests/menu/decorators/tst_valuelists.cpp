@@ -73,6 +73,10 @@ private slots:
     void analogInputsBySensor();
     void coilCountWidensList();
     void limitsOfCountsAndDrives();
+    void sameCoilSignalSources_data();
+    void sameCoilSignalSources();
+    void featureFilter_data();
+    void featureFilter();
     void nodelessParam();
 
 private:
@@ -260,6 +264,102 @@ void TestValueLists::limitsOfCountsAndDrives()
     set<EnumProcessData>(Paths::heatExchangerFans(), ParamClass::CurFanDriveType, int(FanDriveType::AnalogFanDrive));
     const NodeDataPointModel model(param.get(), m_locale.get());
     QVERIFY(!model.findRow(entryOf(fanCv)).isValid());
+}
+
+void TestValueLists::sameCoilSignalSources_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("candidate");
+    QTest::addColumn<int>("ownCoil");
+    QTest::addColumn<int>("candidateCoil");
+    QTest::addColumn<bool>("offered");
+    // The fan-lock, set-point-offset-limit and bypass-limit switches of a coil take a coil's
+    // release or fan-lock flags only from their own coil, and any digital input.
+    const char *const lists[] = { "fan lock", "offset limit", "bypass limit" };
+    const struct
+    {
+        const char *name;
+        bool ofOwnCoilOnly;
+    } candidates[] = { { "HRC release", true }, { "HRC fan lock", true }, { "free-cooling fan lock", true },
+        { "HRC request", true }, { "digital input", false } };
+    for (int list = 0; list < 3; ++list) {
+        for (int candidate = 0; candidate < 5; ++candidate) {
+            for (const int ownCoil : { 0, 1 }) {
+                for (const int candidateCoil : { 0, 1 }) {
+                    QTest::addRow("%s of coil %d, %s of coil %d", lists[list], ownCoil, candidates[candidate].name,
+                        candidateCoil)
+                        << list << candidate << ownCoil << candidateCoil
+                        << (!candidates[candidate].ofOwnCoilOnly || ownCoil == candidateCoil);
+                }
+            }
+        }
+    }
+}
+
+void TestValueLists::sameCoilSignalSources()
+{
+    QFETCH(int, list);
+    QFETCH(int, candidate);
+    QFETCH(int, ownCoil);
+    QFETCH(int, candidateCoil);
+    QFETCH(bool, offered);
+    using PathOf = const PurePath &(*)(int);
+    const std::pair<PathOf, ParamClass::Id> switches[] = {
+        { Paths::motorManagementRegulationForCoilFanLockSwitchFanLock, ParamClass::FanLockSignalSrc },
+        { Paths::motorManagementFeaturesSpOffsetForCoilLimitSpOffsetMaxSwitchLimitSpOffsetMax,
+            ParamClass::LimitSpOffsetMaxSignalSrc },
+        { Paths::flowControlRegulationForBypassValveLimitBypassValvePosMaxSwitchLimitBypassValvePosMax,
+            ParamClass::LimitBypassValvePosMaxSignalSrc },
+    };
+    const PathOf candidates[] = { Paths::flowControlRegulationHrcOperationForCoilHrcReleaseActive,
+        Paths::flowControlRegulationHrcOperationForCoilHrcFanLockActive,
+        Paths::flowControlRegulationFreeCoolingForCoilFreeCoolingFanLockActive,
+        Paths::flowControlRegulationHrcOperationForCoilHrcRequestHrcRequestActive, Paths::envDevicesIocDigitalInput };
+    set<BoolProcessData>(Paths::motorManagement(), ParamClass::MotorManagementActive, true);
+    set<Int64Param>(Paths::heatExchangerCoils(), ParamClass::CoilCount, 2LL);
+    const auto &[switchPath, source] = switches[list];
+    const auto param = sourceParam(switchPath(ownCoil), source);
+    QVERIFY(param);
+    const NodeDataPointModel model(param.get(), m_locale.get());
+    const auto node = m_tree->node(candidates[candidate](candidateCoil));
+    QVERIFY(node);
+    QCOMPARE(model.isSelectable(*node), offered);
+}
+
+void TestValueLists::featureFilter_data()
+{
+    QTest::addColumn<int>("feature"); // 0 motor management, 1 wetted pad, 2 automatic purge
+    QTest::addColumn<int>("candidate");
+    const char *const names[] = { "coil fan value", "pad wetting valve", "pad drain valve", "pad regulation running",
+        "purge valve", "conductivity warning" };
+    const int featureOf[] = { 0, 1, 1, 1, 2, 2 };
+    for (int candidate = 0; candidate < 6; ++candidate)
+        QTest::addRow("%s", names[candidate]) << featureOf[candidate] << candidate;
+}
+
+// A node of a feature is offered only while its feature is on, whatever the other features say.
+void TestValueLists::featureFilter()
+{
+    QFETCH(int, feature);
+    QFETCH(int, candidate);
+    const std::pair<const PurePath &, ParamClass::Id> switches[] = {
+        { Paths::motorManagement(), ParamClass::MotorManagementActive },
+        { Paths::hydroPad(), ParamClass::HydroPadActive },
+        { Paths::automaticPurge(), ParamClass::AutomaticPurgeEnabled },
+    };
+    const PurePath *const candidates[] = { &Paths::motorManagementRegulationForCoilFanCv(0),
+        &Paths::hydroPadRegulationPadWettingValvePadWettingValveCv(), &Paths::hydroPadRegulationPadDrainValveClose(),
+        &Paths::hydroPadFeaturesDiagnosisHydroReglOperationActive(), &Paths::automaticPurgeRegulationPurgeValveOpen(),
+        &Paths::automaticPurgeFeaturesDiagnosisConductivityWarningActive() };
+    const auto param = sourceParam(Paths::envSensorsFanCvSignal(0), ParamClass::AnalogSignalSrc);
+    const auto node = m_tree->node(*candidates[candidate]);
+    QVERIFY(node);
+    for (int on = 0; on < 3; ++on) {
+        for (int other = 0; other < 3; ++other)
+            set<BoolProcessData>(switches[other].first, switches[other].second, other == on);
+        const NodeDataPointModel model(param.get(), m_locale.get());
+        QCOMPARE(model.isFeatureActive(*node), on == feature);
+    }
 }
 
 void TestValueLists::nodelessParam()

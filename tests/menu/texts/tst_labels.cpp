@@ -1,3 +1,4 @@
+#include "data/enum/ExtDeviceMonitorDeviceType.h"
 #include "data/enum/FanDriveType.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
@@ -40,6 +41,7 @@ private slots:
     void noiseBalancerOffset_data();
     void noiseBalancerOffset();
     void calculatedSpeed();
+    void externalDeviceByItsKind();
     void sectionNumber();
     void nodeSelection();
 
@@ -158,6 +160,20 @@ void TestLabels::calculatedSpeed()
     QCOMPARE(labelOf(fan, ParamClass::EcFanSpeedPercent), QStringLiteral("Relative speed (calculated)"));
     QCOMPARE(driveType->setContent(int(Data::Enum::FanDriveType::EcFan)), DataPointError::None);
     QCOMPARE(labelOf(fan, ParamClass::EcFanSpeedRpm), QStringLiteral("Speed"));
+}
+
+// The external device's rows name the kind of device once one other than a generic device is set;
+// the row that sets the kind keeps its name.
+void TestLabels::externalDeviceByItsKind()
+{
+    const auto monitor = Paths::featuresExtDeviceMonitor();
+    const auto kind = m_tree->point<EnumDataPoint>(monitor, ParamClass::ExtDeviceMonitorDeviceType);
+    QCOMPARE(kind->setContent(int(Data::Enum::ExtDeviceMonitorDeviceType::GenericDevice)), DataPointError::None);
+    QCOMPARE(labelOf(monitor, ParamClass::ExtDeviceMonitorSignalActive), QStringLiteral("External device signal"));
+    QCOMPARE(kind->setContent(int(Data::Enum::ExtDeviceMonitorDeviceType::ThdFilter)), DataPointError::None);
+    QCOMPARE(labelOf(monitor, ParamClass::ExtDeviceMonitorSignalActive), QStringLiteral("THD filter signal"));
+    QCOMPARE(labelOf(monitor, ParamClass::ExtDeviceMonitorAlarmOn), QStringLiteral("Raise THD filter alarm"));
+    QCOMPARE(labelOf(monitor, ParamClass::ExtDeviceMonitorDeviceType), QStringLiteral("External device type"));
 }
 
 void TestLabels::sectionNumber()

@@ -348,7 +348,9 @@ private slots:
                 { 22, 0 } };
             for (const auto &[temp, pos] : free)
                 QTest::addRow("%s, %g °C", tree, temp) << fahrenheit << false << temp << pos;
-            const QList<QPair<double, double>> limited { { 18, 60 }, { 20, 30 }, { 22, 0 } };
+            // Below Tmin − H the opening stays at the limit, above Tmin + H closed.
+            const QList<QPair<double, double>> limited { { 10, 60 }, { 17, 60 }, { 18, 60 }, { 20, 30 }, { 22, 0 },
+                { 23, 0 } };
             for (const auto &[temp, pos] : limited)
                 QTest::addRow("%s, limit 60 %%, %g °C", tree, temp) << fahrenheit << true << temp << pos;
         }

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 QUrl local(const QString &path)
@@ -72,13 +74,21 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("d/e/x.duvorar"))));
     }
 
-    // Sets of the folder and of its sub-folders, by path; other files and folders are left out.
+    // Sets of the folder and of its sub-folders, by path; other files and folders are left out, and
+    // so are links: to a set beside them, to a folder of sets, to nothing, and and a set with two names.
     void listsMatchingFiles()
     {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("DUVorar_7/sub.duvorar")));
-        for (const char *name : { "b.duvorar", "a.duvorar", "notes.txt", "DUVorar_7/c.duvorar" })
+        for (const char *name : { "b.duvorar", "a.duvorar", "notes.txt", "DUVorar_7/c.duvorar", "d.duvorar" })
             QVERIFY(touch(dir.filePath(QLatin1String(name))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("a.duvorar")), dir.filePath(QStringLiteral("0.duvorar"))));
+        QVERIFY(QFile::link(QStringLiteral("b.duvorar"), dir.filePath(QStringLiteral("DUVorar_7/0.duvorar"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("DUVorar_7")), dir.filePath(QStringLiteral("DUVorar_0"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("1.duvorar"))));
+        QCOMPARE(::link(QFile::encodeName(dir.filePath(QStringLiteral("d.duvorar"))).constData(),
+                     QFile::encodeName(dir.filePath(QStringLiteral("2.duvorar"))).constData()),
+            0);
         const Util::QmlPath path;
         QCOMPARE(path.fileUrls(local(dir.path()), QStringLiteral("*.duvorar")),
             QList<QUrl>({ local(dir.filePath(QStringLiteral("DUVorar_7/c.duvorar"))),

@@ -76,6 +76,43 @@ private slots:
         QVERIFY(!QFileInfo::exists(target));
     }
 
+    void linkAtTheTarget_data()
+    {
+        QTest::addColumn<bool>("outsideExists");
+        QTest::newRow("a link to a missing file") << false;
+        QTest::newRow("a link to a file") << true;
+    }
+
+    // A link with the target's name is never written through: copy() leaves it and the file it
+    // points to as they are, replace() puts the file in place of the link.
+    void linkAtTheTarget()
+    {
+        QFETCH(bool, outsideExists);
+        QTemporaryDir dir;
+        const QString skeleton = dir.filePath(QStringLiteral("skeleton.sqlite3"));
+        QVERIFY(writeFile(skeleton, "filled"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sets")));
+        const QString outside = dir.filePath(QStringLiteral("outside"));
+        if (outsideExists)
+            QVERIFY(writeFile(outside, "kept"));
+        const QString target = dir.filePath(QStringLiteral("sets/a.duvorar"));
+        QVERIFY(QFile::link(outside, target));
+
+        Util::SkeletonSaveFile file(target, skeleton);
+        QVERIFY(file.isValid());
+        TestSupport::LogCapture capture;
+        QVERIFY(!file.copy());
+        QCOMPARE(capture.count(QStringLiteral("is a symbolic link: nothing is written through it")), 1);
+        QCOMPARE(QFileInfo(target).symLinkTarget(), outside);
+        QCOMPARE(QFileInfo::exists(outside), outsideExists);
+        QCOMPARE(readAll(outside), outsideExists ? QByteArray("kept") : QByteArray());
+        QVERIFY(file.replace());
+        QVERIFY(!QFileInfo(target).isSymLink());
+        QCOMPARE(readAll(target), QByteArray("filled"));
+        QCOMPARE(readAll(outside), outsideExists ? QByteArray("kept") : QByteArray());
+        QCOMPARE(entries(dir.filePath(QStringLiteral("sets"))), QStringList { QStringLiteral("a.duvorar") });
+    }
+
     void failures()
     {
         QTemporaryDir dir;

@@ -33,7 +33,7 @@ EcFan::EcFan(std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAdd
     , m_fanId(fanId)
     , m_configuredPassword(password)
     , m_timing(timing)
-    , m_failureLog(logCategoryEnvActFanEcFan())
+    , m_failureLog(logCategoryEnvActFanEcFan(), Util::RepeatedLog::defaultQuietInterval)
 {
     m_image.password = password;
     m_published.password = password;

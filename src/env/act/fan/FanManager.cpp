@@ -26,8 +26,10 @@
 #include "env/dev/TxioManager.h"
 #include "net/modbus/ModbusGateway.h"
 #include "net/modbus/ModbusGatewayPort.h"
+#include "util/FileFailureMemory.h"
 #include "util/Logging.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -112,6 +114,8 @@ FanManager::FanManager(std::shared_ptr<Node> node, Data::DataStore *dataStore, E
     , m_ioController(ioController)
     , m_txioManager(txioManager)
     , m_fanDriveManager(fanDriveManager)
+    , m_catalogueFile(
+          options.catalogueFile.isEmpty() ? Data::DataStore::databaseFile(Data::FanData) : options.catalogueFile)
     , m_password(readFanServicePassword(options.passwordFile))
     , m_timing(options.timing)
 {
@@ -119,8 +123,7 @@ FanManager::FanManager(std::shared_ptr<Node> node, Data::DataStore *dataStore, E
     const auto diagnosis = root ? root->getNode(Paths::motorManagementFeaturesDiagnosis()) : nullptr;
     m_oneFanVitalAlarmActive = dataPointOf<BoolProcessData>(diagnosis, ParamClass::OneFanVitalAlarmActive);
     m_allFansVitalAlarmActive = dataPointOf<BoolProcessData>(diagnosis, ParamClass::AllFansVitalAlarmActive);
-    openCatalogue(
-        options.catalogueFile.isEmpty() ? Data::DataStore::databaseFile(Data::FanData) : options.catalogueFile);
+    openCatalogue(m_catalogueFile);
     m_fanList = std::make_unique<FanManagerFanList>(this);
     m_breakFreeCore = std::make_unique<Regl::BreakFreeCore>(
         root ? root->getNode(Paths::motorManagementFeaturesBreakFree()) : nullptr, m_fanList.get());
@@ -172,26 +175,44 @@ FanManager::~FanManager()
 }
 
 // The catalogue is a read-only file installed with the program. Missing or damaged, it must not
-// stop the fans: they run without profile and FanSpec.
+// stop the fans: they run without profile and FanSpec. The fan manager is built anew at every
+// change of the drive type, so a file that failed is tried (and said) again only once it changed.
 void FanManager::openCatalogue(const QString &file)
 {
-    QString failure;
+    const QString state = Util::FileFailureMemory::stateOf(file);
+    if (Util::FileFailureMemory::isNoted(file, state)) {
+        qCDebug(logCategoryEnvActFanFanManager).noquote() << "Fan catalogue" << file << "still cannot be used";
+        return;
+    }
+    const QString failure = useCatalogue(file);
+    if (failure.isEmpty()) {
+        Util::FileFailureMemory::forget(file);
+        return;
+    }
+    Util::FileFailureMemory::note(file, state);
+    qCWarning(logCategoryEnvActFanFanManager).noquote()
+        << "Fan catalogue" << file << "cannot be used:" << failure << "- the fans run without fan profile and FanSpec";
+}
+
+// Empty when the catalogue is open; otherwise why not. A connection that fails is closed again.
+QString FanManager::useCatalogue(const QString &file)
+{
+    // Not even tried: opening a missing file read-only fails, after a line of the data store.
+    if (!QFileInfo::exists(file))
+        return QStringLiteral("Database could not be opened: there is no such file");
     try {
         auto connection = std::make_unique<Data::SqliteConnection>(file, QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlQuery check(connection->database());
-        if (check.exec(QStringLiteral("PRAGMA quick_check")) && check.next()
-            && check.value(0).toString() == QLatin1String("ok")) {
-            check.finish();
-            m_catalogueConnection = std::move(connection);
-            m_fanDao = std::make_unique<Data::Fan::FanDao>(m_catalogueConnection.get());
-            return;
-        }
-        failure = QStringLiteral("Database is damaged");
+        if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()
+            || check.value(0).toString() != QLatin1String("ok"))
+            return QStringLiteral("Database is damaged");
+        check.finish();
+        m_catalogueConnection = std::move(connection);
+        m_fanDao = std::make_unique<Data::Fan::FanDao>(m_catalogueConnection.get());
+        return {};
     } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
+        return QString::fromUtf8(error.what());
     }
-    qCWarning(logCategoryEnvActFanFanManager).noquote()
-        << "Fan catalogue" << file << "cannot be used:" << failure << "- the fans run without fan profile and FanSpec";
 }
 
 bool FanManager::isEcDeviceType() const
@@ -386,10 +407,21 @@ void FanManager::setFanId(const std::optional<long long> &newContent, const std:
 void FanManager::loadFanProfile(int fanId)
 {
     m_fanProfile = m_fanDao ? std::shared_ptr<Data::Fan::FanProfile>(m_fanDao->findFanProfile(fanId)) : nullptr;
-    if (m_fanProfile)
+    // Said once for a fan id and a state of the catalogue, however often the fans are built.
+    const QString key = QStringLiteral("FanProfile in ") + m_catalogueFile;
+    if (m_fanProfile) {
+        Util::FileFailureMemory::forget(key);
         qCInfo(logCategoryEnvActFanFanManager).nospace() << "Found FanProfile for fanId: " << fanId;
-    else
-        qCWarning(logCategoryEnvActFanFanManager).nospace() << "No FanProfile available for fanId: " << fanId;
+        return;
+    }
+    const QString state
+        = Util::FileFailureMemory::stateOf(m_catalogueFile) + QStringLiteral(" fanId ") + QString::number(fanId);
+    if (Util::FileFailureMemory::isNoted(key, state)) {
+        qCDebug(logCategoryEnvActFanFanManager).nospace() << "No FanProfile available for fanId: " << fanId;
+        return;
+    }
+    Util::FileFailureMemory::note(key, state);
+    qCWarning(logCategoryEnvActFanFanManager).nospace() << "No FanProfile available for fanId: " << fanId;
 }
 
 // --- Value publication -------------------------------------------------------------------------
@@ -506,7 +538,13 @@ bool FanManager::updateFan(FanCtrl &ctrl, double &totalPower, bool &anyWarning)
     const EcFan::FanError error = fan.fanError();
     writeFanPoint(ctrl.errorState, int(error));
     const EcFan::Values &values = fan.published();
-    if (error == EcFan::FanError::NoError && !alarm) {
+    if (!fan.operational()) {
+        // Still connecting, never answered, lost or failed its start-up: the fan has told no
+        // speed or power.
+        writeFanPoint(ctrl.airVolume, 0.0);
+        writeFanPoint(ctrl.power, std::optional<double>());
+        fan.forgetSpeed();
+    } else if (error == EcFan::FanError::NoError && !alarm) {
         writeFanPoint(ctrl.airVolume, double(values.speed * 100.0F));
         writeFanPoint(ctrl.power, double(fan.power()));
         totalPower += double(fan.power());

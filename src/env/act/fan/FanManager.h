@@ -110,7 +110,7 @@ public:
 
     // The fans node Server/HeatExchanger/Fans. The fan-drive manager only carries the
     // distribution signal. A catalogue that cannot be used leaves the fans without profile and
-    // FanSpec, with one warning.
+    // FanSpec, with one warning for each state of its file, however often the manager is built.
     FanManager(std::shared_ptr<Data::Tree::Node> node, Data::DataStore *dataStore, Env::Dev::IoController *ioController,
         Env::Dev::TxioManager *txioManager, FanDriveManager *fanDriveManager, const FanManagerOptions &options = {});
     ~FanManager() override;
@@ -152,6 +152,7 @@ public slots:
 
 private:
     void openCatalogue(const QString &file);
+    QString useCatalogue(const QString &file);
     std::shared_ptr<Net::Modbus::ModbusGatewayPort> gatewayPort(int fanInterface);
     void applyFanCount(const std::optional<long long> &count);
     void bindFan(FanCtrl &ctrl, const std::shared_ptr<Data::Tree::Node> &root);
@@ -169,6 +170,7 @@ private:
     Env::Dev::IoController *m_ioController;
     Env::Dev::TxioManager *m_txioManager;
     FanDriveManager *m_fanDriveManager;
+    const QString m_catalogueFile;
     const std::optional<EcFanTypes::Password> m_password;
     const EcFanTypes::Timing m_timing;
     std::vector<std::unique_ptr<FanCtrl>> m_fans;

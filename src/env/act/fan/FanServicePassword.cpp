@@ -1,5 +1,6 @@
 #include "env/act/fan/FanServicePassword.h"
 
+#include "util/FileFailureMemory.h"
 #include "util/Logging.h"
 #include "util/SecretFile.h"
 
@@ -42,6 +43,20 @@ std::optional<EcFanTypes::Password> parse(const QByteArray &content)
     return password;
 }
 
+// Said once per state of the file: the fan manager reads it at every build.
+void warnUnusable(const QString &path, const QString &reason)
+{
+    const QString state = Util::FileFailureMemory::stateOf(path);
+    if (Util::FileFailureMemory::isNoted(path, state)) {
+        qCDebug(logCategoryEnvActFanFanManager).noquote()
+            << "The EC fans' service password file" << path << "still cannot be used";
+        return;
+    }
+    Util::FileFailureMemory::note(path, state);
+    qCWarning(logCategoryEnvActFanFanManager).noquote()
+        << "The EC fans' service password file" << path << reason << "the fans keep their own password";
+}
+
 } // namespace
 
 // Like the recovery code, a password that others may read is not used: the fans then keep their own.
@@ -50,17 +65,15 @@ std::optional<EcFanTypes::Password> readFanServicePassword(const QString &path)
     const char *reason = nullptr;
     const auto content = Util::readSecretFile(path, maxFileSize, &reason);
     if (!content) {
-        qCWarning(logCategoryEnvActFanFanManager).noquote()
-            << "The EC fans' service password file" << path << reason << "the fans keep their own password";
+        warnUnusable(path, QString::fromLatin1(reason));
         return std::nullopt;
     }
     const auto password = parse(*content);
     if (!password || content->size() > maxFileSize) {
-        qCWarning(logCategoryEnvActFanFanManager).noquote()
-            << "The EC fans' service password file" << path
-            << "is not one line of three numbers: the fans keep their own password";
+        warnUnusable(path, QStringLiteral("is not one line of three numbers:"));
         return std::nullopt;
     }
+    Util::FileFailureMemory::forget(path);
     return password;
 }
 

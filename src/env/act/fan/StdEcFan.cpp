@@ -227,7 +227,13 @@ void StdEcFan::publishValues()
 void StdEcFan::clearSpeed()
 {
     m_image.speed = 0;
-    updateSpeedDataPoints(0);
+    updateSpeedDataPoints(0.0F);
+}
+
+void StdEcFan::forgetSpeed()
+{
+    m_image.speed = 0;
+    updateSpeedDataPoints(std::nullopt);
 }
 
 bool StdEcFan::isFeatureSupported(Feature feature) const
@@ -513,30 +519,32 @@ std::optional<double> StdEcFan::computeCurPolicyEcFanCvMin() const
     return std::clamp(*min / *max * 100.0, 0.0, 100.0);
 }
 
-void StdEcFan::updateSpeedDataPoints(float speed)
+void StdEcFan::updateSpeedDataPoints(std::optional<float> speed)
 {
-    setInUnit(m_speedPercent, UnitType::Percent, double(speed) * 100.0);
+    setInUnit(m_speedPercent, UnitType::Percent, speed ? std::optional<double>(double(*speed) * 100.0) : std::nullopt);
     const auto max = contentInUnit(m_curPolicySpeedMax, UnitType::Rpm);
-    setInUnit(m_speedRpm, UnitType::Rpm, max ? std::optional<double>(double(speed) * *max) : std::nullopt);
+    setInUnit(m_speedRpm, UnitType::Rpm, speed && max ? std::optional<double>(double(*speed) * *max) : std::nullopt);
 }
 
 void StdEcFan::onFanStateChanged()
 {
     FAN_DEBUG << "fanStateChanged = " << int(published().connectionState);
-    setCurEcFanSpeedMaxLimit(operational() ? maxRpmLimit() : 0.0F);
-    setCurEcFanSpeedMax(operational() ? maxRpm() : 0.0F);
+    setCurEcFanSpeedMaxLimit(maxRpmLimit());
+    setCurEcFanSpeedMax(maxRpm());
 }
 
+// Before the fan is operational the image holds the settings the controller means to write, not
+// what the fan runs with; a lost fan runs with nothing the controller knows.
 void StdEcFan::setCurEcFanSpeedMaxLimit(float value)
 {
     FAN_DEBUG << "maxRpmLimitChanged = " << value;
-    setInUnit(m_curSpeedMaxLimit, UnitType::Rpm, double(value));
+    setInUnit(m_curSpeedMaxLimit, UnitType::Rpm, operational() ? std::optional<double>(value) : std::nullopt);
 }
 
 void StdEcFan::setCurEcFanSpeedMax(float value)
 {
     FAN_DEBUG << "maxRpmChanged = " << value;
-    setInUnit(m_speedCurMax, UnitType::Rpm, double(value));
+    setInUnit(m_speedCurMax, UnitType::Rpm, operational() ? std::optional<double>(value) : std::nullopt);
 }
 
 // --- Sequences ---------------------------------------------------------------------------------

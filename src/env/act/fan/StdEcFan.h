@@ -69,7 +69,10 @@ public:
     quint16 protocolFamily() const { return m_publishedProtocolFamily; }
 
     void publishValues();
+    // The fan stands still: its speed reads 0.
     void clearSpeed();
+    // The fan tells no speed (it is not operational): its speed reads no value.
+    void forgetSpeed();
     void prepareConfiguration();
 
     void setSpeedSetpoint(float value);
@@ -90,6 +93,7 @@ public slots:
     void onCurPolicyEcFanSpeedMaxChanged();
     void onCurPolicyEcFanSpeedMinChanged();
     void onModulationLevelDistributionChanged();
+    // The fan's limits as it reported them, shown only while it is operational.
     void setCurEcFanSpeedMaxLimit(float value);
     void setCurEcFanSpeedMax(float value);
 
@@ -149,7 +153,8 @@ private:
     void setCurPolicyEcFanSpeedMin(double value);
     void updateCurPolicyEcFanCvMin();
     std::optional<double> computeCurPolicyEcFanCvMin() const;
-    void updateSpeedDataPoints(float speed);
+    // No speed empties both speed points.
+    void updateSpeedDataPoints(std::optional<float> speed);
     void onFanStateChanged();
 
     std::vector<std::unique_ptr<FanRegion>> m_regions;

@@ -3,6 +3,7 @@
 #include "data/enum/EcFanErrorState.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
 #include "menu/texts/TextsNodeClass.h"
@@ -38,7 +39,7 @@ struct SystemMessage
 };
 
 // Alarms before warnings: the per-type numbering of the filter relies on it. Some flags called
-// alarms are shown as warnings.
+// alarms are shown as warnings; a fan's failure is an alarm, as its events and the diagnosis call it.
 const std::array<SystemMessage, 22> &systemMessages()
 {
     using T = SystemMessageType;
@@ -57,7 +58,7 @@ const std::array<SystemMessage, 22> &systemMessages()
         { Paths::featuresExtDeviceMonitor, ParamClass::ExtDeviceMonitorAlarmActive, T::AlarmMessage,
             QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "ExtDeviceMonitorAlarmActive",
                 "SystemMessagesModel") },
-        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneFanVitalAlarmActive, T::WarningMessage,
+        { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneFanVitalAlarmActive, T::AlarmMessage,
             QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneFanVitalAlarmActive", "SystemMessagesModel") },
         { Paths::motorManagementFeaturesDiagnosis, ParamClass::OneExtFanAlarmActive, T::WarningMessage,
             QT_TRANSLATE_NOOP3("Menu::Models::SystemMessagesModel", "OneExtFanAlarmActive", "SystemMessagesModel") },
@@ -160,6 +161,13 @@ void SystemMessagesModel::onNamedSourceChanged()
     emit dataChanged(index(0), index(rowCount() - 1), { TextRole });
 }
 
+// Fans added with the count are followed from now on.
+void SystemMessagesModel::onFanCountChanged()
+{
+    followNamedSources();
+    onNamedSourceChanged();
+}
+
 void SystemMessagesModel::followNamedSources()
 {
     const auto follow = [this](const std::shared_ptr<Data::Tree::DataPoint> &point) {
@@ -172,6 +180,9 @@ void SystemMessagesModel::followNamedSources()
     };
     for (const auto &input : sensorInputs())
         follow(input ? input->findDataPoint(ParamClass::SignalMonitorStateAlarm) : nullptr);
+    if (const auto count = fanCount())
+        connect(count.get(), &Data::Tree::Int64Param::contentChanged, this, &SystemMessagesModel::onFanCountChanged,
+            Qt::UniqueConnection);
     for (const auto &fan : fans()) {
         follow(fan ? fan->findDataPoint(ParamClass::EcFanErrorState) : nullptr);
         follow(fan ? fan->findDataPoint(ParamClass::EcFanAlarmActive) : nullptr);
@@ -268,11 +279,21 @@ std::vector<std::shared_ptr<Data::Tree::Node>> SystemMessagesModel::sensorInputs
     return inputs;
 }
 
-// The EC fans' nodes, looked up without creating anything, as fans come and go with their count.
+std::shared_ptr<Data::Tree::Int64Param> SystemMessagesModel::fanCount() const
+{
+    const auto fansNode = m_rootNode ? m_rootNode->findNode(Paths::heatExchangerFans()) : nullptr;
+    return fansNode ? std::dynamic_pointer_cast<Data::Tree::Int64Param>(fansNode->findDataPoint(ParamClass::FanCount))
+                    : nullptr;
+}
+
+// The nodes of the fans the unit is configured with, looked up without creating anything. The
+// nodes of fans beyond the count stay in the tree with what they last held.
 std::vector<std::shared_ptr<Data::Tree::Node>> SystemMessagesModel::fans() const
 {
+    const auto count = fanCount();
+    const int fitted = count ? int(std::clamp<qint64>(count->content().value_or(0), 0, Paths::fanCount)) : 0;
     std::vector<std::shared_ptr<Data::Tree::Node>> nodes;
-    for (int fan = 0; fan < Paths::fanCount; ++fan)
+    for (int fan = 0; fan < fitted; ++fan)
         nodes.push_back(m_rootNode ? m_rootNode->findNode(Paths::envActuatorsEcFan(fan)) : nullptr);
     return nodes;
 }

@@ -11,6 +11,7 @@
 namespace Data::Tree {
 class BoolProcessData;
 class DataPoint;
+class Int64Param;
 class Node;
 } // namespace Data::Tree
 
@@ -19,7 +20,7 @@ namespace Menu::Models {
 // Every alarm and warning summary the operator is told about, alarms first, each bound to its
 // flag, and last the closing page; a message is active while its flag holds true. The texts are
 // translated at each read, and the sensor error then names the inputs whose signal is in alarm,
-// the fan failure the fans in failure.
+// the fan failure the fans in failure among those fitted.
 class SystemMessagesModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -55,12 +56,15 @@ private:
     void onFlagChanged(const Data::Tree::DataPoint *sender);
     // The texts that name their sources read afresh when one of those changes.
     void onNamedSourceChanged();
+    void onFanCountChanged();
     void followNamedSources();
     QVariant roleData(const Entry &entry, int row, int role) const;
     // The flag's text; the sensor error names the inputs in alarm ("Sensor error: AI4"), the fan
     // failure the fans in failure ("Fan failure: Fan 1, Fan 2").
     QString messageText(const Data::Tree::DataPoint &dataPoint) const;
     std::vector<std::shared_ptr<Data::Tree::Node>> sensorInputs() const;
+    // The fan count, or none while the unit has no fans node.
+    std::shared_ptr<Data::Tree::Int64Param> fanCount() const;
     std::vector<std::shared_ptr<Data::Tree::Node>> fans() const;
     QStringList sensorsInAlarm() const;
     QStringList fansInFailure() const;

@@ -331,10 +331,15 @@ std::optional<bool> ParamClassVisibilityRules::fanRule(const Data::Tree::DataPoi
         return !config.isAnalogFanDriveType();
     case ParamClass::FanCv:
         return true;
-    // A fan's identity reads "no value" until the fan has told it.
+    // A fan's identity and its values read "no value" until the fan has told them, and again
+    // once it is lost.
     case ParamClass::EcFanMotorType:
     case ParamClass::EcFanVersion:
     case ParamClass::EcFanProtocolVersion:
+    case ParamClass::EcFanSpeedRpm:
+    case ParamClass::EcFanSpeedPercent:
+    case ParamClass::EcFanPower:
+    case ParamClass::EcFanSpeedCurMax:
         return true;
     case ParamClass::FanRowCount:
         return config.fanCount() > 1 || config.isAnalogFanDriveType();
@@ -510,10 +515,12 @@ std::optional<bool> ParamClassVisibilityRules::unitRule(const Data::Tree::DataPo
     case ParamClass::Ip6Nameserver:
     case ParamClass::Ip6AddressActual:
     case ParamClass::Ip6GatewayActual:
-    case ParamClass::CurIp6Netmask:
     case ParamClass::CurIp6PrefixLength:
     case ParamClass::CurIp6Nameserver:
         return true;
+    // IPv6 knows no netmask: the prefix length says what one would.
+    case ParamClass::CurIp6Netmask:
+        return false;
     default:
         return std::nullopt;
     }

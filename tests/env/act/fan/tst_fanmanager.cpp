@@ -1,6 +1,7 @@
 #include "data/DataStore.h"
 #include "data/enum/BypassFanMode.h"
 #include "data/enum/DeviceType.h"
+#include "data/enum/FanCombination.h"
 #include "data/fan/FanDao.h"
 #include "data/fan/FanProfile.h"
 #include "data/tree/Paths.h"
@@ -20,13 +21,18 @@
 #include "support/FanBench.h"
 #include "support/FanEvents.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/TempDatabase.h"
 #include "support/TxioBus.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -166,6 +172,7 @@ void applyImage(ImageFan &fan, const QString &text)
     EcFan::Values &image = fan.image();
     image.dcCurrent = 1.0F;
     image.fanError = EcFan::FanError::NoError;
+    image.connectionState = EcFan::Operational;
     image.alarms = 0;
     image.warnings = 0;
     for (const QString &pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -183,6 +190,10 @@ void applyImage(ImageFan &fan, const QString &text)
             image.speedSetp = value.toFloat();
         else if (key == QLatin1String("w"))
             image.warnings = quint16(value.toUInt(nullptr, 0));
+        else if (key == QLatin1String("c"))
+            image.connectionState = EcFan::fan_state(value.toInt());
+        else if (key == QLatin1String("m"))
+            image.maxRpm = value.toFloat();
         else if (key == QLatin1String("d")) {
             image.distribution = QVector<quint16>(8, 0);
             image.distribution[3] = value == QLatin1String("count") ? 12 : 0;
@@ -202,16 +213,62 @@ ImageFan &addImageFan(Rig &rig)
     return added;
 }
 
-// The fan's fifteen warning points in bit order: '1' true, '0' false, '-' no value.
-QString warningPointsOf(const Rig &rig)
+// The first fan's warning or alarm points in bit order: '1' true, '0' false, '-' no value.
+template<std::size_t count>
+QString pointsOf(const Rig &rig, Data::Tree::NodeClass::Id nodeClass, const std::array<ParamClass::Id, count> &classes)
 {
-    const auto warnings = rig.fanNode(0)->getChild(Data::Tree::NodeKey(Data::Tree::NodeClass::Warnings, 0));
+    const auto node = rig.fanNode(0)->getChild(Data::Tree::NodeKey(nodeClass, 0));
     QString points;
-    for (const ParamClass::Id id : TestSupport::ecFanWarningClasses) {
-        const auto content = warnings->dataPoint<BoolProcessData>(id)->content();
+    for (const ParamClass::Id id : classes) {
+        const auto content = node->dataPoint<BoolProcessData>(id)->content();
         points += content ? (*content ? QLatin1Char('1') : QLatin1Char('0')) : QLatin1Char('-');
     }
     return points;
+}
+
+QString warningPointsOf(const Rig &rig)
+{
+    return pointsOf(rig, Data::Tree::NodeClass::Warnings, TestSupport::ecFanWarningClasses);
+}
+
+QString alarmPointsOf(const Rig &rig)
+{
+    return pointsOf(rig, Data::Tree::NodeClass::Alarms, TestSupport::ecFanAlarmClasses);
+}
+
+// The catalogue cut in half: SQLite opens it and finds it damaged.
+bool writeDamagedCatalogue(const TestSupport::TempDatabase &folder, const QString &file)
+{
+    const bool written = folder.runScript(QFileInfo(file).fileName(),
+        QString::fromLatin1(catalogueScript)
+            + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                             "INSERT INTO fan_connections SELECT i + 10, 'A1', 1400 FROM n;\n"));
+    QFile damaged(file);
+    return written && damaged.open(QIODevice::ReadWrite) && damaged.resize(damaged.size() / 2);
+}
+
+enum class Unusable { Missing, Damaged, Folder };
+
+// One fan, and a catalogue that the fan manager cannot use.
+bool setUnusableCatalogue(Rig &rig, const QString &file, Unusable kind)
+{
+    if (kind == Unusable::Damaged && !writeDamagedCatalogue(rig.catalogue, file))
+        return false;
+    if (kind == Unusable::Folder && !QDir().mkdir(file))
+        return false;
+    rig.options.catalogueFile = file;
+    rig.fanCount()->setContent(1);
+    return true;
+}
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+QStringList connectionsTo(const QString &file)
+{
+    return QSqlDatabase::connectionNames().filter(file);
 }
 
 QString place(Rig &rig, const StdEcFan &fan)
@@ -464,17 +521,7 @@ private slots:
         QFETCH(QString, reason);
         Rig rig(Data::Enum::DeviceType::TavoEc);
         const QString file = rig.catalogue.path(QStringLiteral("damaged.sqlite3"));
-        if (truncated) {
-            QVERIFY(rig.catalogue.runScript(QStringLiteral("damaged.sqlite3"),
-                QString::fromLatin1(catalogueScript)
-                    + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                                     "INSERT INTO fan_connections SELECT i + 10, 'A1', 1400 FROM n;\n")));
-            QFile damaged(file);
-            QVERIFY(damaged.open(QIODevice::ReadWrite));
-            QVERIFY(damaged.resize(damaged.size() / 2));
-        }
-        rig.options.catalogueFile = file;
-        rig.fanCount()->setContent(1);
+        QVERIFY(setUnusableCatalogue(rig, file, truncated ? Unusable::Damaged : Unusable::Missing));
         LogCapture log;
         rig.make();
         int naming = 0;
@@ -485,6 +532,64 @@ private slots:
         rig.fansNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::EcFanId)->setContent(1);
         QVERIFY(!rig.fan(0).fanProfile());
         QVERIFY(log.contains(QStringLiteral("No FanProfile available for fanId: 1")));
+    }
+
+    void rebuiltWithoutCatalogue_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("catalogue missing") << int(Unusable::Missing);
+        QTest::newRow("catalogue damaged") << int(Unusable::Damaged);
+        QTest::newRow("a folder in its place") << int(Unusable::Folder);
+    }
+
+    // Built anew at every change of the drive type, the manager says a catalogue, a password file
+    // and a fan id that it cannot use once for each state of the file, and leaves no connection
+    // or descriptor behind; a changed file is tried and said again.
+    void rebuiltWithoutCatalogue()
+    {
+        QFETCH(int, kind);
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        const QString file = rig.catalogue.path(QStringLiteral("catalogue.sqlite3"));
+        QVERIFY(setUnusableCatalogue(rig, file, Unusable(kind)));
+        rig.fansNode()
+            ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)
+            ->setContent(Data::Enum::FanCombination::SingleFanId);
+        rig.fansNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::EcFanId)->setContent(1);
+        const auto lines = [](const LogCapture &log, const QString &text) {
+            const QList<LogCapture::Message> warnings = log.messages(QtWarningMsg, category);
+            return std::count_if(warnings.cbegin(), warnings.cend(),
+                [&](const LogCapture::Message &warning) { return warning.text.contains(text); });
+        };
+        LogCapture log;
+        const int descriptors = openDescriptors();
+        for (int build = 0; build < 10; ++build) {
+            rig.make();
+            QVERIFY(!rig.manager->fanDao());
+            QCOMPARE(rig.manager->fanCount(), std::size_t(1));
+            QVERIFY2(connectionsTo(file).isEmpty(), qPrintable(connectionsTo(file).join(' ')));
+        }
+        QCOMPARE(openDescriptors(), descriptors);
+        QCOMPARE(lines(log, QStringLiteral("Fan catalogue")), 1);
+        QCOMPARE(lines(log, QStringLiteral("service password file")), 1);
+        QCOMPARE(lines(log, QStringLiteral("No FanProfile available for fanId: 1")), 1);
+        // Only a file that is there is tried, once.
+        QCOMPARE(log.count(QStringLiteral("Open SQLite database")), Unusable(kind) == Unusable::Missing ? 0 : 1);
+
+        if (QFileInfo(file).isDir())
+            QVERIFY(QDir(file).removeRecursively());
+        QFile::remove(file);
+        QVERIFY(QFile::copy(rig.catalogue.path(QStringLiteral("fan-data.sqlite3")), file));
+        rig.make();
+        QVERIFY(rig.manager->fanDao());
+        QVERIFY(rig.fan(0).fanProfile());
+        QFile::remove(file);
+        rig.make();
+        QVERIFY(!rig.manager->fanDao());
+        QCOMPARE(lines(log, QStringLiteral("Fan catalogue")), 2);
+        QCOMPARE(lines(log, QStringLiteral("No FanProfile available for fanId: 1")), 2);
+        QCOMPARE(lines(log, QStringLiteral("service password file")), 1);
+        rig.manager.reset();
+        QVERIFY(connectionsTo(file).isEmpty());
     }
 
     void values_data()
@@ -595,6 +700,45 @@ private slots:
         QCOMPARE(forwarded.count(), distributions);
     }
 
+    void valuesNotTold_data()
+    {
+        QTest::addColumn<QStringList>("images"); // the fan's image at each update
+        // Relative speed, speed, power and current max. speed; "-" for no value.
+        QTest::addColumn<QString>("shown");
+        const QString sound = QStringLiteral("p=120 e=1 s=0.5 sp=0.5 m=1400");
+        // The controller's own maximum speed stands in the image before the fan ever answered.
+        QTest::newRow("still connecting") << QStringList { QStringLiteral("c=1 m=1500") } << "- - - -";
+        QTest::newRow("never answered") << QStringList { QStringLiteral("e=2 c=0 m=1500") } << "- - - -";
+        QTest::newRow("lost") << QStringList { sound, QStringLiteral("e=2 c=0") } << "- - - -";
+        QTest::newRow("failed its start-up") << QStringList { QStringLiteral("p=50 e=3 c=1 m=1500") } << "- - - -";
+        QTest::newRow("in alarm, answering") << QStringList { sound + QStringLiteral(" a=0x1") } << "0 0 0 1400";
+        // A sound fan's speed comes with its status region, not with this update.
+        QTest::newRow("sound") << QStringList { sound } << "- - 120 1400";
+    }
+
+    // A fan's values that it never told, or that are lost with it, read no value, not zeros or
+    // the controller's own settings.
+    void valuesNotTold()
+    {
+        QFETCH(QStringList, images);
+        QFETCH(QString, shown);
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        rig.make();
+        ImageFan &fan = addImageFan(rig);
+        rig.fanPoint<Float64ProcessData>(0, ParamClass::CurPolicyEcFanSpeedMax)->setContent(1400.0);
+        for (const QString &image : images) {
+            applyImage(fan, image);
+            rig.manager->updateFanValues();
+        }
+        QStringList values;
+        for (const auto id : { ParamClass::EcFanSpeedPercent, ParamClass::EcFanSpeedRpm, ParamClass::EcFanPower,
+                 ParamClass::EcFanSpeedCurMax }) {
+            const auto content = rig.fanPoint<Float64ProcessData>(0, id)->content();
+            values << (content ? QString::number(*content) : QStringLiteral("-"));
+        }
+        QCOMPARE(values.join(QLatin1Char(' ')), shown);
+    }
+
     void warningPoints_data()
     {
         QTest::addColumn<int>("bit");
@@ -616,6 +760,74 @@ private slots:
         expected[bit] = QLatin1Char('1');
         QCOMPARE(warningPointsOf(rig), expected);
         QCOMPARE(rig.fanPoint<BoolProcessData>(0, ParamClass::EcFanWarningActive)->content(), std::optional(true));
+    }
+
+    void alarmWord_data()
+    {
+        QTest::addColumn<int>("motorType");
+        QTest::addColumn<int>("family");
+        // One fan type for each decoder of the warning word: the alarm word reads alike in all.
+        QTest::newRow("family 0") << 3001 << 0;
+        QTest::newRow("family 1") << 1001 << 1;
+        QTest::newRow("family 3") << 6001 << 3;
+    }
+
+    // A fan on the wire reports each bit of its status word alone: the bit sets its one alarm
+    // point (or none) and raises its event (or none), whatever the fan's protocol family; cleared,
+    // the point goes false and the event ends. A bit without alarm is reported beside bit 15
+    // (the brake, which raises no event), so that the test sees the read that ignored it.
+    void alarmWord()
+    {
+        QFETCH(int, motorType);
+        QFETCH(int, family);
+        struct AlarmOfBit
+        {
+            int wordBit;
+            int alarm; // the alarm point's position from EcFanAlarmPhase on; -1: none
+            int eventClass; // 0: none
+        };
+        const AlarmOfBit bits[] = { { 0, 0, 1 }, { 1, -1, 0 }, { 2, 1, 2 }, { 3, 2, 3 }, { 4, -1, 0 }, { 5, 3, 4 },
+            { 6, 4, 5 }, { 7, 5, 6 }, { 8, -1, 0 }, { 9, 6, 0 }, { 10, -1, 0 }, { 11, 7, 0 }, { 12, 8, 9 },
+            { 13, 9, 0 }, { 14, 10, 0 }, { 15, 11, 0 } };
+        constexpr int brakeBit = 15;
+        constexpr int brakeAlarm = 11;
+        TestSupport::ManualClock clock;
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        SimulatedEcFan &simulated = rig.bench->fan(0);
+        identify(simulated);
+        simulated.setHolding(0xD170, quint16(motorType));
+        rig.fanCount()->setContent(1);
+        rig.make();
+        rig.startValueUpdates();
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.fan(0).published().connectionState), int(EcFan::Operational), sequenceMs);
+        QCOMPARE(int(rig.fan(0).protocolFamily()), family);
+
+        // The status is read every two seconds on the unit's clock; a new control value wakes the
+        // resting fan for it at once.
+        const auto fanCv = rig.root()
+                               ->getNode(Paths::motorManagementRegulationForFanFanCv(0))
+                               ->dataPoint<Float64ProcessData>(ParamClass::FanCv);
+        const auto report = [&](int word) {
+            simulated.setInput(0xD011, quint16(word));
+            clock.advance(std::chrono::seconds(2));
+            fanCv->setContent(fanCv->content().value_or(0.0) == 40.0 ? 60.0 : 40.0);
+        };
+        QStringList events;
+        for (const AlarmOfBit &bit : bits) {
+            QString points(13, QLatin1Char('0'));
+            points[bit.alarm < 0 ? brakeAlarm : bit.alarm] = QLatin1Char('1');
+            report(bit.alarm < 0 ? (1 << bit.wordBit) | (1 << brakeBit) : 1 << bit.wordBit);
+            QTRY_COMPARE_WITH_TIMEOUT(alarmPointsOf(rig), points, sequenceMs);
+            if (bit.eventClass != 0)
+                events << QStringLiteral("%1 0 open").arg(bit.eventClass);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.events(), events, sequenceMs);
+
+            report(0);
+            QTRY_COMPARE_WITH_TIMEOUT(alarmPointsOf(rig), QString(13, QLatin1Char('0')), sequenceMs);
+            if (bit.eventClass != 0)
+                events.last() = QStringLiteral("%1 0 stopped").arg(bit.eventClass);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.events(), events, sequenceMs);
+        }
     }
 
     // The step on which the last warning goes writes every warning point false once; the steps after

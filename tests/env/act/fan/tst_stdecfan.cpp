@@ -89,10 +89,11 @@ class TestStdEcFan : public QObject
     }
 
     // Plays the fan manager: start, connect, prepare and operate.
-    bool bringUp()
+    bool bringUp() { return m_fan->startProcess() == EcFan::Running && bringBack(); }
+
+    // Plays the fan manager for a fan that fell back to disconnected.
+    bool bringBack()
     {
-        if (m_fan->startProcess() != EcFan::Running)
-            return false;
         m_fan->requestConnect();
         if (!QTest::qWaitFor([this] { return m_fan->connectionState() == EcFan::Connected; }, sequenceMs))
             return false;
@@ -309,6 +310,45 @@ private slots:
         QCOMPARE(log.value(0), QStringLiteral("W6 D000=1"));
         QCOMPARE(log.value(1), passwordWrite);
         QCOMPARE(log.value(8), QStringLiteral("W6 D000=2"));
+    }
+
+    // A link that drops and returns within a minute, again and again, is one failure: its lines
+    // when it starts, a reminder with the count after five minutes, and one end line once it has
+    // stayed for a minute.
+    void flappingLinkIsOneCondition()
+    {
+        makeFan();
+        TestSupport::ManualClock clock;
+        QVERIFY(bringUp());
+        QVERIFY(firstPassDone());
+        LogCapture log;
+        const auto dropAndReturn = [&] {
+            simulated().setSilent(true);
+            clock.advance(std::chrono::seconds(55));
+            if (!QTest::qWaitFor([this] { return m_fan->connectionState() == EcFan::Disconnected; }, sequenceMs))
+                return false;
+            simulated().setSilent(false);
+            clock.advance(std::chrono::seconds(2));
+            return bringBack() && passesDone();
+        };
+        QVERIFY(dropAndReturn());
+        const int started = log.messages(QtWarningMsg).size();
+        QVERIFY(started > 0);
+        for (int drop = 0; drop < 5; ++drop)
+            QVERIFY(dropAndReturn());
+        QCOMPARE(log.messages(QtWarningMsg).size(), started);
+        QCOMPARE(log.count(QStringLiteral("fan answers again")), 0);
+
+        // Five minutes since the lines of the start.
+        QVERIFY(dropAndReturn());
+        const auto reminders = log.messages(QtWarningMsg).mid(started);
+        QCOMPARE(reminders.size(), 1);
+        QVERIFY2(reminders.first().text.contains(QStringLiteral("back 6 times within 1 min of working again")),
+            qPrintable(reminders.first().text));
+
+        clock.advance(std::chrono::seconds(61));
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("fan answers again")), 1, sequenceMs);
+        QVERIFY(log.contains(QStringLiteral("fan answers again (back 6 times within 1 min of working again)")));
     }
 
     void silentFanIsACableBreak()

@@ -177,6 +177,26 @@ private slots:
         QCOMPARE(int(StdEcFanRegister::warningsFor(quint16(1U << wordBit), quint16(family))), expected);
     }
 
+    void alarmBits_data()
+    {
+        QTest::addColumn<int>("wordBit");
+        QTest::addColumn<int>("alarmBit"); // -1: the word bit is ignored
+        // The fan's status word: bits 0, 2, 3, 5, 6, 7 and 9 are alarms 0 to 6, bits 11 to 15 alarms
+        // 7 to 11; bits 1, 4, 8 and 10 and alarm 12 have no partner.
+        const int alarmOfWordBit[16] = { 0, -1, 1, 2, -1, 3, 4, 5, -1, 6, -1, 7, 8, 9, 10, 11 };
+        for (int wordBit = 0; wordBit < 16; ++wordBit)
+            QTest::addRow("word bit %d", wordBit) << wordBit << alarmOfWordBit[wordBit];
+    }
+
+    // Each bit of a fan's status word alone sets its alarm bit, and no other.
+    void alarmBits()
+    {
+        QFETCH(int, wordBit);
+        QFETCH(int, alarmBit);
+        const int expected = alarmBit < 0 ? 0 : 1 << alarmBit;
+        QCOMPARE(int(StdEcFanRegister::alarmsFromStatus(quint16(1U << wordBit))), expected);
+    }
+
     void speedSetpointSource_data()
     {
         QTest::addColumn<int>("source");

@@ -47,6 +47,7 @@ const QHash<QString, Watched> &watched()
             { Paths::envActuatorsEcFanWarnings, ParamClass::EcFanWarningPowerTempHigh, true } },
         { "EcFanWarningUnknown", { Paths::envActuatorsEcFanWarnings, ParamClass::EcFanWarningUnknown, true } },
         { "VfdLocked", { Paths::envActuatorsVfd, ParamClass::VfdLocked, true } },
+        { "VfdErrorMotorThermalContact", { Paths::envActuatorsVfd, ParamClass::VfdErrorMotorThermalContact, true } },
         { "VfdErrorDriveConfiguration", { Paths::envActuatorsVfd, ParamClass::VfdErrorDriveConfiguration, true } },
         { "VfdErrorCode", { Paths::envActuatorsVfd, ParamClass::VfdErrorCode, false } },
         { "VfdWarningCode", { Paths::envActuatorsVfd, ParamClass::VfdWarningCode, false } },
@@ -80,6 +81,18 @@ class TestFrequencyDriveDiagnosis : public QObject
         }
         const auto content = node->dataPoint<Int64ProcessData>(point.id)->content();
         return content ? QString::number(*content) : QStringLiteral("none");
+    }
+
+    // The flags of a node in the order given: '1' true, '0' false or no value.
+    template<std::size_t count>
+    QString flagsOf(const Data::Tree::PurePath &path, const std::array<ParamClass::Id, count> &classes) const
+    {
+        const auto node = m_tree->node(path);
+        QString seen;
+        for (const ParamClass::Id id : classes)
+            seen += node->dataPoint<BoolProcessData>(id)->content().value_or(false) ? QLatin1Char('1')
+                                                                                    : QLatin1Char('0');
+        return seen;
     }
 
     // "E20+" error 20 reported active, "E20-" reported cleared, "W36+" a warning, "C" the
@@ -208,6 +221,61 @@ private slots:
         QCOMPARE(DriveRig::messages(m_tree->eventManager()), texts);
     }
 
+    void errorCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("alarm"); // the fan's alarm point from EcFanAlarmPhase on; 12: the unknown one
+        QTest::addColumn<QString>("drivePoint"); // a flag of the drive's own node; empty: none
+        QTest::addColumn<int>("eventClass");
+        QTest::addColumn<bool>("relayed"); // the event carries the code
+        struct Row
+        {
+            int code;
+            int alarm;
+            const char *drivePoint;
+            int eventClass;
+        };
+        constexpr int unknown = 12;
+        constexpr int relayedError = 113;
+        const Row rows[] = { { 16, 1, "", 117 }, { 17, 3, "", 121 }, { 18, 7, "", relayedError },
+            { 19, 10, "", relayedError }, { 20, 5, "", relayedError }, { 21, 0, "", 118 }, { 22, 9, "", relayedError },
+            { 33, 5, "", relayedError }, { 54, 1, "", 117 }, { 148, 5, "", relayedError },
+            { 162, unknown, "VfdLocked", 116 }, { 163, unknown, "VfdErrorMotorThermalContact", 119 },
+            { 174, 8, "", relayedError }, { 187, 3, "", 121 }, { 206, 7, "", relayedError },
+            { 188, unknown, "", relayedError }, { 999, unknown, "", relayedError } };
+        for (const Row &row : rows)
+            QTest::addRow("code %d", row.code) << row.code << row.alarm << QString::fromLatin1(row.drivePoint)
+                                               << row.eventClass << (row.eventClass == relayedError);
+    }
+
+    // A drive's error code sets the fan's alarm point it stands for (or the drive's own flag), and
+    // no other, and raises its event; its end clears them and ends the event.
+    void errorCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(int, alarm);
+        QFETCH(QString, drivePoint);
+        QFETCH(int, eventClass);
+        QFETCH(bool, relayed);
+        const auto points
+            = [this] { return flagsOf(Paths::envActuatorsEcFanAlarms(driveIndex), TestSupport::ecFanAlarmClasses); };
+        const QString event = QStringLiteral("%1 0 %2 ").arg(eventClass).arg(relayed ? QString::number(code) : "-");
+        report(QStringLiteral("E%1+").arg(code));
+        QString expected(13, QLatin1Char('0'));
+        expected[alarm] = QLatin1Char('1');
+        QCOMPARE(points(), expected);
+        for (const QString &flag : { QStringLiteral("VfdLocked"), QStringLiteral("VfdErrorMotorThermalContact") })
+            QCOMPARE(flag + QLatin1Char('=') + state(flag), flag + (flag == drivePoint ? "=true" : "=false"));
+        QCOMPARE(state("EcFanAlarmActive"), QStringLiteral("true"));
+        QTRY_COMPARE(events(), QStringList { event + QStringLiteral("open") });
+
+        report(QStringLiteral("E%1-").arg(code));
+        QCOMPARE(points(), QString(13, QLatin1Char('0')));
+        QCOMPARE(state("VfdLocked") + state("VfdErrorMotorThermalContact"), QStringLiteral("falsefalse"));
+        QCOMPARE(state("EcFanAlarmActive"), QStringLiteral("false"));
+        QTRY_COMPARE(events(), QStringList { event + QStringLiteral("stopped") });
+    }
+
     void warningCodes_data()
     {
         QTest::addColumn<int>("code");
@@ -224,13 +292,8 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(int, bit);
-        const auto warnings = m_tree->node(Paths::envActuatorsEcFanWarnings(driveIndex));
-        const auto points = [&warnings] {
-            QString seen;
-            for (const ParamClass::Id id : TestSupport::ecFanWarningClasses)
-                seen += warnings->dataPoint<BoolProcessData>(id)->content().value_or(false) ? QLatin1Char('1')
-                                                                                            : QLatin1Char('0');
-            return seen;
+        const auto points = [this] {
+            return flagsOf(Paths::envActuatorsEcFanWarnings(driveIndex), TestSupport::ecFanWarningClasses);
         };
         report(QStringLiteral("W%1+").arg(code));
         QString expected(15, QLatin1Char('0'));

@@ -1,6 +1,7 @@
 #include "data/enum/EcFanErrorState.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/param/Int64Param.h"
 #include "data/tree/point/DataPoint.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
@@ -150,8 +151,11 @@ private slots:
         QTest::newRow("one alarm, one warning")
             << QList<Flag> { allFans, conductivity } << QStringList { "Alarm 1/1", "Warning 1/1", "End" };
         QTest::newRow("two alarms, three warnings")
-            << QList<Flag> { conductivity, allFans, fan, extDeviceAlarm, modbusWatchdog }
+            << QList<Flag> { conductivity, allFans, sensors, extDeviceAlarm, modbusWatchdog }
             << QStringList { "Alarm 1/2", "Alarm 2/2", "Warning 1/3", "Warning 2/3", "Warning 3/3", "End" };
+        // A fan's failure is an alarm, as its events call it.
+        QTest::newRow("a fan failure among the alarms") << QList<Flag> { fan, conductivity,
+            allFans } << QStringList { "Alarm 1/2", "Alarm 2/2", "Warning 1/1", "End" };
     }
 
     void headersNumberPerType()
@@ -190,7 +194,7 @@ private slots:
         QCOMPARE(int(SystemMessagesModel::IsActiveRole), 256);
         const QModelIndex fanRow = unit.source()->index(5, 0);
         QCOMPARE(fanRow.data(SystemMessagesModel::IsActiveRole), QVariant(false));
-        QCOMPARE(fanRow.data(SystemMessagesModel::TypeTextRole).toString(), QStringLiteral("Warning"));
+        QCOMPARE(fanRow.data(SystemMessagesModel::TypeTextRole).toString(), QStringLiteral("Alarm"));
         QCOMPARE(fanRow.data(SystemMessagesModel::TextRole).toString(), QStringLiteral("OneFanVitalAlarmActive"));
         QCOMPARE(fanRow.data(SystemMessagesModel::TypeIdRole).userType(), qMetaTypeId<SystemMessageType::Id>());
     }
@@ -240,6 +244,8 @@ private slots:
     void failuresNameTheirSources_data()
     {
         QTest::addColumn<Flag>("flag");
+        // The fans the unit is configured with.
+        QTest::addColumn<int>("fitted");
         // Each source: its node, its data point and the content that puts it into the failure.
         QTest::addColumn<QList<Source>>("sources");
         QTest::addColumn<QString>("text");
@@ -250,16 +256,24 @@ private slots:
             return Source { Paths::envActuatorsEcFan(i), ParamClass::EcFanErrorState,
                 int(Data::Enum::EcFanErrorState::ConnectionError) };
         };
-        QTest::newRow("no input named") << sensors << QList<Source> {} << QStringLiteral("OneSensorAlarmActive");
-        QTest::newRow("one input") << sensors << QList<Source> { input(3) }
+        const Source fewerFans { Paths::heatExchangerFans(), ParamClass::FanCount, 3 };
+        QTest::newRow("no input named") << sensors << 0 << QList<Source> {} << QStringLiteral("OneSensorAlarmActive");
+        QTest::newRow("one input") << sensors << 0 << QList<Source> { input(3) }
                                    << QStringLiteral("OneSensorAlarmActive: AnalogInput4");
         QTest::newRow("two inputs, in their order")
-            << sensors << QList<Source> { input(4), input(0) }
+            << sensors << 0 << QList<Source> { input(4), input(0) }
             << QStringLiteral("OneSensorAlarmActive: AnalogInput1, AnalogInput5");
-        QTest::newRow("two silent fans") << fan << QList<Source> { silentFan(1), silentFan(0) }
+        QTest::newRow("two silent fans") << fan << 3 << QList<Source> { silentFan(1), silentFan(0) }
                                          << QStringLiteral("OneFanVitalAlarmActive: Fan #1, Fan #2");
+        // The nodes of fans from a larger count keep their error state.
+        QTest::newRow("a silent fan beyond the count")
+            << fan << 3 << QList<Source> { silentFan(13), silentFan(3), silentFan(0) }
+            << QStringLiteral("OneFanVitalAlarmActive: Fan #1");
+        QTest::newRow("the count lowered below silent fans")
+            << fan << 14 << QList<Source> { silentFan(0), silentFan(1), silentFan(4), silentFan(13), fewerFans }
+            << QStringLiteral("OneFanVitalAlarmActive: Fan #1, Fan #2");
         QTest::newRow("a fan in alarm, one without error")
-            << fan
+            << fan << 3
             << QList<Source> { { Paths::envActuatorsEcFan(2), ParamClass::EcFanAlarmActive, true },
                    { Paths::envActuatorsEcFan(0), ParamClass::EcFanErrorState,
                        int(Data::Enum::EcFanErrorState::NoError) } }
@@ -268,16 +282,21 @@ private slots:
 
     // The sensor error says which inputs it is about, the fan failure which fans (untranslated:
     // the key, the class name of each input, the fan page's title of each fan); a source that fails after the message
-    // came is named at once; no module's pins are made up on the way.
+    // came is named at once, a fan beyond the configured count never; no module's pins are made up on the way.
     void failuresNameTheirSources()
     {
         QFETCH(Flag, flag);
+        QFETCH(int, fitted);
         QFETCH(QList<Source>, sources);
         QFETCH(QString, text);
         MessagesUnit unit;
+        QCOMPARE(unit.tree.point<Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(fitted),
+            DataPointError::None);
         const auto point = [&](const Source &source) -> std::shared_ptr<DataPoint> {
             if (source.id == ParamClass::EcFanErrorState)
                 return unit.tree.point<EnumProcessData>(source.path, source.id);
+            if (source.id == ParamClass::FanCount)
+                return unit.tree.point<Int64Param>(source.path, source.id);
             return unit.tree.point<BoolProcessData>(source.path, source.id);
         };
         const auto fail = [&](const Source &source) { point(source)->setVariantContent(source.failed); };

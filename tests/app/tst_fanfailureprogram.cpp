@@ -1,0 +1,132 @@
+// The real program (tavo_relative) in a unit folder of its own, its panel's log switched on: an EC
+// unit commissioned with 14 fans, of which only fan 3 answers behind the fake I/O controller's
+// gateway, is reduced to 3 fans. The fans that went beyond the count keep the error state of their
+// nodes; the messages window on the home screen names only the two silent fans still fitted.
+#include "LibmodbusClient.h"
+#include "config/Config.h"
+#include "data/enum/DeviceType.h"
+#include "support/FakeIoController.h"
+#include "support/SimulatedEcFan.h"
+#include "support/UnitFolder.h"
+#include "support/UnitProgram.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr int channelCount = 8;
+constexpr int fansBefore = 14;
+constexpr int fansAfter = 3;
+// Fan 3 answers; every other fan on the on-board gateway stays silent.
+constexpr int answeringChannel = 2;
+constexpr quint8 readForward = 0x42;
+constexpr quint8 targetFailedToRespond = 0x11;
+constexpr quint16 drunLegacy = 0xFFFF;
+
+// Coils, discrete inputs and registers of the 16-bit SI map.
+constexpr int motorManagementAvailInput = 0;
+constexpr int modbusTcpOnCoil = 258;
+constexpr int startupDoneCoil = 260;
+constexpr int modbusTcpPortRegister = 261;
+constexpr int fanCountRegister = 276;
+
+// A silent fan is given up after its connection attempts; a loaded machine takes longer.
+constexpr int silentFanMs = 120000;
+constexpr int stepMs = 30000;
+
+const QString panelLog = QStringLiteral("tavo.menu.qml*.debug=true");
+
+} // namespace
+
+class TestFanFailureProgram : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::UnitFolder m_unit;
+    TestSupport::UnitProgram m_program { m_unit };
+    std::unique_ptr<TestSupport::FakeIoController> m_controller;
+    std::array<TestSupport::SimulatedEcFan, channelCount> m_fans;
+    std::unique_ptr<TestSupport::LibmodbusClient> m_client;
+
+    bool connectClient()
+    {
+        m_client
+            = std::make_unique<TestSupport::LibmodbusClient>(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
+        if (!m_client->connect())
+            return false;
+        const auto reply = m_client->readDiscreteInputs(motorManagementAvailInput, 1);
+        return reply.ok && reply.values == QVector<quint16> { 1 };
+    }
+
+    bool write(int address, quint16 value) { return m_client->writeRegister(address, value).ok; }
+
+    // Completing commissioning starts the program's pass again, which drops the connection.
+    bool commissionWithFans(int fans)
+    {
+        if (!write(modbusTcpPortRegister, Config::modbusTcpPort()) || !write(fanCountRegister, quint16(fans))
+            || !m_client->writeCoil(modbusTcpOnCoil, true).ok)
+            return false;
+        m_client->writeCoil(startupDoneCoil, true);
+        return QTest::qWaitFor([this] { return connectClient(); }, stepMs);
+    }
+
+    // Whether the messages window showed a fan warning that reads exactly so.
+    bool shown(const QString &failure) const
+    {
+        const QRegularExpression line(
+            QStringLiteral("Message [^\\n]*: %1\\s*$").arg(QRegularExpression::escape(failure)),
+            QRegularExpression::MultilineOption);
+        return line.match(m_program.log()).hasMatch();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_unit.layOut());
+        QVERIFY(m_unit.writeBoardEeprom(Data::Enum::DeviceType::TavoEc, drunLegacy));
+        m_controller = std::make_unique<TestSupport::FakeIoController>(m_unit.path(QStringLiteral("dev/ttyO2")));
+        QVERIFY(m_controller->isOpen());
+        m_fans.at(answeringChannel).identifyAsStandardFan();
+        m_controller->setDevice([this](quint8 channel, quint8, const QByteArray &pdu) {
+            return channel == answeringChannel ? m_fans.at(channel).answer(pdu).value_or(QByteArray()) : QByteArray();
+        });
+        m_controller->setResponder([](const TestSupport::FakeIoController::Frame &frame) -> std::optional<QByteArray> {
+            if (frame.functionCode == readForward && !frame.data.isEmpty()
+                && quint8(frame.data.at(0)) != answeringChannel)
+                return TestSupport::FakeIoController::exception(readForward, targetFailedToRespond);
+            return std::nullopt;
+        });
+        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), panelLog) >= 0,
+            qPrintable(m_program.log()));
+        QVERIFY(QTest::qWaitFor([this] { return connectClient(); }, stepMs));
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "program log:\n" << m_program.log().right(20000);
+    }
+
+    void cleanupTestCase()
+    {
+        m_client.reset();
+        m_program.stop();
+    }
+
+    void failureNamesOnlyTheFittedFans()
+    {
+        QVERIFY(commissionWithFans(fansBefore));
+        const QString before = QStringLiteral("Fan failure: Fan 1, Fan 2, Fan 4, Fan 5, Fan 6, Fan 7, Fan 8");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(before), silentFanMs);
+        QVERIFY(write(fanCountRegister, fansAfter));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Fan failure: Fan 1, Fan 2")), silentFanMs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFanFailureProgram)
+#include "tst_fanfailureprogram.moc"
