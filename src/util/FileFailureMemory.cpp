@@ -42,10 +42,14 @@ bool FileFailureMemory::isNoted(const QString &key, const QString &state)
     return found != noted.cend() && *found == state;
 }
 
-void FileFailureMemory::note(const QString &key, const QString &state)
+bool FileFailureMemory::noteFailure(const QString &key, const QString &state)
 {
     std::lock_guard<std::mutex> lock(notedMutex);
+    const auto found = noted.find(key);
+    if (found != noted.end() && *found == state)
+        return false;
     noted.insert(key, state);
+    return true;
 }
 
 void FileFailureMemory::forget(const QString &key)

@@ -17,7 +17,9 @@ public:
     static QString stateOf(const QString &path);
     // True when the last failure noted under the key was in that state.
     static bool isNoted(const QString &key, const QString &state);
-    static void note(const QString &key, const QString &state);
+    // Notes a failure under the key in that state: true when it is new, false when the last one
+    // noted there was in the same state (its user then says nothing again).
+    static bool noteFailure(const QString &key, const QString &state);
     // The use works again: the next failure is new, whatever its state.
     static void forget(const QString &key);
 };

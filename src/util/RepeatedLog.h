@@ -27,7 +27,7 @@ class RepeatedLog
 {
 public:
     static constexpr std::chrono::minutes defaultReminderInterval { 5 };
-    // As long as the TCP endpoint waits for bad traffic to come again.
+    // How long a condition must stay away to be over (the TCP endpoint's bad traffic uses it too).
     static constexpr std::chrono::seconds defaultQuietInterval { 60 };
 
     // The category must outlive the log (the categories of util/Logging.h live for the process).

@@ -37,7 +37,7 @@ class ModbusTcpTransport : public QTcpServer
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::seconds defaultQuietInterval { 60 };
+    static constexpr std::chrono::seconds defaultQuietInterval = Util::RepeatedLog::defaultQuietInterval;
     static constexpr std::chrono::seconds defaultAcceptPause { 1 };
 
     ModbusTcpTransport(int maxConnections, ModbusTcpConnection::RequestHandler handler, QObject *parent = nullptr,

@@ -189,7 +189,7 @@ void FanManager::openCatalogue(const QString &file)
         Util::FileFailureMemory::forget(file);
         return;
     }
-    Util::FileFailureMemory::note(file, state);
+    Util::FileFailureMemory::noteFailure(file, state);
     qCWarning(logCategoryEnvActFanFanManager).noquote()
         << "Fan catalogue" << file << "cannot be used:" << failure << "- the fans run without fan profile and FanSpec";
 }
@@ -416,12 +416,10 @@ void FanManager::loadFanProfile(int fanId)
     }
     const QString state
         = Util::FileFailureMemory::stateOf(m_catalogueFile) + QStringLiteral(" fanId ") + QString::number(fanId);
-    if (Util::FileFailureMemory::isNoted(key, state)) {
+    if (Util::FileFailureMemory::noteFailure(key, state))
+        qCWarning(logCategoryEnvActFanFanManager).nospace() << "No FanProfile available for fanId: " << fanId;
+    else
         qCDebug(logCategoryEnvActFanFanManager).nospace() << "No FanProfile available for fanId: " << fanId;
-        return;
-    }
-    Util::FileFailureMemory::note(key, state);
-    qCWarning(logCategoryEnvActFanFanManager).nospace() << "No FanProfile available for fanId: " << fanId;
 }
 
 // --- Value publication -------------------------------------------------------------------------

@@ -46,13 +46,11 @@ std::optional<EcFanTypes::Password> parse(const QByteArray &content)
 // Said once per state of the file: the fan manager reads it at every build.
 void warnUnusable(const QString &path, const QString &reason)
 {
-    const QString state = Util::FileFailureMemory::stateOf(path);
-    if (Util::FileFailureMemory::isNoted(path, state)) {
+    if (!Util::FileFailureMemory::noteFailure(path, Util::FileFailureMemory::stateOf(path))) {
         qCDebug(logCategoryEnvActFanFanManager).noquote()
             << "The EC fans' service password file" << path << "still cannot be used";
         return;
     }
-    Util::FileFailureMemory::note(path, state);
     qCWarning(logCategoryEnvActFanFanManager).noquote()
         << "The EC fans' service password file" << path << reason << "the fans keep their own password";
 }
