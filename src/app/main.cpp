@@ -52,6 +52,7 @@ int main(int argc, char **argv)
     Data::DataFolderLock folderLock(Data::DataStore::Folders::configured().data);
     if (folderLock.state() == Data::DataFolderLock::State::HeldByAnother)
         return 1;
+    Data::DataStore::setDatabaseLock(&folderLock);
 
     QmlScene::prepareProcess();
 

@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Data {
@@ -40,6 +42,14 @@ DataFolderLock::State lockExclusively(const QString &path, int openFlags, int *d
     return DataFolderLock::State::Unavailable;
 }
 
+bool isSameFile(int descriptor, const QString &path)
+{
+    struct stat locked;
+    struct stat named;
+    return ::fstat(descriptor, &locked) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0
+        && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
+}
+
 } // namespace
 
 DataFolderLock::DataFolderLock(const QString &folder)
@@ -59,25 +69,46 @@ DataFolderLock::State DataFolderLock::lockDatabases(const QStringList &files)
     unlockDatabases();
     State state = State::Held;
     for (const QString &file : files) {
+        const QString path = QFileInfo(file).absoluteFilePath();
         int descriptor;
-        const State fileState = lockExclusively(QFileInfo(file).absoluteFilePath(), 0, &descriptor);
+        const State fileState = lockExclusively(path, 0, &descriptor);
         if (fileState == State::HeldByAnother) {
             unlockDatabases();
             return fileState;
         }
         if (descriptor >= 0)
-            m_databaseDescriptors.push_back(descriptor);
+            m_databases.push_back({ path, descriptor });
         else
             state = fileState;
     }
     return state;
 }
 
+bool DataFolderLock::followReplacement(const QString &file)
+{
+    const QString path = QFileInfo(file).absoluteFilePath();
+    const auto locked = std::find_if(m_databases.begin(), m_databases.end(),
+        [&path](const LockedDatabase &database) { return database.path == path; });
+    if (locked == m_databases.end() || isSameFile(locked->descriptor, path))
+        return true;
+    int descriptor;
+    const State state = lockExclusively(path, 0, &descriptor);
+    if (state == State::HeldByAnother)
+        return false;
+    // No connection is open to the file set aside, so closing its descriptor drops nothing of SQLite's.
+    ::close(locked->descriptor);
+    if (descriptor >= 0)
+        locked->descriptor = descriptor;
+    else
+        m_databases.erase(locked);
+    return true;
+}
+
 void DataFolderLock::unlockDatabases()
 {
-    for (int descriptor : m_databaseDescriptors)
-        ::close(descriptor);
-    m_databaseDescriptors.clear();
+    for (const LockedDatabase &database : m_databases)
+        ::close(database.descriptor);
+    m_databases.clear();
 }
 
 } // namespace Data

@@ -34,12 +34,23 @@ public:
     // elsewhere. Call it while no connection to them is open: closing any descriptor of a database
     // drops the locks that SQLite holds on it.
     State lockDatabases(const QStringList &files);
+    // A database of the pass has been replaced by a new file of the same name (a damaged one set
+    // aside): the lock moves to the new file, before any connection to it is opened. False when
+    // another controller holds the new file; true too for a file that is not one of the pass's
+    // databases.
+    bool followReplacement(const QString &file);
 
 private:
+    struct LockedDatabase
+    {
+        QString path;
+        int descriptor;
+    };
+
     void unlockDatabases();
 
     int m_descriptor = -1;
-    std::vector<int> m_databaseDescriptors;
+    std::vector<LockedDatabase> m_databases;
     State m_state;
 };
 

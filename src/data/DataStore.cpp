@@ -1,6 +1,7 @@
 #include "data/DataStore.h"
 
 #include "config/Config.h"
+#include "data/DataFolderLock.h"
 #include "data/SettingsReplacement.h"
 #include "data/enum/FanDriveType.h"
 #include "data/system/SerialNumber.h"
@@ -733,8 +734,7 @@ bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &d
     if (!QFileInfo::exists(workingPath)) {
         qCWarning(logCategoryData).noquote()
             << reason << workingPath << "is missing: a copy of its default takes its place";
-        copyMissingFile(defaultPath, workingPath);
-        return QFileInfo(workingPath).isFile();
+        return placeDefaultCopy(defaultPath, workingPath);
     }
     const QString damaged = workingPath + QStringLiteral(".damaged-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -753,8 +753,13 @@ bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &d
     }
     qCWarning(logCategoryData).noquote() << reason << workingPath << "has been set aside as" << damaged
                                          << "- a copy of its default takes its place";
+    return placeDefaultCopy(defaultPath, workingPath);
+}
+
+bool DataStore::placeDefaultCopy(const QString &defaultPath, const QString &workingPath)
+{
     copyMissingFile(defaultPath, workingPath);
-    return QFileInfo(workingPath).isFile();
+    return QFileInfo(workingPath).isFile() && (!s_databaseLock || s_databaseLock->followReplacement(workingPath));
 }
 
 bool DataStore::removeCompanionFiles(const QString &databasePath)

@@ -27,6 +27,8 @@ class QFile;
 
 namespace Data {
 
+class DataFolderLock;
+
 namespace Tree {
 class DateProcessData;
 class Node;
@@ -169,13 +171,18 @@ public:
     static void replaceDatabaseBySpool(DatabaseId id);
     static void replaceNodeParamDatabaseBySpool();
 
+    // The process's lock on its databases, which follows a damaged database's replacement; none
+    // (tests) leaves the replacement unlocked. The lock must outlive every store.
+    static void setDatabaseLock(DataFolderLock *lock) { s_databaseLock = lock; }
+
     // The same operations on explicit paths. Every step leaves either the old or the new file
     // complete: a copy goes to a temporary file beside the target and is renamed into place.
     static void copyMissingFile(const QString &defaultPath, const QString &workingPath);
     // Renames a damaged working file (and its SQLite journal files) beside itself to
     // "<name>.damaged-yyyyMMdd-HHmmss", never over an existing file, and copies the default in its
-    // place; a missing file just gets the copy. The log names the file, the reason (the text
-    // that starts each message) and the new name. True when the working path holds the new copy.
+    // place; a missing file just gets the copy, and the lock moves to the copy. The log names the
+    // file, the reason (the text that starts each message) and the new name. True when the working
+    // path holds the new copy and no other controller holds it.
     static bool setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason);
     // Removes a database file, then the SQLite files beside it; no connection to it may be open.
     static void removeFile(const QString &path);
@@ -188,6 +195,7 @@ public:
     static bool removeCompanionFiles(const QString &databasePath);
 
 private:
+    static bool placeDefaultCopy(const QString &defaultPath, const QString &workingPath);
     // Lets SQLite move a write-ahead log left by an abrupt end into its file.
     static void foldWriteAheadLog(const QString &databasePath);
 
@@ -223,6 +231,7 @@ private:
 
     Folders m_folders;
     std::unique_ptr<QTemporaryDir> m_fallbackDir; // made only when a working database fails
+    static inline DataFolderLock *s_databaseLock = nullptr;
     std::unique_ptr<QTemporaryDir> m_previewDir; // made at the first preview
     std::unique_ptr<SqliteConnection> m_nodeParamConnection;
     std::unique_ptr<SqliteConnection> m_eternalLogConnection;

@@ -64,7 +64,7 @@ bool hasMarker(const QString &file, const QString &marker)
 }
 
 // What happens to the working folder while a controller runs on it.
-enum class FolderChange { None, CleanedUp, DatabasesMoved };
+enum class FolderChange { None, CleanedUp, DatabasesMoved, ReplacedDatabaseMoved };
 
 struct Unit
 {
@@ -358,6 +358,14 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A working node-parameter database cut short within its first pages.
+bool layOutCutShortNodeParameters(const Unit &unit)
+{
+    return QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), unit.path(nodeParam))
+        && QFile::setPermissions(unit.path(nodeParam), QFile::ReadOwner | QFile::WriteOwner)
+        && QFile::resize(unit.path(nodeParam), 2000);
+}
+
 QStringList entries(const QString &folder, const QString &pattern = QStringLiteral("*"))
 {
     return QDir(folder).entryList({ pattern }, QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -552,21 +560,27 @@ private slots:
         QTest::newRow("folder as left") << FolderChange::None;
         QTest::newRow("all but the databases removed") << FolderChange::CleanedUp;
         QTest::newRow("folder renamed, its databases moved into a new one") << FolderChange::DatabasesMoved;
+        QTest::newRow("node parameters damaged before the start, their copy moved alone into a new folder")
+            << FolderChange::ReplacedDatabaseMoved;
     }
 
     // A second controller on the same folder ends before it touches a database, also when a
     // cleanup has removed every file of the folder but the databases while the first runs, or when
     // the folder was renamed away and its databases moved into a new folder of the old name: the
-    // first keeps its running event and its port.
+    // first keeps its running event and its port. A database the first replaced at its start is
+    // the one it holds, not the damaged file it set aside.
     void secondControllerOnTheSameFolder()
     {
         QFETCH(FolderChange, change);
         Unit unit;
         QVERIFY(unit.layOut());
-        QVERIFY(prepareWatchdogWarning(unit));
+        // The first sets the cut-short file aside and starts on a new copy, with no watchdog warning.
+        const bool replacedAtStart = change == FolderChange::ReplacedDatabaseMoved;
+        QVERIFY(replacedAtStart ? layOutCutShortNodeParameters(unit) : prepareWatchdogWarning(unit));
         Controller first(unit, QStringLiteral("first"));
         QVERIFY(first.waitFor(QStringLiteral("READY=1")));
-        QTRY_VERIFY_WITH_TIMEOUT(!runningWatchdogWarning(unit).isEmpty(), 15000);
+        if (!replacedAtStart)
+            QTRY_VERIFY_WITH_TIMEOUT(!runningWatchdogWarning(unit).isEmpty(), 15000);
         const QString running = runningWatchdogWarning(unit);
         const QString folderPath = unit.path(QStringLiteral("var/lib/tavo"));
         const QDir folder(folderPath);
@@ -575,11 +589,13 @@ private slots:
                 if (!name.contains(QStringLiteral(".sqlite3")))
                     QVERIFY(QFile::remove(folder.filePath(name)));
             }
-        } else if (change == FolderChange::DatabasesMoved) {
+        } else if (change != FolderChange::None) {
             const QString renamed = folderPath + QStringLiteral(".old");
             QVERIFY(QDir().rename(folderPath, renamed));
             QVERIFY(QDir().mkpath(folderPath + QStringLiteral("/spool")));
-            for (const QString &name : QDir(renamed).entryList({ QStringLiteral("*.sqlite3*") }, QDir::Files))
+            const QString moved = change == FolderChange::DatabasesMoved ? QStringLiteral("*.sqlite3*")
+                                                                         : QStringLiteral("node-param.sqlite3*");
+            for (const QString &name : QDir(renamed).entryList({ moved }, QDir::Files))
                 QVERIFY(QFile::rename(QDir(renamed).filePath(name), folder.filePath(name)));
         }
 
@@ -605,10 +621,7 @@ private slots:
     {
         Unit unit;
         QVERIFY(unit.layOut());
-        QVERIFY(
-            QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), unit.path(nodeParam)));
-        QVERIFY(QFile::setPermissions(unit.path(nodeParam), QFile::ReadOwner | QFile::WriteOwner));
-        QVERIFY(QFile::resize(unit.path(nodeParam), 2000));
+        QVERIFY(layOutCutShortNodeParameters(unit));
         const QByteArray before = contentOf(unit.path(nodeParam));
         const QString folder = unit.path(QStringLiteral("var/lib/tavo"));
 
