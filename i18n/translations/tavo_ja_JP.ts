@@ -7593,7 +7593,7 @@
     </message>
     <message>
         <source>x</source>
-        <translation>回</translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Count</source>

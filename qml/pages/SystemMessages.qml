@@ -140,11 +140,16 @@ FocusScope {
         keyNavigationEnabled: false
         clip: true
         model: window.manager ? window.manager.messagesModel : null
+        // The roles as the delegate's own properties: a row that goes keeps what it showed until its
+        // delegate is gone, where a role read through the model would read undefined.
         delegate: Item {
             id: message
-            readonly property string headerText: model.headerText
+            required property int index
+            required property string headerText
+            required property string typeText
+            required property string text
             readonly property bool finalPage: index === list.count - 1
-            readonly property string messageText: finalPage ? "" : model.text
+            readonly property string messageText: finalPage ? "" : text
             readonly property bool details: window.detail && ListView.isCurrentItem
             onDetailsChanged: detailView.contentY = 0
             function page(direction) { detailView.page(direction) }
@@ -160,7 +165,7 @@ FocusScope {
                 wrapMode: Text.WordWrap
                 elide: Text.ElideRight
                 maximumLineCount: 2
-                text: model.text
+                text: message.text
             }
             // The details give the kind of message and the whole text, paged with Up and Down
             // where it is longer than the box: the box shows whole lines, and a page keeps the
@@ -192,7 +197,7 @@ FocusScope {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
-                    text: model.typeText + ":\n" + model.text
+                    text: message.typeText + ":\n" + message.text
                 }
                 ScrollIndicator.vertical: ScrollIndicator {
                     visible: detailView.contentHeight > detailView.height

@@ -49,6 +49,7 @@ private slots:
     void alarmOpensTheMessagesWindow();
     void shiftMenuOpensTheMessagesWindow();
     void lastPageKeepsItsButtonsAsMessagesComeAndGo();
+    void messagesComeAndGoWhileTheWindowWaits();
     void altMenuSwitchesExpertMode();
     void homeKeyLeadsHomeFromTheMenu();
     void ctrlMenuEnablesRecoverySilently();
@@ -342,6 +343,33 @@ void TstHomeScreen::lastPageKeepsItsButtonsAsMessagesComeAndGo()
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(
         QString::fromLatin1(m_ui->currentPage()->metaObject()->className()).startsWith(QLatin1String("MenuEvents")));
+}
+
+// Messages that come and go while the closed window waits out its debounce behind the menu: the
+// row of a message that has gone reads nothing undefined, and the window opens on the first one.
+void TstHomeScreen::messagesComeAndGoWhileTheWindowWaits()
+{
+    using Data::Tree::ParamClass;
+    startUnit(false);
+    m_ui->showHome();
+    setMessageFlag(ParamClass::OneFanVitalAlarmActive, true);
+    QTRY_VERIFY(homeChild("messages")->property("visible").toBool());
+    m_ui->pressPanelKeys(UiRig::Escape);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    setMessageFlag(ParamClass::OneCirculationPumpWarningActive, true);
+    setMessageFlag(ParamClass::OneSensorAlarmActive, true);
+    m_ui->pressPanelKeys(UiRig::Escape);
+    auto *window = homeChild("messages");
+    auto *list = window->property("list").value<QObject *>();
+    QVERIFY(!window->property("visible").toBool());
+    setMessageFlag(ParamClass::OneCirculationPumpMonitorWarningActive, true);
+    setMessageFlag(ParamClass::OneSensorAlarmActive, false);
+    static_cast<void>(m_ui->grabWindow());
+    QCOMPARE(list->property("count").toInt(), 4);
+
+    QVERIFY(QMetaObject::invokeMethod(messagesManager(), "onDebounceTimerExpired"));
+    QTRY_VERIFY(window->property("visible").toBool());
+    QCOMPARE(window->property("headerText").toString(), QStringLiteral("Alarm 1/1"));
 }
 
 // On the pad's service page the service flags show as the blinking triangle, not as a value.

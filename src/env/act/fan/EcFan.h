@@ -93,10 +93,11 @@ public:
         quint16 alarmsUnfiltered = 0;
         quint16 warnings = 0;
         FanError fanError = FanError::NoError;
-        float moduleTemp = 0;
-        float motorTemp = 0;
-        float electronicsTemp = 0;
-        quint32 operHours = 0;
+        // Empty until the fan has told them.
+        std::optional<float> moduleTemp;
+        std::optional<float> motorTemp;
+        std::optional<float> electronicsTemp;
+        std::optional<quint32> operHours;
         std::chrono::milliseconds rampUpTime { 12500 };
         std::chrono::milliseconds rampDownTime { 12500 };
         std::optional<Password> password;

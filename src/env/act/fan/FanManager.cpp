@@ -97,6 +97,12 @@ std::optional<qint64> fanManagerIdentity(bool identified, quint16 value)
     return identified ? std::optional<qint64>(value) : std::nullopt;
 }
 
+// A temperature the fan has told, while it is in operation.
+std::optional<double> fanManagerTemperature(const StdEcFan &fan, std::optional<float> told)
+{
+    return fan.operational() && told ? std::optional<double>(*told) : std::nullopt;
+}
+
 } // namespace
 
 FanManager::FanCtrl::FanCtrl(std::unique_ptr<StdEcFan> ownFan, int interface)
@@ -555,10 +561,13 @@ bool FanManager::updateFan(FanCtrl &ctrl, double &totalPower, bool &anyWarning)
     const bool identified = values.vtNumber.number() != 0;
     writeFanPoint(ctrl.motorType, fanManagerIdentity(identified, values.vtNumber.number()));
     writeFanPoint(ctrl.version, fanManagerIdentity(identified, values.vtNumber.version()));
-    writeFanPoint(ctrl.operatingTime, fanManagerSigned(values.operHours));
-    writeFanPoint(ctrl.motorTemp, double(values.motorTemp));
-    writeFanPoint(ctrl.moduleTemp, double(values.moduleTemp));
-    writeFanPoint(ctrl.electronicTemp, double(values.electronicsTemp));
+    // What the fan has not told reads "no value", and so do its temperatures while it is out of
+    // operation; its hours stay as it last told them.
+    writeFanPoint(ctrl.operatingTime,
+        values.operHours ? std::optional(fanManagerSigned(*values.operHours)) : std::nullopt);
+    writeFanPoint(ctrl.motorTemp, fanManagerTemperature(fan, values.motorTemp));
+    writeFanPoint(ctrl.moduleTemp, fanManagerTemperature(fan, values.moduleTemp));
+    writeFanPoint(ctrl.electronicTemp, fanManagerTemperature(fan, values.electronicsTemp));
     // A fan that reports no serial number has none to show: "no value", not zeros.
     writeFanPoint(ctrl.serialNumber,
         values.serialNumber.isEmpty() ? std::nullopt : std::optional<QString>(values.serialNumber));

@@ -3,6 +3,7 @@
 #include "env/act/fan/FanRegion.h"
 #include "env/act/fan/StdEcFan.h"
 #include "util/Logging.h"
+#include "util/OptionalDebug.h"
 
 #include <algorithm>
 
@@ -97,9 +98,9 @@ void StdEcFanCodec::convert_from_region_dc_link()
 void StdEcFanCodec::convert_from_region_temp()
 {
     const FanRegion *temps = region(TemperaturesIn);
-    m_image.moduleTemp = EcFan::regionValue(temps, 0xD015);
-    m_image.motorTemp = EcFan::regionValue(temps, 0xD016);
-    m_image.electronicsTemp = EcFan::regionValue(temps, 0xD017);
+    m_image.moduleTemp = float(EcFan::regionValue(temps, 0xD015));
+    m_image.motorTemp = float(EcFan::regionValue(temps, 0xD016));
+    m_image.electronicsTemp = float(EcFan::regionValue(temps, 0xD017));
     CODEC_DEBUG << "convert_from_region_temp: ma_module_temp = " << m_image.moduleTemp
                 << "/ ma_motor_temp = " << m_image.motorTemp << "/ ma_electronics_temp = " << m_image.electronicsTemp;
 }

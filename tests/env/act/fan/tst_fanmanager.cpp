@@ -13,6 +13,7 @@
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
+#include "data/tree/process/Int64ProcessData.h"
 #include "env/act/fan/FanDriveManager.h"
 #include "env/act/fan/FanManager.h"
 #include "env/act/fan/StdEcFan.h"
@@ -38,6 +39,7 @@
 
 using Data::Tree::BoolProcessData;
 using Data::Tree::Float64ProcessData;
+using Data::Tree::Int64ProcessData;
 using Data::Tree::Node;
 using Data::Tree::ParamClass;
 using Env::Act::Fan::EcFan;
@@ -194,6 +196,10 @@ void applyImage(ImageFan &fan, const QString &text)
             image.connectionState = EcFan::fan_state(value.toInt());
         else if (key == QLatin1String("m"))
             image.maxRpm = value.toFloat();
+        else if (key == QLatin1String("h"))
+            image.operHours = value.toUInt();
+        else if (key == QLatin1String("t"))
+            image.motorTemp = image.moduleTemp = value.toFloat();
         else if (key == QLatin1String("d")) {
             image.distribution = QVector<quint16>(8, 0);
             image.distribution[3] = value == QLatin1String("count") ? 12 : 0;
@@ -703,21 +709,26 @@ private slots:
     void valuesNotTold_data()
     {
         QTest::addColumn<QStringList>("images"); // the fan's image at each update
-        // Relative speed, speed, power and current max. speed; "-" for no value.
+        // Relative speed, speed, power, current max. speed, operating time, motor and module
+        // temperature; "-" for no value.
         QTest::addColumn<QString>("shown");
-        const QString sound = QStringLiteral("p=120 e=1 s=0.5 sp=0.5 m=1400");
+        const QString sound = QStringLiteral("p=120 e=1 s=0.5 sp=0.5 m=1400 h=1234 t=35");
         // The controller's own maximum speed stands in the image before the fan ever answered.
-        QTest::newRow("still connecting") << QStringList { QStringLiteral("c=1 m=1500") } << "- - - -";
-        QTest::newRow("never answered") << QStringList { QStringLiteral("e=2 c=0 m=1500") } << "- - - -";
-        QTest::newRow("lost") << QStringList { sound, QStringLiteral("e=2 c=0") } << "- - - -";
-        QTest::newRow("failed its start-up") << QStringList { QStringLiteral("p=50 e=3 c=1 m=1500") } << "- - - -";
-        QTest::newRow("in alarm, answering") << QStringList { sound + QStringLiteral(" a=0x1") } << "0 0 0 1400";
+        QTest::newRow("still connecting") << QStringList { QStringLiteral("c=1 m=1500") } << "- - - - - - -";
+        QTest::newRow("never answered") << QStringList { QStringLiteral("e=2 c=0 m=1500") } << "- - - - - - -";
+        QTest::newRow("lost") << QStringList { sound, QStringLiteral("e=2 c=0") } << "- - - - 1234 - -";
+        QTest::newRow("failed its start-up")
+            << QStringList { QStringLiteral("p=50 e=3 c=1 m=1500") } << "- - - - - - -";
+        QTest::newRow("in alarm, answering")
+            << QStringList { sound + QStringLiteral(" a=0x1") } << "0 0 0 1400 1234 35 35";
         // A sound fan's speed comes with its status region, not with this update.
-        QTest::newRow("sound") << QStringList { sound } << "- - 120 1400";
+        QTest::newRow("sound") << QStringList { sound } << "- - 120 1400 1234 35 35";
+        QTest::newRow("sound, its hours and temperatures not read yet")
+            << QStringList { QStringLiteral("p=120 e=1 s=0.5 sp=0.5 m=1400") } << "- - 120 1400 - - -";
     }
 
     // A fan's values that it never told, or that are lost with it, read no value, not zeros or
-    // the controller's own settings.
+    // the controller's own settings; the operating hours it told stay.
     void valuesNotTold()
     {
         QFETCH(QStringList, images);
@@ -730,12 +741,15 @@ private slots:
             applyImage(fan, image);
             rig.manager->updateFanValues();
         }
+        const auto shownValue
+            = [](const auto &content) { return content ? QString::number(*content) : QStringLiteral("-"); };
         QStringList values;
         for (const auto id : { ParamClass::EcFanSpeedPercent, ParamClass::EcFanSpeedRpm, ParamClass::EcFanPower,
-                 ParamClass::EcFanSpeedCurMax }) {
-            const auto content = rig.fanPoint<Float64ProcessData>(0, id)->content();
-            values << (content ? QString::number(*content) : QStringLiteral("-"));
-        }
+                 ParamClass::EcFanSpeedCurMax })
+            values << shownValue(rig.fanPoint<Float64ProcessData>(0, id)->content());
+        values << shownValue(rig.fanPoint<Int64ProcessData>(0, ParamClass::EcFanOperatingTime)->content());
+        for (const auto id : { ParamClass::EcFanMotorTemp, ParamClass::EcFanModuleTemp })
+            values << shownValue(rig.fanPoint<Float64ProcessData>(0, id)->content());
         QCOMPARE(values.join(QLatin1Char(' ')), shown);
     }
 
