@@ -52,8 +52,8 @@ MenuListPage {
         return text !== ""
     }
 
-    // Checks the element and steps on from it to the next row; false from the last row, which
-    // only Right leaves.
+    // Checks the element and steps on from it to the next row; false when there is none, where
+    // only Right leaves the page.
     function stepToNextRow() {
         const row = list.currentIndex
         if (row >= 0 && refuse(row))
