@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import Tavo.Controls 1.0
 import Tavo.Styles 1.0
+import "Encoder.js" as Encoder
 
-// A question over the page with its answers side by side: Left and Right (and the encoder) choose
-// one, OK gives it; Escape and the menu key close the box without an answer, Home closes it and
-// asks for the home page. The first answer is chosen when the box opens.
+// A question over the page with its answers side by side: Left and Right choose one (round, the
+// encoder stops at either end), OK gives it; Escape and the menu key close the box without an
+// answer, Home closes it and asks for the home page. The first answer is chosen when the box opens.
 Rectangle {
     id: box
     property alias text: question.text
@@ -66,8 +67,8 @@ Rectangle {
         }
     }
 
-    Keys.onLeftPressed: currentIndex = (currentIndex + answers.length - 1) % answers.length
-    Keys.onRightPressed: currentIndex = (currentIndex + 1) % answers.length
+    Keys.onLeftPressed: currentIndex = Encoder.moved(currentIndex, -1, answers.length, event)
+    Keys.onRightPressed: currentIndex = Encoder.moved(currentIndex, 1, answers.length, event)
     Keys.onReturnPressed: {
         const index = currentIndex
         close()

@@ -1,7 +1,8 @@
 import QtQuick 2.15
+import "Encoder.js" as Encoder
 
-// The fields of a date or a time side by side: Left and Right (and the encoder) choose a shown
-// field, Up and Down change it.
+// The fields of a date or a time side by side: Left and Right choose a shown field (round, the
+// encoder stops at either end), Up and Down change it.
 Row {
     id: fields
     property int currentIndex: 0
@@ -9,8 +10,8 @@ Row {
     spacing: 8
     focus: true
 
-    Keys.onLeftPressed: currentIndex = (currentIndex + visibleChildren.length - 1) % visibleChildren.length
-    Keys.onRightPressed: currentIndex = (currentIndex + 1) % visibleChildren.length
+    Keys.onLeftPressed: currentIndex = Encoder.moved(currentIndex, -1, visibleChildren.length, event)
+    Keys.onRightPressed: currentIndex = Encoder.moved(currentIndex, 1, visibleChildren.length, event)
     Keys.onUpPressed: if (currentField) currentField.step(1)
     Keys.onDownPressed: if (currentField) currentField.step(-1)
 }

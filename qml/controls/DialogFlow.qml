@@ -2,9 +2,11 @@ import QtQuick 2.15
 import Tavo 1.0
 import Tavo.Controls 1.0
 import Tavo.Styles 1.0
+import "Encoder.js" as Encoder
 
 // The steps of a page that talks with the operator one dialog at a time: a message with OK, a
-// question with two answers, a four-digit entry with OK and Cancel, or a text to wait on. OK on a
+// question with two answers (the keys change between them, the encoder chooses the left or the
+// right one), a four-digit entry with OK and Cancel, or a text to wait on. OK on a
 // message without a next step, the second answer without its own step, Cancel and Escape end the
 // flow (`finished`); the page then goes back. A wait that stands for the wait time (the awaited
 // restart did not come) turns into a message that leads back.
@@ -106,7 +108,7 @@ FocusScope {
             case Qt.Key_Up:
             case Qt.Key_Down:
                 if (flow.kind === "question")
-                    flow.choice = 1 - flow.choice
+                    flow.choice = Encoder.moved(flow.choice, event.key === Qt.Key_Left ? -1 : 1, 2, event)
                 break
             case Qt.Key_Return:
             case Qt.Key_Enter:

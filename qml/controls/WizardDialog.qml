@@ -3,9 +3,11 @@ import QtQuick.Window 2.15
 import Tavo 1.0
 import Tavo.Controls 1.0
 import Tavo.Styles 1.0
+import "Encoder.js" as Encoder
 
 // A message over a wizard page. It takes the keys while it shows: OK, Escape or Left close it;
-// where the operator may go on all the same, Right (or OK) does that instead.
+// where the operator may go on all the same, Right (or OK) does that instead. The encoder does
+// neither: the message has nothing to choose.
 Rectangle {
     id: dialog
     property alias title: titleText.text
@@ -72,6 +74,8 @@ Rectangle {
 
     Keys.onPressed: {
         event.accepted = true
+        if (Encoder.isStep(event))
+            return
         if (canContinue && (event.key === Qt.Key_Right || event.key === Qt.Key_Return)) {
             close()
             continued()

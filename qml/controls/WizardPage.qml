@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Tavo 1.0
+import "Encoder.js" as Encoder
 import "Startup.js" as Startup
 
 // A page of the commissioning wizard: Right (or OK) goes on, Left (or Escape) goes back, Home
-// starts the wizard afresh. A list on the page that follows the encoder takes Right and Left, so
-// there only OK goes on and Escape goes back.
+// starts the wizard afresh. The encoder only chooses within the page, never goes on or back. A
+// list on the page that follows the encoder takes Right and Left, so there only OK goes on and
+// Escape goes back.
 Page {
     id: page
     // The menu state chart of the main window.
@@ -29,9 +31,14 @@ Page {
             Startup.backward(chart, TavoServer.systemStartup)
     }
 
-    Keys.onLeftPressed: backward()
+    // Overridden by a page with something to choose: the encoder's step, -1 or +1. A page without
+    // stays as it is.
+    function choose(direction) {
+    }
+
+    Keys.onLeftPressed: Encoder.isStep(event) ? choose(-1) : backward()
     Keys.onEscapePressed: backward()
-    Keys.onRightPressed: forward()
+    Keys.onRightPressed: Encoder.isStep(event) ? choose(1) : forward()
     Keys.onReturnPressed: forward()
     Keys.onPressed: {
         if (event.key === Qt.Key_Home) {

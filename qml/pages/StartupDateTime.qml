@@ -4,8 +4,8 @@ import Tavo 1.0
 import Tavo.Controls 1.0
 import "../controls"
 
-// The unit's date and time, set before the plant is: Up and Down choose, OK sets the chosen one on
-// the menu's own page and comes back here, Right goes on, Left goes back.
+// The unit's date and time, set before the plant is: Up and Down (or the encoder) choose, OK sets
+// the chosen one on the menu's own page and comes back here, Right goes on, Left goes back.
 WizardPage {
     id: page
     title: qsTr("Date and time") + TavoServer.localeManager.emptyString
@@ -25,6 +25,13 @@ WizardPage {
             current: ListView.isCurrentItem
         }
         Keys.onReturnPressed: page.openCurrent()
+    }
+
+    function choose(direction) {
+        if (direction < 0)
+            list.decrementCurrentIndex()
+        else
+            list.incrementCurrentIndex()
     }
 
     function openCurrent() {

@@ -5,8 +5,9 @@ import Tavo.Styles 1.0
 import "../controls"
 import "../controls/Startup.js" as Startup
 
-// The fans found on the bus, two per screen; Up and Down move between them, OK opens the chosen
-// fan's settings. "!" instead of ">" advises against going on: not every fan answers as set up.
+// The fans found on the bus, two per screen; Up and Down (and the encoder, which stops at the first
+// and the last) move between them, OK opens the chosen fan's settings. "!" instead of ">" advises
+// against going on: not every fan answers as set up.
 WizardPage {
     id: page
     // Both null while motor management is off.
@@ -71,6 +72,13 @@ WizardPage {
         title: qsTr("Search results") + TavoServer.localeManager.emptyString
         canContinue: true
         onContinued: Startup.forward(page.chart, TavoServer.systemStartup)
+    }
+
+    function choose(direction) {
+        if (direction < 0)
+            grid.moveCurrentIndexLeft()
+        else
+            grid.moveCurrentIndexRight()
     }
 
     function forward() {

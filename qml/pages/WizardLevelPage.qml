@@ -2,11 +2,14 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Tavo 1.0
 import "../controls"
+import "../controls/Encoder.js" as Encoder
 import "../controls/Startup.js" as Startup
 
 // A start-up level of the menu as a wizard page: Right steps to the next element and from the
-// last one to the next page, Left steps back, OK edits the element. A page may refuse to step on
-// from an element whose value does not fit; a dialog says why and the page stays.
+// last one to the next page, Left steps back and from the first one to the page before, OK edits
+// the element. The encoder steps as Right and Left do but stays at the first and the last
+// element. A page may refuse to step on from an element whose value does not fit; a dialog says
+// why and the page stays.
 MenuListPage {
     id: page
     // The start-up level shown.
@@ -15,7 +18,7 @@ MenuListPage {
     property string forwardSymbol: ">"
     readonly property alias dialog: dialog
     menuPosition: ({"level": level, "subidx": 0})
-    // Right and Left step the wizard.
+    // Right and Left (and the encoder) step the wizard.
     followsEncoder: false
     footer: WizardBar {
         backSymbol: "<"
@@ -49,16 +52,23 @@ MenuListPage {
         return text !== ""
     }
 
-    function stepForward() {
+    // Checks the element and steps on from it to the next row; false when there is none, where
+    // only Right leaves the page.
+    function stepToNextRow() {
         const row = list.currentIndex
         if (row >= 0 && refuse(row))
-            return
+            return true
         if (row >= 0)
             steppedOn(elementAt(row))
         // Stepping on may add or remove rows below; the next row is the one after this.
-        if (row + 1 < list.count)
-            list.currentIndex = row + 1
-        else
+        if (row + 1 >= list.count)
+            return false
+        list.currentIndex = row + 1
+        return true
+    }
+
+    function stepForward() {
+        if (!stepToNextRow())
             finish()
     }
 
@@ -85,8 +95,16 @@ MenuListPage {
         Startup.backward(chart, TavoServer.systemStartup)
     }
 
-    Keys.onRightPressed: stepForward()
-    Keys.onLeftPressed: stepBackward()
+    // The encoder's step, -1 or +1: at either end nothing happens.
+    function choose(direction) {
+        if (direction < 0)
+            list.decrementCurrentIndex()
+        else if (list.currentIndex + 1 < list.count)
+            stepToNextRow()
+    }
+
+    Keys.onRightPressed: Encoder.isStep(event) ? choose(1) : stepForward()
+    Keys.onLeftPressed: Encoder.isStep(event) ? choose(-1) : stepBackward()
     Keys.onPressed: {
         if (event.key === Qt.Key_Home) {
             chart.submitEvent("startStartup")

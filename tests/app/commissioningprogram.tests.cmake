@@ -1,7 +1,7 @@
 # A fresh unit commissioned with the panel's keys only: the real program, a simulated I/O
-# controller for the keys, the files read afterwards.
+# controller for the keys, the files (or a libmodbus master) read afterwards.
 tavo_add_test(tst_commissioningprogram SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_commissioningprogram.cpp
-    LIBS tavo_menu tavo_net tavo_data Qt5::Sql Qt5::SerialBus Qt5::Network)
+    LIBS tavo_menu tavo_net tavo_data Qt5::Sql Qt5::SerialBus Qt5::Network tavo_libmodbusclient)
 add_dependencies(tst_commissioningprogram tavo_relative)
 target_compile_definitions(tst_commissioningprogram PRIVATE TAVO_RELATIVE_EXE="$<TARGET_FILE:tavo_relative>")
 set_tests_properties(tst_commissioningprogram PROPERTIES TIMEOUT 400)

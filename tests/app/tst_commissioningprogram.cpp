@@ -1,8 +1,10 @@
 // A fresh unit commissioned the way a service engineer does it: the real program (tavo_relative)
 // in a unit folder of its own, the user interface offscreen, and only the operator panel's keys,
 // which reach the program through a simulated I/O controller on its serial line. What the wizard
-// leaves is read from the files afterwards.
+// leaves is read from the files afterwards, or from a building-management system's master.
 
+#include "LibmodbusClient.h"
+#include "config/Config.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/Language.h"
 #include "data/enum/SystemVariant.h"
@@ -51,6 +53,9 @@ const QString fanCountLabel = QStringLiteral("Anzahl Ventilatoren");
 constexpr int pageMs = 20000;
 // The rows of a page, at most.
 constexpr int maxRows = 20;
+constexpr int startupDoneCoil = 260;
+// A hand turns the encoder a few steps at a time.
+constexpr int stepsPerTurn = 3;
 
 } // namespace
 
@@ -279,6 +284,35 @@ class TstCommissioningProgram : public QObject
     // A question's dialog opens on its second answer; Left goes to the first.
     bool answerYes() { return m_keys->press(PanelKeys::Left) && m_keys->press(PanelKeys::Ok); }
 
+    // Coil 260 (the unit is commissioned) as a building-management system reads it over Modbus TCP;
+    // -1 without an answer.
+    int startupDoneCoilValue() const
+    {
+        TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
+        if (!client.connect())
+            return -1;
+        const auto reply = client.readCoils(startupDoneCoil, 1);
+        return reply.ok && reply.values.size() == 1 ? reply.values.constFirst() : -1;
+    }
+
+    // The encoder turned to the right by that many steps, in turns of three; afterwards the page is
+    // the same and the unit not commissioned. The master's answer comes after the program has
+    // handled the steps.
+    bool turnsKeepThePage(const QString &page, int steps)
+    {
+        for (; steps > 0; steps -= stepsPerTurn) {
+            if (!m_keys->turnEncoder(std::min(steps, stepsPerTurn)))
+                return false;
+        }
+        const int coil = startupDoneCoilValue();
+        if (coil != 0 || currentPage() != page) {
+            qWarning() << "after the turns on" << page << "the page is" << currentPage() << "and coil 260 reads"
+                       << coil;
+            return false;
+        }
+        return true;
+    }
+
     int startupCompletedEvents() const
     {
         const auto rows = TestSupport::sqlRows(m_unit->path(eventLog),
@@ -410,6 +444,42 @@ private slots:
         m_program->stop();
         const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
         QCOMPARE(file.value(Paths::heatExchangerFans(), ParamClass::FanCount, QStringLiteral("int64")).toInt(), 1);
+    }
+
+    // The encoder only chooses: after OK on the language page (English), 200 steps to the right in turns of
+    // three, spread over every page of the wizard, leave each page where it is and the unit
+    // uncommissioned (coil 260 reads 0), also on the last page, which a turn used to finish. Right
+    // and OK still go on from each page, and Right on the last one finishes the commissioning.
+    void encoderNeverGoesOn()
+    {
+        constexpr int steps = 200;
+        constexpr int stepsPerPage = 24;
+        QVERIFY2(start(), qPrintable(log()));
+        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Ok));
+        QVERIFY(waitForPage(QStringLiteral("StartupAgreement")));
+        QVERIFY(turnsKeepThePage(QStringLiteral("StartupAgreement"), stepsPerPage));
+        QVERIFY(stepOnTo(QStringLiteral("StartupMode")));
+        // The turns chose the last way; Up goes back to commissioning step by step.
+        QVERIFY(turnsKeepThePage(QStringLiteral("StartupMode"), stepsPerPage));
+        QVERIFY(m_keys->press(PanelKeys::Up) && m_keys->press(PanelKeys::Ok));
+        QVERIFY(waitForPage(QStringLiteral("StartupDateTime")));
+        QVERIFY(turnsKeepThePage(QStringLiteral("StartupDateTime"), stepsPerPage));
+        QVERIFY(stepOnTo(QStringLiteral("StartupSystem")));
+        QVERIFY(turnsKeepThePage(QStringLiteral("StartupSystem"), stepsPerPage));
+        QVERIFY(stepOnTo(QStringLiteral("StartupFans")));
+        QVERIFY(editRow(QStringLiteral("Number of fans"), 1));
+        QVERIFY(turnsKeepThePage(QStringLiteral("StartupFans"), stepsPerPage));
+        QVERIFY(stepOnTo(QStringLiteral("StartupFanScan")));
+        QVERIFY(turnsKeepThePage(QStringLiteral("StartupFanScan"), stepsPerPage));
+        QVERIFY(stepOnTo(QStringLiteral("StartupHeatExchanger")));
+        QVERIFY(editRow(QStringLiteral("Heat exchanger"), 1));
+        QVERIFY(turnsKeepThePage(QStringLiteral("StartupHeatExchanger"), stepsPerPage));
+        QVERIFY(stepOnTo(QStringLiteral("StartupDone")));
+        QVERIFY(turnsKeepThePage(QStringLiteral("StartupDone"), steps - 7 * stepsPerPage));
+        QVERIFY(stepOnTo(QStringLiteral("MenuHome")));
+        m_program->stop();
+        const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
+        QCOMPARE(file.value(Paths::system(), ParamClass::StartupDone, QStringLiteral("bool")).toInt(), 1);
     }
 
     void wizardWithThePanelOnly()

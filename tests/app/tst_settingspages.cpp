@@ -70,6 +70,7 @@ private slots:
     void newerOrForeignSetIsPreviewed_data();
     void newerOrForeignSetIsPreviewed();
     void deliverySettingsRestartForCommissioning();
+    void encoderChoosesAnAnswerOnly();
     void factorySettingsSavedThenLoaded();
     void stickPagesNeedTheStick_data();
     void stickPagesNeedTheStick();
@@ -624,6 +625,22 @@ void TstSettingsPages::deliverySettingsRestartForCommissioning()
     answerYes();
     QCOMPARE(dialogText(), QStringLiteral("Resetting to delivery settings. Please wait..."));
     expectPassEnd(101);
+}
+
+// The encoder moves between a question's answers and stops at either; it gives neither, OK gives
+// the one chosen.
+void TstSettingsPages::encoderChoosesAnAnswerOnly()
+{
+    QCOMPARE(openLevels({ MenuLevel::Levels::Service, MenuLevel::Levels::ConfirmDeliverySettings }), QString());
+    QCOMPARE(dialogText(), deliveryQuestion);
+    for (const auto &[steps, chosen] : { std::pair { -4, 0 }, std::pair { 3, 1 }, std::pair { -2, 0 } }) {
+        m_ui->turnEncoder(steps);
+        QCOMPARE(flow()->property("choice").toInt(), chosen);
+        QCOMPARE(dialogKind(), QStringLiteral("question"));
+        QCOMPARE(dialogText(), deliveryQuestion);
+    }
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(dialogText(), QStringLiteral("Save backup before resetting to delivery settings?"));
 }
 
 // Factory settings are saved by an expert and loaded like a set.

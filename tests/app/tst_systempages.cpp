@@ -152,6 +152,8 @@ void TstSystemPages::datePageSetsTheClock()
     const QDate today = QDate::currentDate();
     QVERIFY(openFromMain(QStringLiteral("System date"), QStringLiteral("MenuDate.qml")));
     QCOMPARE(currentTitle(), QStringLiteral("System date"));
+    // At the first field the encoder stops; the Left key would go round to the last.
+    m_ui->turnEncoder(-1);
     m_ui->turnEncoder(1);
     m_ui->pressPanelKeys(UiRig::Up);
     m_ui->pressPanelKeys(UiRig::Right);
@@ -490,26 +492,32 @@ void TstSystemPages::updatePageFollowsAnInstallation_data()
 {
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("question");
+    // The encoder's steps before the answer, which choose and give nothing.
+    QTest::addColumn<int>("turns");
     // The answer: panel keys, or 0 for the menu key (OK held).
     QTest::addColumn<quint16>("keys");
     QTest::addColumn<QStringList>("requests");
     const QString success = QStringLiteral("Update successful. Reset now?");
     const QStringList reboot { QStringLiteral("Reboot") };
-    QTest::newRow("success, Yes") << 0 << success << quint16(UiRig::Ok) << reboot;
-    QTest::newRow("success, No") << 0 << success << quint16(UiRig::Right | UiRig::Ok) << QStringList {};
-    QTest::newRow("success, Escape") << 0 << success << quint16(UiRig::Escape) << QStringList {};
-    QTest::newRow("success, menu key") << 0 << success << quint16(0) << QStringList {};
-    QTest::newRow("success, Home") << 0 << success << quint16(UiRig::Home) << QStringList {};
-    QTest::newRow("failure") << 1 << QStringLiteral("Update failed!") << quint16(UiRig::Ok) << QStringList {};
+    QTest::newRow("success, Yes") << 0 << success << 0 << quint16(UiRig::Ok) << reboot;
+    QTest::newRow("success, No") << 0 << success << 0 << quint16(UiRig::Right | UiRig::Ok) << QStringList {};
+    QTest::newRow("success, Escape") << 0 << success << 0 << quint16(UiRig::Escape) << QStringList {};
+    QTest::newRow("success, menu key") << 0 << success << 0 << quint16(0) << QStringList {};
+    QTest::newRow("success, Home") << 0 << success << 0 << quint16(UiRig::Home) << QStringList {};
+    // The encoder stops at either answer, where the keys go round.
+    QTest::newRow("success, encoder past No, OK") << 0 << success << 4 << quint16(UiRig::Ok) << QStringList {};
+    QTest::newRow("success, encoder before Yes, OK") << 0 << success << -1 << quint16(UiRig::Ok) << reboot;
+    QTest::newRow("failure") << 1 << QStringLiteral("Update failed!") << 0 << quint16(UiRig::Ok) << QStringList {};
 }
 
 // Idle, then the installation's progress, then the result: only Yes on success restarts the unit
-// through login1. Home closes the question and shows the home page; else the page stays and
-// Escape leaves it.
+// through login1, the encoder only chooses the answer. Home closes the question and shows the home
+// page; else the page stays and Escape leaves it.
 void TstSystemPages::updatePageFollowsAnInstallation()
 {
     QFETCH(int, result);
     QFETCH(QString, question);
+    QFETCH(int, turns);
     QFETCH(quint16, keys);
     QFETCH(QStringList, requests);
     QVERIFY(openFromMain(QStringLiteral("System update"), QStringLiteral("MenuUpdate.qml")));
@@ -530,6 +538,9 @@ void TstSystemPages::updatePageFollowsAnInstallation()
     auto *dialog = page->property("dialog").value<QObject *>();
     QTRY_VERIFY(dialog->property("visible").toBool());
     QCOMPARE(dialog->property("text").toString(), question);
+    if (turns != 0)
+        m_ui->turnEncoder(turns);
+    QVERIFY(dialog->property("visible").toBool());
     // Right, then OK: one key after the other.
     for (const quint16 key :
         { quint16(UiRig::Right), quint16(UiRig::Ok), quint16(UiRig::Escape), quint16(UiRig::Home) }) {

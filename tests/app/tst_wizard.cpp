@@ -69,6 +69,9 @@ private slots:
     void fanScanWithoutFans();
     void encoderMovesTheSelectionOfAWizardList_data();
     void encoderMovesTheSelectionOfAWizardList();
+    void encoderChoosesWithinThePage_data();
+    void encoderChoosesWithinThePage();
+    void encoderStopsAtARefusedRow();
     void languagePageOpensOnTheUnitsLanguage();
 
 private:
@@ -80,6 +83,9 @@ private:
     // fan id unless told.
     bool walk(const QList<QByteArray> &states, bool withoutFanId = true);
     bool walkToFans(bool withoutFanId = true);
+    // The row of the page's list or the cell of its grid chosen now and their count; -1 and 0 for
+    // a page with neither.
+    std::pair<int, int> chosenOnPage() const;
     template<typename T>
     std::shared_ptr<T> point(const Data::Tree::PurePath &path, ParamClass::Id id) const
     {
@@ -407,6 +413,15 @@ void TstWizard::dateAndTimeSetOnTheirPages()
     QVERIFY(inState("startupSystem"));
 }
 
+std::pair<int, int> TstWizard::chosenOnPage() const
+{
+    for (const char *name : { "list", "grid" }) {
+        if (const auto *view = m_ui->currentPage()->property(name).value<QObject *>())
+            return { view->property("currentIndex").toInt(), view->property("count").toInt() };
+    }
+    return { -1, 0 };
+}
+
 void TstWizard::encoderMovesTheSelectionOfAWizardList_data()
 {
     QTest::addColumn<QList<QByteArray>>("way");
@@ -446,6 +461,142 @@ void TstWizard::encoderMovesTheSelectionOfAWizardList()
     QCOMPARE(m_ui->currentRowText(), selected);
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY2(inState(afterOk), afterOk.constData());
+}
+
+void TstWizard::encoderChoosesWithinThePage_data()
+{
+    QTest::addColumn<QList<QByteArray>>("way");
+    // What comes before the turns: a parameter set loaded ("loaded"), the way of loading one
+    // chosen ("loadSet"), a second fan ("twoFans"), the search results opened ("results").
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<QList<int>>("turns");
+    // The row or cell chosen after the turns, from the end when negative; none without a list.
+    QTest::addColumn<int>("chosen");
+    // The page's dialog that is open after the turns, if any.
+    QTest::addColumn<QByteArray>("openDialog");
+    // The key that leaves the page as before, and where it leads.
+    QTest::addColumn<quint16>("key");
+    QTest::addColumn<QByteArray>("next");
+    const QList<QByteArray> toMode { "startupLanguage", "startupAgreement" };
+    const QList<QByteArray> toSystem { "startupLanguage", "startupAgreement", "startupMode", "startupDateTime" };
+    const QList<QByteArray> toFanScan = toSystem + QList<QByteArray> { "startupSystem", "startupFans" };
+    const QList<QByteArray> toDone = toFanScan + QList<QByteArray> { "startupFanScan", "startupHeatExchanger" };
+    const quint16 right = UiRig::Right;
+    const quint16 left = UiRig::Left;
+    const quint16 ok = UiRig::Ok;
+
+    QTest::newRow("agreement") << toMode.mid(0, 1) << QByteArray() << QByteArray("startupAgreement")
+                               << QList<int> { 3, 3, -3, -3 } << 0 << QByteArray() << right
+                               << QByteArray("startupMode");
+    QTest::newRow("date and time") << toSystem.mid(0, 3) << QByteArray() << QByteArray("startupDateTime")
+                                   << QList<int> { 3 } << -1 << QByteArray() << right << QByteArray("startupSystem");
+    QTest::newRow("date and time, back at the first")
+        << toSystem.mid(0, 3) << QByteArray() << QByteArray("startupDateTime") << QList<int> { 1, -3 } << 0
+        << QByteArray() << left << QByteArray("startupMode");
+    QTest::newRow("system, past the last row")
+        << toSystem << QByteArray() << QByteArray("startupSystem") << QList<int> { 9, 9 } << -1 << QByteArray() << right
+        << QByteArray("startupFans");
+    QTest::newRow("fans, back at the first row")
+        << toFanScan.mid(0, 5) << QByteArray() << QByteArray("startupFans") << QList<int> { 3, -9 } << 0 << QByteArray()
+        << left << QByteArray("startupSystem");
+    QTest::newRow("fan scan, past the last cell")
+        << toFanScan << QByteArray("twoFans") << QByteArray("startupFanScan") << QList<int> { 3, 3 } << -1
+        << QByteArray() << right << QByteArray("startupHeatExchanger");
+    QTest::newRow("fan scan, the search results open")
+        << toFanScan << QByteArray("results") << QByteArray("startupFanScan") << QList<int> { 3, -3 } << 0
+        << QByteArray("dialog") << right << QByteArray("startupHeatExchanger");
+    QTest::newRow("heat exchanger, past the last row")
+        << toDone.mid(0, 7) << QByteArray() << QByteArray("startupHeatExchanger") << QList<int> { 9, 9 } << -1
+        << QByteArray() << right << QByteArray("startupDone");
+    QTest::newRow("done") << toDone << QByteArray() << QByteArray("startupDone") << QList<int> { 3, 3, 3, -3 } << 0
+                          << QByteArray() << right << QByteArray("info");
+    QTest::newRow("parameter set load, back at the first row")
+        << toMode << QByteArray("loadSet") << QByteArray("startupParamSetLoad") << QList<int> { -3 } << 0
+        << QByteArray() << left << QByteArray("startupMode");
+    QTest::newRow("language, the loaded notice open")
+        << QList<QByteArray>() << QByteArray("loaded") << QByteArray("startupLanguage") << QList<int> { 3, -3 } << 0
+        << QByteArray("loadedNotice") << ok << QByteArray("startupAgreement");
+}
+
+// The encoder chooses within a wizard page, stops at either end and never goes on or back, opens,
+// confirms or closes nothing, nor finishes the commissioning; the keys go on (or back) as before.
+void TstWizard::encoderChoosesWithinThePage()
+{
+    QFETCH(QList<QByteArray>, way);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, state);
+    QFETCH(QList<int>, turns);
+    QFETCH(int, chosen);
+    QFETCH(QByteArray, openDialog);
+    QFETCH(quint16, key);
+    QFETCH(QByteArray, next);
+    auto *startup = m_ui->server()->systemStartup();
+    if (before == "loaded") {
+        startup->setIsDone(true);
+        startup->setStartupPostProcess(Data::Enum::StartupPostProcess::Fans);
+    }
+    QVERIFY(walk(way));
+    if (before == "loadSet") {
+        QTRY_VERIFY(inState("startupMode"));
+        m_ui->pressPanelKeys(UiRig::Down);
+        m_ui->pressPanelKeys(UiRig::Ok);
+    }
+    QTRY_VERIFY2(inState(state), state.constData());
+    QVERIFY(showsPageOf(state));
+    QObject *page = m_ui->currentPage();
+    if (before == "twoFans") {
+        QCOMPARE(
+            point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(2),
+            Data::Tree::DataPointError::None);
+        QTRY_COMPARE(chosenOnPage().second, 2);
+    }
+    if (before == "results")
+        m_ui->pressPanelKeys(UiRig::Right);
+    const auto *dialog = openDialog.isEmpty() ? nullptr : page->property(openDialog.constData()).value<QObject *>();
+    QVERIFY(openDialog.isEmpty() || dialog->property("visible").toBool());
+
+    for (const int steps : turns)
+        m_ui->turnEncoder(steps);
+    QCoreApplication::processEvents();
+    QVERIFY(inState(state));
+    QCOMPARE(m_ui->currentPage(), page);
+    QVERIFY(!dialog || dialog->property("visible").toBool());
+    const auto [row, count] = chosenOnPage();
+    if (count > 0)
+        QCOMPARE(row, chosen < 0 ? count + chosen : chosen);
+    QVERIFY(!startup->startupReallyDone());
+
+    for (int i = 0; i < 10 && inState(state); ++i) {
+        m_ui->pressPanelKeys(key);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY2(inState(next), next.constData());
+}
+
+// Turned onto a row the page refuses to step on from, the encoder stops there and the page says
+// why; further turns leave the message as it is, and OK closes it on that row.
+void TstWizard::encoderStopsAtARefusedRow()
+{
+    QVERIFY(walkToFans());
+    QCOMPARE(point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(0),
+        Data::Tree::DataPointError::None);
+    QObject *page = m_ui->currentPage();
+    auto *dialog = page->property("dialog").value<QObject *>();
+    m_ui->turnEncoder(9);
+    m_ui->turnEncoder(9);
+    QVERIFY(dialog->property("visible").toBool());
+    const QString refusal = dialog->property("text").toString();
+    QVERIFY(!refusal.isEmpty());
+    const QString refusedRow = m_ui->currentRowText();
+    m_ui->turnEncoder(9);
+    m_ui->turnEncoder(-9);
+    QVERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("text").toString(), refusal);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!dialog->property("visible").toBool());
+    QVERIFY(inState("startupFans"));
+    QCOMPARE(m_ui->currentRowText(), refusedRow);
 }
 
 // A unit that has a language already (a loaded parameter set, a restarted wizard) opens the

@@ -127,7 +127,7 @@ void OperatorPanel::onEncoderChanged(quint16 counter)
         qCDebug(logCategoryEnvDevOperatorPanel)
             << "Rotary encoder turned" << steps << "steps to the" << (left ? "left" : "right");
     for (int i = 0; i < steps; ++i)
-        sendKeyClick(left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+        sendKeyClick(left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier, EncoderScanCode);
 }
 
 void OperatorPanel::onPanelInputInvalidated()
@@ -151,27 +151,27 @@ void OperatorPanel::onPanelInputInvalidated()
     emit anyKeyHoldDownChanged();
 }
 
-void OperatorPanel::sendKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers)
+void OperatorPanel::sendKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode)
 {
-    if (sendKeyEvent(QEvent::KeyPress, key, modifiers) && !m_keyLogSilent)
+    if (sendKeyEvent(QEvent::KeyPress, key, modifiers, scanCode) && !m_keyLogSilent)
         qCDebug(logCategoryEnvDevOperatorPanel) << "Key" << keyName(key) << "pressed";
 }
 
-void OperatorPanel::sendKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers)
+void OperatorPanel::sendKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode)
 {
-    if (sendKeyEvent(QEvent::KeyRelease, key, modifiers) && !m_keyLogSilent)
+    if (sendKeyEvent(QEvent::KeyRelease, key, modifiers, scanCode) && !m_keyLogSilent)
         qCDebug(logCategoryEnvDevOperatorPanel) << "Key" << keyName(key) << "released";
 }
 
-void OperatorPanel::sendKeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers)
+void OperatorPanel::sendKeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode)
 {
-    sendKeyPress(key, modifiers);
-    sendKeyRelease(key, modifiers);
+    sendKeyPress(key, modifiers, scanCode);
+    sendKeyRelease(key, modifiers, scanCode);
     if (!m_keyLogSilent)
         qCDebug(logCategoryEnvDevOperatorPanel) << "Key" << keyName(key) << "clicked, modifier =" << modifiers;
 }
 
-bool OperatorPanel::sendKeyEvent(int type, Qt::Key key, Qt::KeyboardModifiers modifiers)
+bool OperatorPanel::sendKeyEvent(int type, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode)
 {
     QObject *root = nullptr;
     if (m_engine) {
@@ -185,7 +185,7 @@ bool OperatorPanel::sendKeyEvent(int type, Qt::Key key, Qt::KeyboardModifiers mo
         return false;
     }
     // Sent, not posted: the user interface has handled the key when this returns.
-    QKeyEvent event(QEvent::Type(type), key, modifiers, QString(), false, 1);
+    QKeyEvent event(QEvent::Type(type), key, modifiers, scanCode, 0, 0, QString(), false, 1);
     QGuiApplication::sendEvent(root, &event);
     return true;
 }

@@ -14,7 +14,7 @@ namespace Env::Dev {
 // interface: every key sends press and release events to the engine's first root object, the OK
 // key a Return click when released quickly and a Menu click when held for a second (with Alt
 // together with Home, with Control together with Escape), and each encoder step a Left or Right
-// click.
+// click, marked as the encoder's.
 class OperatorPanel : public QObject
 {
     Q_OBJECT
@@ -24,6 +24,11 @@ class OperatorPanel : public QObject
     Q_PROPERTY(bool keyLogSilent MEMBER m_keyLogSilent NOTIFY keyLogSilentChanged)
 
 public:
+    // The native scan code of the encoder's clicks, so that the user interface tells them from the
+    // Left and Right keys (whose events carry none) by the event itself; no keyboard sends it.
+    enum ClickMarker { EncoderScanCode = 0x454E43 };
+    Q_ENUM(ClickMarker)
+
     static constexpr int contextMenuDelayMs = 1000;
     // Larger encoder jumps either way, across the counter's wrap too, are taken for a restart and dropped.
     static constexpr int maxEncoderSteps = 9;
@@ -51,10 +56,11 @@ private:
     void onKeysChanged(quint16 keys);
     void onEncoderChanged(quint16 counter);
 
-    void sendKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers);
-    void sendKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers);
-    void sendKeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers);
-    bool sendKeyEvent(int type, Qt::Key key, Qt::KeyboardModifiers modifiers);
+    // A key's events carry the scan code 0, the encoder's clicks EncoderScanCode.
+    void sendKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode = 0);
+    void sendKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode = 0);
+    void sendKeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode = 0);
+    bool sendKeyEvent(int type, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode);
 
     quint16 m_lastKeys = 0;
     quint16 m_lastSecond = 0;

@@ -28,7 +28,8 @@ using TestSupport::UnitTree;
 
 namespace {
 
-// A focused item in the root window records what reaches it.
+// A focused item in the root window records what reaches it, the scan code as the QML key event
+// gives it.
 const char *windowQml = R"(
 import QtQuick 2.15
 import QtQuick.Window 2.15
@@ -39,8 +40,8 @@ Window {
         id: receiver
         anchors.fill: parent
         focus: true
-        Keys.onPressed: recorder.record("press", event.key, event.modifiers, event.isAutoRepeat)
-        Keys.onReleased: recorder.record("release", event.key, event.modifiers, event.isAutoRepeat)
+        Keys.onPressed: recorder.record("press", event.key, event.modifiers, event.isAutoRepeat, event.nativeScanCode)
+        Keys.onReleased: recorder.record("release", event.key, event.modifiers, event.isAutoRepeat, event.nativeScanCode)
     }
 }
 )";
@@ -67,8 +68,8 @@ void runFor(int ms)
 
 } // namespace
 
-// One line per key event that reached the focused item, per keyPressed and per change of
-// anyKeyHoldDown, in the order they came.
+// One line per key event that reached the focused item (marked "encoder" for the encoder's clicks),
+// per keyPressed and per change of anyKeyHoldDown, in the order they came.
 class Recorder : public QObject
 {
     Q_OBJECT
@@ -76,9 +77,13 @@ class Recorder : public QObject
 public:
     QStringList lines;
 
-    Q_INVOKABLE void record(const QString &kind, int key, int modifiers, bool autoRepeat)
+    Q_INVOKABLE void record(const QString &kind, int key, int modifiers, bool autoRepeat, quint32 scanCode)
     {
         QString line = kind + QLatin1Char(' ') + keyName(key);
+        if (scanCode == OperatorPanel::EncoderScanCode)
+            line += QStringLiteral(" encoder");
+        else if (scanCode != 0)
+            line += QStringLiteral(" scan code ") + QString::number(scanCode);
         if (modifiers & Qt::AltModifier)
             line += QStringLiteral(" +Alt");
         if (modifiers & Qt::ControlModifier)
@@ -167,6 +172,7 @@ private slots:
             << "01 02 00"
             << QStringList { "keyPressed Key_Up", "press Key_Up", "held", "release Key_Up", "keyPressed Key_Down",
                    "press Key_Down", "held", "release Key_Down", "free" };
+        // The keys' Left and Right carry no encoder mark.
         QTest::newRow("Left and Right") << "30 00"
                                         << QStringList { "keyPressed Key_Left", "press Key_Left",
                                                "keyPressed Key_Right", "press Key_Right", "held", "release Key_Left",
@@ -234,11 +240,11 @@ private slots:
 
         QStringList expected;
         for (int i = 0; i < rightClicks; ++i)
-            expected << "press Key_Right"
-                     << "release Key_Right";
+            expected << "press Key_Right encoder"
+                     << "release Key_Right encoder";
         for (int i = 0; i < leftClicks; ++i)
-            expected << "press Key_Left"
-                     << "release Key_Left";
+            expected << "press Key_Left encoder"
+                     << "release Key_Left encoder";
         QCOMPARE(m_recorder->lines, expected);
         QCOMPARE(log.contains(QStringLiteral("Rotary encoder ignored")), ignored);
         // The key bits did not change: no hold state is announced.
@@ -247,7 +253,7 @@ private slots:
         // Later steps count from the new position, taken over even when the jump was dropped.
         m_recorder->lines.clear();
         m_panel->on_panel_input_changed(words(0, quint16(to + 1)));
-        QCOMPARE(m_recorder->lines, (QStringList { "press Key_Right", "release Key_Right" }));
+        QCOMPARE(m_recorder->lines, (QStringList { "press Key_Right encoder", "release Key_Right encoder" }));
     }
 
     // The link to the I/O controller is lost: held keys are released, a held OK key gives
@@ -264,7 +270,8 @@ private slots:
         m_recorder->lines.clear();
         m_panel->on_panel_input_changed(words(0x00, 302));
         QCOMPARE(m_recorder->lines,
-            (QStringList { "press Key_Right", "release Key_Right", "press Key_Right", "release Key_Right" }));
+            (QStringList { "press Key_Right encoder", "release Key_Right encoder", "press Key_Right encoder",
+                "release Key_Right encoder" }));
         // Nothing held: nothing to release.
         m_recorder->lines.clear();
         m_panel->onPanelInputInvalidated();
@@ -296,7 +303,7 @@ private slots:
             QCOMPARE(log.messages(QtDebugMsg).size(), 0);
         }
         QVERIFY(m_recorder->lines.contains(QStringLiteral("press Key_Up")));
-        QVERIFY(m_recorder->lines.contains(QStringLiteral("press Key_Right")));
+        QVERIFY(m_recorder->lines.contains(QStringLiteral("press Key_Right encoder")));
     }
 
     void dropsKeysWithoutARootObject()
@@ -339,8 +346,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->lines.size(), 6, 500);
         runFor(200);
         QCOMPARE(m_recorder->lines,
-            (QStringList { "press Key_Right", "release Key_Right", "press Key_Right", "release Key_Right",
-                "press Key_Right", "release Key_Right" }));
+            (QStringList { "press Key_Right encoder", "release Key_Right encoder", "press Key_Right encoder",
+                "release Key_Right encoder", "press Key_Right encoder", "release Key_Right encoder" }));
     }
 };
 
