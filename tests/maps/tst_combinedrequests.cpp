@@ -2,7 +2,8 @@
 // a request is carried out whole or not at all. Raw masters written apart from the endpoints (MBAP
 // over a socket, RTU frames on a pseudo-terminal with their own CRC) send ranges inside, across and
 // past the end of each map's holding registers; the answer and what the register then holds agree.
-// Writes of the mapping switch the map only once their request is answered.
+// Writes of the mapping switch the map only once their request is answered; functions outside the
+// served set are answered alike by both endpoints.
 #include "ModbusManagerOptions.h"
 #include "net/modbus/MbapTestClient.h"
 #include "net/modbus/RtuTestMaster.h"
@@ -384,6 +385,45 @@ private slots:
         QCOMPARE(readInSegment.toHex(), readRegister(true, readAddress).toHex());
         // Else the row would not tell the two maps apart.
         QVERIFY2(readInSegment != before, before.toHex().constData());
+    }
+
+    void functionOutsideTheServedSet_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("answer");
+
+        for (const bool tcp : { false, true }) {
+            const auto row = [&](const char *what, const char *request, const char *answer) {
+                QTest::addRow("%s, %s", tcp ? "TCP" : "RTU", what)
+                    << tcp << RtuTestMaster::hex(request) << RtuTestMaster::hex(answer);
+            };
+            row("0x18 read FIFO queue", "18 0000", "98 01");
+            row("0x2B/0x0E read device identification", "2B 0E 01 00", "AB 01");
+            row("0x14 read file record", "14 07 06 0001 0000 0001", "94 01");
+            row("unassigned 0x41", "41", "C1 01");
+            row("unassigned 0x41 with data", "41 0102 0304", "C1 01");
+            row("function code 0", "00", "80 01");
+            row("function code with the exception bit", "83 00", "83 01");
+            // The serial line's diagnostics stay the RTU slave's: they mean nothing on Ethernet.
+            row("0x08 return query data", "08 0000 1234", tcp ? "88 01" : "08 0000 1234");
+        }
+    }
+
+    // A function that no map offers is answered with exception 01 (illegal function), and the
+    // endpoint serves the next request as before.
+    void functionOutsideTheServedSet()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, answer);
+
+        startServing(ModbusMapKind::Current);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray before = readRegister(tcp, maps[0].probe);
+        QCOMPARE(ask(tcp, request).toHex(), answer.toHex());
+        QCOMPARE(readRegister(tcp, maps[0].probe).toHex(), before.toHex());
     }
 };
 

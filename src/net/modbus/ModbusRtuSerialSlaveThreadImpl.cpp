@@ -176,6 +176,10 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
     else
         m_slowWriteLog.end(QtInfoMsg, QStringLiteral("Writes reach the controller in time again"));
 
+    // As on the TCP endpoint; the serial line's diagnostics stay the library's.
+    const QModbusPdu::FunctionCode code = request.functionCode();
+    if (request.isException() || !(ModbusStorage::isMapFunction(code) || ModbusStorage::isSerialLineFunction(code)))
+        return QModbusExceptionResponse(code, QModbusExceptionResponse::IllegalFunction);
     // Refused here, not in the main thread: that one may be ending its pass and answer no more.
     if (ModbusStorage::isWriteFunction(request.functionCode()) && Data::SettingsReplacement::isPending())
         return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::ServerDeviceBusy);
