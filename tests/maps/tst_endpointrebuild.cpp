@@ -60,6 +60,14 @@ QByteArray writeCoil(quint16 address, bool on)
 
 const QByteArray readMapping = QByteArray(1, char(0x03)) + word(mappingRegister) + word(1);
 
+// A read/write multiple of the mapping that reads a register of the current map past the end of
+// the compatibility map, and its answer from the current map, which holds 0 there.
+QByteArray readWriteMapping(int mapping)
+{
+    return RtuTestMaster::hex("17 D082 0001") + word(mappingRegister) + word(1) + char(2) + word(quint16(mapping));
+}
+const QByteArray readWriteMappingAnswer = RtuTestMaster::hex("17 02 0000");
+
 QByteArray mappingAnswer(int mapping)
 {
     return QByteArray(1, char(0x03)) + QByteArray(1, char(2)) + word(quint16(mapping));
@@ -210,6 +218,9 @@ private slots:
             << true << rtuAddressWrite << true << servedStandard << true << m_port << int(rtuUnit) << standard;
         QTest::newRow("map switched") << true << writeRegister(mappingRegister, quint16(compatible)) << false
                                       << mappingAnswer(compatible) << false << m_port << 1 << compatible;
+        QTest::newRow("map switched by a read/write multiple")
+            << true << readWriteMapping(compatible) << false << mappingAnswer(compatible) << false << m_port << 1
+            << compatible;
     }
 
     void tcpRebuildingWrite()
@@ -240,7 +251,8 @@ private slots:
         client.send(MbapTestClient::frame(1, commissioningUnit, write)
             + MbapTestClient::frame(2, commissioningUnit, readMapping)
             + MbapTestClient::frame(3, commissioningUnit, readMapping));
-        QCOMPARE(pduOf(client.receiveFrame(answerMs), 1), write);
+        // The read part of a read/write multiple comes from the map that checked it.
+        QCOMPARE(pduOf(client.receiveFrame(answerMs), 1), write.at(0) == 0x17 ? readWriteMappingAnswer : write);
         QCOMPARE(pduOf(client.receiveFrame(answerMs), 2), readAnswer);
         QCOMPARE(pduOf(client.receiveFrame(answerMs), 3), readAnswer);
         if (reopened) {

@@ -38,8 +38,9 @@ class DataUnit;
 // them status words whose bits carry Boolean data points. Values are always coded in the 16-bit
 // format, in the unit system the menu shows (UnitSystem on Server/Locale).
 //
-// A master's write of the mapping replaces the map while the map handles it: the manager retires
-// the map, which stops at once, and deletes it later. Main thread only.
+// A master's write of the mapping replaces the map once its request has been answered, so this map
+// carries out the whole write; a map retired while it handles a write stops at once. Main thread
+// only.
 class HydropadStorage : public ModbusMap
 {
     Q_OBJECT

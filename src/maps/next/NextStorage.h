@@ -34,9 +34,9 @@ class DataUnit;
 // registers when a data point refuses a value. Float64 values follow the map's own data format and
 // unit system (ModbusDataFormat and UnitSystem on Server/Communication/Modbus/StandardMode).
 //
-// A master's write may replace the map while the map handles it (a write of the mapping, the
-// endpoint switches or the commissioning state): the manager then retires the map, which stops at
-// once, and deletes it later. Main thread only.
+// A master's write of the mapping, the endpoint switches or the commissioning state replaces the
+// map once its request has been answered, so this map carries out the whole write; a map retired
+// while it handles a write stops at once. Main thread only.
 class NextStorage : public ModbusMap
 {
     Q_OBJECT

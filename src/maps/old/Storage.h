@@ -36,7 +36,7 @@ class DataStoreConverter;
 // The compatibility register map: the layout of the older controller family (holding register 0,
 // holding registers 0xD000 to 0xD081, input registers 0xD100 to 0xD212). Every register comes from
 // a converter; a master's write reaches the first converter of its address. A write of register 0
-// that changes the mapping retires the map at once: the rest of that write is dropped.
+// that changes the mapping replaces the map once its request has been answered.
 // The watchdog timeout differs per endpoint: it is shown as an override of the endpoint's own server
 // (see RegisterOverrides), so both endpoints can serve this map from the one shared image.
 // Main thread only.

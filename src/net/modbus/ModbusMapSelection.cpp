@@ -8,6 +8,7 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "net/modbus/ModbusStorage.h"
+#include "net/modbus/RequestHandling.h"
 
 #include <QModbusServer>
 
@@ -51,6 +52,7 @@ ModbusMapSelection::ModbusMapSelection(std::shared_ptr<Data::Tree::Node> modbusN
 
 ModbusMapSelection::~ModbusMapSelection()
 {
+    RequestHandling::withdraw(this);
     // The connection to the server ends with the map.
     m_map.reset();
     for (const QPointer<ModbusMap> &retired : m_retired)
@@ -90,6 +92,15 @@ void ModbusMapSelection::updateMapping()
         m_updateAgain = true;
         return;
     }
+    // A master's write switches the map once its request has been answered: the rest of the
+    // request, and the read part of a read/write multiple, go to the map that checked it.
+    if (RequestHandling::afterAnswer(this, [this] { rebuild(); }))
+        return;
+    rebuild();
+}
+
+void ModbusMapSelection::rebuild()
+{
     m_updating = true;
     do {
         m_updateAgain = false;

@@ -28,12 +28,13 @@ class ModbusStorage;
 
 // Keeps on one endpoint's server exactly the register map that the parameters call for: the
 // work shared by the RTU and the TCP manager. Every change of a watched value removes the map in
-// force and builds the chosen one anew.
+// force and builds the chosen one anew: at once for a change from elsewhere (the menu), and for
+// one that a master's request made (writing ModbusMapping or the endpoint switch through the map)
+// once that request has been answered, before the next one (RequestHandling::afterAnswer).
 //
-// A map may be removed from within its own dataWritten (a master writing ModbusMapping or the
-// endpoint switch through it): it is retired at once (no more writes, no more publishing) and
-// deleted from the event loop, after its handler has returned. Maps still waiting for that are
-// deleted with this object, so no map outlives the register image.
+// A removed map is retired at once (no more writes, no more publishing) and deleted from the event
+// loop, so that one removed from within its own dataWritten outlives its handler. Maps still
+// waiting for that are deleted with this object, so no map outlives the register image.
 //
 // While no map is in force the server is told so (detachMap) and answers every request with an
 // illegal data address instead of serving what the last map left in the shared image.
@@ -71,6 +72,7 @@ public:
 
 private:
     std::shared_ptr<Data::Tree::Node> endpointNode() const;
+    void rebuild();
     void removeMap();
     void buildMap(ModbusMapKind kind);
     // Hands a master's write to the map with every version it stores in one commit; when that

@@ -8,9 +8,36 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QModbusRequest>
 #include <QTimer>
 
 namespace Net::Modbus {
+
+namespace {
+
+// An RTU frame carries no length: the library sizes a request by its function code and, for one it
+// has no rule for, never finds the frame complete. Such a frame is taken to end where the bytes
+// received so far end; its CRC then tells a whole frame (answered with exception 01) from a piece.
+int receivedDataSize(const QModbusRequest &request)
+{
+    return request.dataSize();
+}
+
+// Once per process, before any RTU thread reads a frame: the library's table is not locked.
+void sizeUnassignedFunctions()
+{
+    static const bool sized = [] {
+        for (int code = 0; code < QModbusPdu::ExceptionByte; ++code) {
+            const QModbusRequest request { QModbusPdu::FunctionCode(code) };
+            if (QModbusRequest::minimumDataSize(request) < 0)
+                QModbusRequest::registerDataSizeCalculator(QModbusPdu::FunctionCode(code), receivedDataSize);
+        }
+        return true;
+    }();
+    Q_UNUSED(sized)
+}
+
+} // namespace
 
 ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObject *parent, int callTimeoutMs,
     int writeTimeoutMs, int pendingDropMs, int triggerWindowMs)
@@ -67,6 +94,7 @@ ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObje
     connect(m_worker, &Worker::triggerRequestRevceived, this, &Server::triggerRequestRevceived, queued);
     connect(m_worker, &Worker::writeDataRequestReceived, this, &Server::writeDataRequestReceived, queued);
 
+    sizeUnassignedFunctions();
     m_thread.start(QThread::InheritPriority);
     // Every later call queues behind it, so the serial slave exists before any call reaches it.
     emit initThread();

@@ -35,6 +35,10 @@ class ModbusRtuSerialSlaveThread;
 // unit's settings are being replaced meanwhile). Request reports become the watchdog trigger, at
 // most one per trigger window, and a request counter for the state LED.
 //
+// The slave serves the functions of the register map and the serial line's diagnostics, and
+// answers every other one with exception 01, as the TCP endpoint does; a frame of a function the
+// library cannot size ends where the bytes received so far end.
+//
 // The two threads exchange queued signals carrying copies, and the change queue: what the shared
 // image takes (setNewData) is appended to it here, in this thread, and the RTU copy applies it
 // before it answers a request. The calls that must find the copy as it was when they were sent

@@ -95,7 +95,8 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::completedReply(int exceptionCode
     m_heldReply.request.decodeData(&start, &count);
     QByteArray data(1 + 2 * count, '\0');
     data[0] = char(2 * count);
-    // The range was checked before the write; only a write that removed the map leaves it.
+    // The range was checked before the write; only a map switched meanwhile from elsewhere (the
+    // menu, the other endpoint) leaves it.
     if (!m_overrides.readRegisters(m_image, QModbusDataUnit::HoldingRegisters, start, count,
             reinterpret_cast<quint8 *>(data.data() + 1)))
         return QModbusExceptionResponse(code, QModbusExceptionResponse::IllegalDataAddress);
@@ -175,6 +176,10 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
     else
         m_slowWriteLog.end(QtInfoMsg, QStringLiteral("Writes reach the controller in time again"));
 
+    // As on the TCP endpoint; the serial line's diagnostics stay the library's.
+    const QModbusPdu::FunctionCode code = request.functionCode();
+    if (request.isException() || !(ModbusStorage::isMapFunction(code) || ModbusStorage::isSerialLineFunction(code)))
+        return QModbusExceptionResponse(code, QModbusExceptionResponse::IllegalFunction);
     // Refused here, not in the main thread: that one may be ending its pass and answer no more.
     if (ModbusStorage::isWriteFunction(request.functionCode()) && Data::SettingsReplacement::isPending())
         return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::ServerDeviceBusy);

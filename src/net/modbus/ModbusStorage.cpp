@@ -96,9 +96,13 @@ bool ModbusStorage::readRegisters(const QModbusDataUnitMap &image, QModbusDataUn
     return true;
 }
 
-bool ModbusStorage::isWriteFunction(QModbusPdu::FunctionCode code)
+bool ModbusStorage::isMapFunction(QModbusPdu::FunctionCode code)
 {
     switch (code) {
+    case QModbusPdu::ReadCoils:
+    case QModbusPdu::ReadDiscreteInputs:
+    case QModbusPdu::ReadHoldingRegisters:
+    case QModbusPdu::ReadInputRegisters:
     case QModbusPdu::WriteSingleCoil:
     case QModbusPdu::WriteSingleRegister:
     case QModbusPdu::WriteMultipleCoils:
@@ -109,6 +113,27 @@ bool ModbusStorage::isWriteFunction(QModbusPdu::FunctionCode code)
     default:
         return false;
     }
+}
+
+bool ModbusStorage::isSerialLineFunction(QModbusPdu::FunctionCode code)
+{
+    switch (code) {
+    case QModbusPdu::ReadExceptionStatus:
+    case QModbusPdu::Diagnostics:
+    case QModbusPdu::GetCommEventCounter:
+    case QModbusPdu::GetCommEventLog:
+    case QModbusPdu::ReportServerId:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ModbusStorage::isWriteFunction(QModbusPdu::FunctionCode code)
+{
+    // Every function of the map but its four reads.
+    return isMapFunction(code) && code != QModbusPdu::ReadCoils && code != QModbusPdu::ReadDiscreteInputs
+        && code != QModbusPdu::ReadHoldingRegisters && code != QModbusPdu::ReadInputRegisters;
 }
 
 bool ModbusStorage::fitsReadWrite(const QModbusDataUnitMap &image, const QModbusPdu &request)

@@ -43,6 +43,10 @@ public:
     // nothing written, for a missing table or a range outside it.
     static bool readRegisters(const QModbusDataUnitMap &image, QModbusDataUnit::RegisterType type, int start, int count,
         quint8 *bytes);
+    // The functions that both endpoints serve on the register map: 1 to 6, 15, 16, 22 and 23.
+    static bool isMapFunction(QModbusPdu::FunctionCode code);
+    // The serial line's own diagnostics that the RTU slave's library answers: 7, 8, 11, 12 and 17.
+    static bool isSerialLineFunction(QModbusPdu::FunctionCode code);
     // A function that writes (also one that reads as well, 0x17); the others read or diagnose.
     static bool isWriteFunction(QModbusPdu::FunctionCode code);
     // False for a read/write-multiple request (0x17) with well-formed fields whose read range or

@@ -17,25 +17,6 @@ constexpr int triggerWindowMs = 500;
 // A master asking for another unit id is reported at most this often.
 constexpr qint64 ignoredUnitReportMs = 10000;
 
-bool isServed(QModbusPdu::FunctionCode code)
-{
-    switch (code) {
-    case QModbusPdu::ReadCoils:
-    case QModbusPdu::ReadDiscreteInputs:
-    case QModbusPdu::ReadHoldingRegisters:
-    case QModbusPdu::ReadInputRegisters:
-    case QModbusPdu::WriteSingleCoil:
-    case QModbusPdu::WriteSingleRegister:
-    case QModbusPdu::WriteMultipleCoils:
-    case QModbusPdu::WriteMultipleRegisters:
-    case QModbusPdu::MaskWriteRegister:
-    case QModbusPdu::ReadWriteMultipleRegisters:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The table a read function reads; Invalid for the other functions.
 QModbusDataUnit::RegisterType registerTypeRead(QModbusPdu::FunctionCode code)
 {
@@ -180,7 +161,7 @@ QModbusResponse ModbusTcpServerImpl::processRequest(const QModbusPdu &request)
         m_triggerWindow->start();
         emit triggerReceived();
     }
-    if (!isServed(request.functionCode()) || request.isException())
+    if (!ModbusStorage::isMapFunction(request.functionCode()) || request.isException())
         return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalFunction);
     if (ModbusStorage::isWriteFunction(request.functionCode()) && refusesWrites())
         return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::ServerDeviceBusy);

@@ -212,10 +212,10 @@ private slots:
         QCOMPARE(m_destroyed, QStringList { QStringLiteral("map 1") });
     }
 
-    // A master switching to the compatibility map through the current one: the current map is
-    // retired inside its own handler, returns safely, and is deleted from the event loop; the
-    // image then holds only the new map's tables.
-    void mapReplacedFromItsOwnHandler()
+    // A master switching to the compatibility map through the current one: the current map
+    // carries out the whole write, is replaced once the request has been answered and is deleted
+    // from the event loop; the image then holds only the new map's tables.
+    void mapReplacedAfterItsOwnWrite()
     {
         motorManagementActive()->setContent(true);
         makeManager();
@@ -224,13 +224,12 @@ private slots:
         LibmodbusClient client(localhost, m_port, 1);
         QVERIFY(client.connect());
 
-        // The timeout register comes after the mapping: the retired map must not reach it.
+        // The timeout register comes after the mapping.
         const auto timeout = tcpNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::ModbusWatchdogTimeout);
-        const auto before = timeout->content();
         QVERIFY(client.writeRegisters(2, { quint16(ModbusMapping::CompatibleVrdEc), 50 }).ok);
         QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), compatibility);
         QTRY_VERIFY(first.isNull());
-        QCOMPARE(timeout->content(), before);
+        QCOMPARE(timeout->content(), Data::Tree::Int64Param::ContentType(50));
 
         const QModbusDataUnitMap image = m_storage->map();
         QCOMPARE(image.keys(),
@@ -243,8 +242,9 @@ private slots:
     }
 
     // The program's own maps switched by block writes over their first rows, the mapping first:
-    // the rest of each block is not applied, the map in force changes at once, and nothing of the
-    // map that handled the write is touched after it was retired (see the AddressSanitizer run).
+    // the map that handled the write applies the whole block, the map in force changes once the
+    // write has been answered, and nothing of the old map is touched after it was retired (see the
+    // AddressSanitizer run).
     void mapsSwitchedByBlockWrites()
     {
         motorManagementActive()->setContent(true);
@@ -253,15 +253,15 @@ private slots:
         const auto standardMode = m_unit->tree().node(Paths::communicationModbusStandardMode());
         const auto unitSystem = standardMode->dataPoint<EnumParam>(ParamClass::UnitSystem);
         const auto dataFormat = standardMode->dataPoint<EnumParam>(ParamClass::ModbusDataFormat);
-        const auto unitSystemBefore = unitSystem->content();
-        const auto dataFormatBefore = dataFormat->content();
+        QVERIFY(unitSystem->content() != std::optional<int>(2));
+        QVERIFY(dataFormat->content() != std::optional<int>(2));
         LibmodbusClient client(localhost, m_port, 1);
         QVERIFY(client.connect());
 
         QVERIFY(client.writeRegisters(0, { quint16(ModbusMapping::CompatibleVrdEc), 2, 2 }).ok);
         QCOMPARE(mapping()->content(), std::optional<int>(ModbusMapping::CompatibleVrdEc));
-        QCOMPARE(unitSystem->content(), unitSystemBefore);
-        QCOMPARE(dataFormat->content(), dataFormatBefore);
+        QCOMPARE(unitSystem->content(), std::optional<int>(2));
+        QCOMPARE(dataFormat->content(), std::optional<int>(2));
         QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), compatibility);
         const auto mapped = client.readHoldingRegisters(0, 1);
         QVERIFY(mapped.ok);
@@ -269,19 +269,21 @@ private slots:
         QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readCoils(0, 1)));
         QVERIFY(LibmodbusClient::isIllegalDataAddress(client.readHoldingRegisters(0xD082, 1)));
 
-        // Registers 1 and 2 of the current map are its unit system and data format: untouched.
-        QVERIFY(client.writeRegisters(0, { quint16(ModbusMapping::StandardTavo), 2, 2 }).ok);
+        // Registers 1 and 2 of the current map are its unit system and data format: the
+        // compatibility map, which handles the write, has no such registers.
+        QVERIFY(client.writeRegisters(0, { quint16(ModbusMapping::StandardTavo), 1, 1 }).ok);
         QCOMPARE(mapping()->content(), std::optional<int>(ModbusMapping::StandardTavo));
         QCOMPARE(markerOf(m_manager->mapSelection().mapKind()), current);
-        QCOMPARE(unitSystem->content(), unitSystemBefore);
-        QCOMPARE(dataFormat->content(), dataFormatBefore);
+        QCOMPARE(unitSystem->content(), std::optional<int>(2));
+        QCOMPARE(dataFormat->content(), std::optional<int>(2));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(client.readInputRegisters(0, 1).ok);
     }
 
     // The program's pad-system map under the compatibility mapping: the mapping reads 2, coils are
     // absent, and a block write of the standard mapping over registers 0 and 1 brings the current
-    // map without reaching its register 1 (the unit system).
+    // map; the pad-system map, which handles the write, has no register 1 (the current map's unit
+    // system).
     void padSystemMapServedAndLeftByBlockWrite()
     {
         motorManagementActive()->setContent(false);
