@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/ProcessLoad.h"
+#include "util/RepeatedLog.h"
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -103,7 +104,8 @@ private slots:
 
     // With no descriptor left for the process, fifty masters connect: the transport stops
     // accepting for a pause at a time instead of trying again at once (little CPU time), says so
-    // once, and serves a master again once descriptors are free.
+    // once, and serves a master again once descriptors are free; that is said once it has lasted for
+    // the quiet interval.
     void descriptorLimit()
     {
         ModbusTcpTransport transport(
@@ -140,7 +142,11 @@ private slots:
         const QByteArray read = MbapTestClient::frame(1, 1, QByteArray::fromHex("0300000001"));
         client.send(read);
         QCOMPARE(client.receiveFrame(), read);
-        QCOMPARE(log.count(QStringLiteral("Modbus TCP connections are accepted again")), 1);
+        // Said once the connections have been accepted for the quiet interval.
+        const QString again = QStringLiteral("Modbus TCP connections are accepted again");
+        QCOMPARE(log.count(again), 0);
+        m_clock.advance(Util::RepeatedLog::defaultQuietInterval);
+        QTRY_COMPARE(log.count(again), 1);
         QVERIFY2(lines(log, QtWarningMsg).size() == 1, qPrintable(lines(log).join(QLatin1Char('\n'))));
     }
 
