@@ -2,12 +2,12 @@
 #include "MbapTestClient.h"
 
 #include "net/modbus/ModbusTcpTransport.h"
+#include "support/DescriptorLimit.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/ProcessLoad.h"
 #include "util/RepeatedLog.h"
 
-#include <QDir>
 #include <QLoggingCategory>
 #include <QTest>
 
@@ -16,9 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include <sys/resource.h>
-
 using Net::Modbus::ModbusTcpTransport;
+using TestSupport::DescriptorLimit;
 using TestSupport::LogCapture;
 using TestSupport::MbapTestClient;
 using namespace std::chrono_literals;
@@ -32,30 +31,6 @@ constexpr int waitingMasters = 50;
 constexpr std::chrono::milliseconds acceptPause = 100ms;
 // Pauses over which the CPU time is measured.
 constexpr int measuredPauses = 5;
-
-// The process's descriptor limit set just above the descriptors it has open, until destruction.
-class DescriptorLimit
-{
-public:
-    explicit DescriptorLimit(int free)
-    {
-        ::getrlimit(RLIMIT_NOFILE, &m_usual);
-        rlimit lowered = m_usual;
-        lowered.rlim_cur = rlim_t(openDescriptors() + free);
-        m_set = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
-    }
-    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &m_usual); }
-    bool isSet() const { return m_set; }
-
-private:
-    static int openDescriptors()
-    {
-        return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
-    }
-
-    rlimit m_usual {};
-    bool m_set = false;
-};
 
 } // namespace
 
