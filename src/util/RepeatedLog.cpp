@@ -62,29 +62,28 @@ bool RepeatedLog::repeat(QtMsgType type, const QString &line)
 
 bool RepeatedLog::repeat(QtMsgType type, const QString &kind, const QString &line)
 {
-    Condition &condition = m_condition;
     const Clock::TimePoint now = Clock::now();
-    if (condition.endingSince && now - *condition.endingSince >= m_quietInterval) {
+    if (m_condition.endingSince && now - *m_condition.endingSince >= m_quietInterval) {
         // Over long ago, though no success came to say so since: written before the new one starts.
-        endAtOnce(condition.endType, endLine(condition.endLine));
-    } else if (condition.endingSince) {
-        condition.endingSince.reset();
-        ++condition.returns;
+        endAtOnce(m_condition.endType, endLine(m_condition.endLine));
+    } else if (m_condition.endingSince) {
+        m_condition.endingSince.reset();
+        ++m_condition.returns;
         stopQuietTimer();
     }
-    if (!condition.kinds.contains(kind) && condition.kinds.size() < maxKinds) {
-        condition.kinds.insert(kind);
+    if (!m_condition.kinds.contains(kind) && m_condition.kinds.size() < maxKinds) {
+        m_condition.kinds.insert(kind);
         write(type, line);
-    } else if (now - condition.lastWritten >= m_reminderInterval) {
+    } else if (now - m_condition.lastWritten >= m_reminderInterval) {
         write(type, reminder(line, now));
     } else {
         // Every try stays visible to whom asked for the category's debug lines.
         write(QtDebugMsg, line);
-        ++condition.unwritten;
+        ++m_condition.unwritten;
         return false;
     }
-    condition.unwritten = 0;
-    condition.lastWritten = now;
+    m_condition.unwritten = 0;
+    m_condition.lastWritten = now;
     return true;
 }
 

@@ -298,6 +298,8 @@ void IoController::std_req_ready()
 void IoController::reportBadReply(const QString &kind, const QString &line)
 {
     m_failingRegions.insert(m_currentRegion);
+    if (!m_badReplyLog.isLasting())
+        m_linkLostAmongBadReplies = false;
     // A line closing under the request is logged as such.
     const bool carried = m_master->state() == QModbusDevice::ConnectedState;
     m_badReplyLog.repeat(carried ? QtWarningMsg : QtDebugMsg, kind, line);
@@ -306,9 +308,9 @@ void IoController::reportBadReply(const QString &kind, const QString &line)
 void IoController::endBadReplies()
 {
     m_failingRegions.clear();
-    // A loss of the link among them ends with a line of its own, which tells the good answers too.
+    // The link's end line tells the good answers too.
     if (m_badReplyLog.isLasting())
-        m_badReplyLog.end(m_linkLog.isLasting() ? QtDebugMsg : QtInfoMsg,
+        m_badReplyLog.end(m_linkLostAmongBadReplies ? QtDebugMsg : QtInfoMsg,
             QStringLiteral("std_req_ready good answers again"));
 }
 
@@ -335,6 +337,8 @@ void IoController::markLinkLost()
         return;
     // The registers still hold the last values read; the consumers must stop trusting them.
     m_linkLost = true;
+    if (m_badReplyLog.isLasting())
+        m_linkLostAmongBadReplies = true;
     m_linkLog.repeat(QtWarningMsg, QStringLiteral("I/O controller link lost"));
     for (IocRegion *region : m_regions->list()) {
         if (region->isRead())

@@ -152,8 +152,9 @@ private:
     // Link supervision.
     Util::RepeatedLog m_badReplyLog;
     Util::RepeatedLog m_linkLog;
-    // The regions whose latest reply was bad.
+    // The regions whose latest reply was bad, and whether the link was lost while they have been.
     QSet<const IocRegion *> m_failingRegions;
+    bool m_linkLostAmongBadReplies = false;
     int m_failuresInRow = 0;
     bool m_linkLost = false;
     bool m_disconnectWarned = false;
