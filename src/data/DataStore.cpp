@@ -367,7 +367,33 @@ Tree::ParamSetInfo *DataStore::loadParamSetInfo(const QUrl &sourceUrl) const
     if (!sourceUrl.isLocalFile() || !isUsableParamSet(sourceUrl.toLocalFile())
         || !isParamSetWithinBound(sourceUrl.toLocalFile()))
         return nullptr;
-    return Tree::ParamSetDao().loadInfo(sourceUrl.toLocalFile()).release();
+    QString fault;
+    auto info = Tree::ParamSetDao().loadInfo(sourceUrl.toLocalFile(), &fault);
+    if (!info)
+        warnUnreadableParamSet(sourceUrl.toLocalFile(), fault);
+    return info.release();
+}
+
+QString DataStore::paramSetName(const QString &path) const
+{
+    return m_previewDir && path == previewFile() ? m_previewSource : path;
+}
+
+QString DataStore::previewFile() const
+{
+    return m_previewDir->filePath(QStringLiteral("preview.") + paramSetSuffix());
+}
+
+void DataStore::warnUnreadableParamSet(const QString &path, const QString &fault) const
+{
+    qCWarning(logCategoryData).noquote()
+        << QStringLiteral("Parameter set \"%1\" cannot be read: %2").arg(paramSetName(path), fault);
+}
+
+QString DataStore::faultText(const QString &path)
+{
+    const QString fault = Tree::ParamSetDao().fault(path);
+    return fault.isEmpty() ? QString() : QStringLiteral(": ") + fault;
 }
 
 bool DataStore::isParamSetCompatible(const QUrl &sourceUrl) const
@@ -377,8 +403,10 @@ bool DataStore::isParamSetCompatible(const QUrl &sourceUrl) const
     const QString path = sourceUrl.toLocalFile();
     const Tree::ParamSetDao dao;
     // Attaching a missing file would create it; a crafted one must not run its own statements.
-    if (!dao.isParamSetFile(path))
+    if (const QString fault = dao.fault(path); !fault.isEmpty()) {
+        warnUnreadableParamSet(path, fault);
         return false;
+    }
     if (dao.isMotorManagementOn(path)
         && (!m_systemInfo.isMotorManagementAvailable()
             || !m_systemInfo.isFanDriveTypeAvailable(dao.fanDriveType(path).value_or(Enum::FanDriveType::EcFan))))
@@ -426,7 +454,7 @@ QVariant DataStore::previewParamSet(const QUrl &sourceUrl)
         return QVariant::fromValue(nullptr);
     if (!m_previewDir)
         m_previewDir = std::make_unique<QTemporaryDir>();
-    const QString preview = m_previewDir->filePath(QStringLiteral("preview.") + paramSetSuffix());
+    const QString preview = previewFile();
     QFile::remove(preview);
     QFile source;
     if (!m_previewDir->isValid() || !openParamSet(sourceUrl.toLocalFile(), &source)
@@ -434,6 +462,7 @@ QVariant DataStore::previewParamSet(const QUrl &sourceUrl)
         qCWarning(logCategoryData) << "Could not copy parameter set" << sourceUrl.toLocalFile() << "for its preview";
         return QVariant::fromValue(nullptr);
     }
+    m_previewSource = sourceUrl.toLocalFile();
     return QVariant(QUrl::fromLocalFile(preview));
 }
 
@@ -489,7 +518,9 @@ bool DataStore::copyParamSet(const QUrl &sourceUrl, const QString &targetPath) c
     const Util::SkeletonSaveFile skeleton(targetPath, defaultFile(ParamSet));
     if (!skeleton.isValid() || !Tree::ParamSetDao().copyParamSet(sourceUrl.toLocalFile(), skeleton.filePath())
         || !skeleton.copy()) {
-        qCWarning(logCategoryData) << "Could not copy parameter set to" << targetPath;
+        qCWarning(logCategoryData).noquote()
+            << QStringLiteral("Could not copy parameter set \"%1\" to \"%2\"%3")
+                   .arg(paramSetName(sourceUrl.toLocalFile()), targetPath, faultText(sourceUrl.toLocalFile()));
         return false;
     }
     return true;
@@ -596,7 +627,8 @@ bool DataStore::loadIntoSpool(const QString &sourcePath, Enum::StartupPostProces
     }
     if (!Tree::ParamSetDao().importParamSet(sourcePath, skeleton.filePath(), startupPostProcess,
             unitSecrets(*m_root))) {
-        qCWarning(logCategoryData) << "Could not load parameter set" << sourcePath;
+        qCWarning(logCategoryData).noquote() << QStringLiteral("Could not load parameter set \"%1\"%2")
+                                                    .arg(paramSetName(sourcePath), faultText(sourcePath));
         return false;
     }
     if (!skeleton.copy()) {

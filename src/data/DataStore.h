@@ -214,6 +214,13 @@ private:
     std::unique_ptr<Util::ConfinedFolder> usbStorageFolderOf(const QString &path, const char *refusal,
         Util::ConfinedFolder::Missing missing = Util::ConfinedFolder::Missing::Refused) const;
     bool isUsableParamSet(const QString &path) const;
+    // The set a file stands for: the original of the preview's private copy, else the file itself.
+    QString paramSetName(const QString &path) const;
+    QString previewFile() const;
+    // One line naming the set and what is wrong with it.
+    void warnUnreadableParamSet(const QString &path, const QString &fault) const;
+    // ": " and what is wrong with the file, or empty when it is a sound set.
+    static QString faultText(const QString &path);
     // Opens the set for reading; on the stick, neither it nor a folder on its way may be a link.
     bool openParamSet(const QString &path, QFile *file) const;
     void updateFactorySettingsDate();
@@ -233,6 +240,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_fallbackDir; // made only when a working database fails
     static inline DataFolderLock *s_databaseLock = nullptr;
     std::unique_ptr<QTemporaryDir> m_previewDir; // made at the first preview
+    QString m_previewSource; // the set the preview copied
     std::unique_ptr<SqliteConnection> m_nodeParamConnection;
     std::unique_ptr<SqliteConnection> m_eternalLogConnection;
     std::shared_ptr<Tree::Node> m_root;

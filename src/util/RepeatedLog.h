@@ -8,9 +8,11 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLoggingCategory;
+class QTimer;
 
 namespace Util {
 
@@ -22,7 +24,9 @@ namespace Util {
 // loop's every try does not reach the log. With a quiet interval, a condition that comes back within
 // it after its end is the same condition: a link that drops and returns every few seconds gives one
 // line when it starts, the reminders with the count, and one end line once it has stayed away for
-// the quiet interval. Time comes from Util::Clock. Not thread-safe: one owner uses it.
+// the quiet interval, also when its owner calls no more meanwhile (a timer of the owner's thread
+// writes it). Time comes from Util::Clock. Not thread-safe: one owner uses it, and with a quiet
+// interval in one thread, where its timer runs.
 class RepeatedLog
 {
 public:
@@ -35,6 +39,9 @@ public:
     explicit RepeatedLog(const QLoggingCategory &category,
         std::chrono::seconds quietInterval = std::chrono::seconds::zero(),
         std::chrono::seconds reminderInterval = defaultReminderInterval);
+    RepeatedLog(RepeatedLog &&other) noexcept;
+    // Writes an end line that the quiet interval still holds back.
+    ~RepeatedLog();
 
     // One try that meets the condition. The line is written when no line of its kind has come
     // since the condition began; the kind is the line itself unless given, so that lines that
@@ -44,13 +51,14 @@ public:
     bool repeat(QtMsgType type, const QString &kind, const QString &line);
     // The condition is over: the line is written when a line of the condition reached the log
     // (a condition tried at debug level ends there too), and the next try starts a new
-    // condition. With a quiet interval, the owner calls it at every success: the end line comes with
-    // the first call once the quiet interval has passed since the first of them without a try
-    // between; until then the condition still lasts. True when it was written.
+    // condition. With a quiet interval, the end line comes once the quiet interval has passed since
+    // the first end() without a try in between, from a later end() or from the log's timer in the
+    // thread of that first end() (in a thread without an event loop only from a later call); until
+    // then the condition still lasts. True when it was written.
     bool end(QtMsgType type, const QString &line);
     // The same at once, whatever the quiet interval: for a condition ended on purpose.
     bool endAtOnce(QtMsgType type, const QString &line);
-    bool isLasting() const { return !m_kinds.isEmpty(); }
+    bool isLasting() const { return !m_condition.kinds.isEmpty(); }
 
     // The lines go to the writer instead of Qt's logging, for a log kept inside a message handler
     // (Qt does not hand a message logged there to the handler again). The category still says
@@ -59,27 +67,38 @@ public:
     void setWriter(Writer writer) { m_writer = std::move(writer); }
 
 private:
+    struct Condition
+    {
+        // The kinds of line written while the condition lasts.
+        QSet<QString> kinds;
+        bool reachedLog = false;
+        // Tries since the last line written, and when that was.
+        int unwritten = 0;
+        Clock::TimePoint lastWritten;
+        // Since the first end() that the quiet interval holds back, with the end line it gave, and how
+        // often the condition came back within the quiet interval.
+        std::optional<Clock::TimePoint> endingSince;
+        QtMsgType endType = QtInfoMsg;
+        QString endLine;
+        int returns = 0;
+    };
+
     void write(QtMsgType type, const QString &line);
     QString reminder(const QString &line, Clock::TimePoint now) const;
     QString returnsText() const;
     QString endLine(const QString &line) const;
+    // Wakes the log when the quiet interval of the held-back end has passed.
+    void awaitQuietEnd(Clock::TimePoint::duration left);
+    void connectQuietTimer();
+    void stopQuietTimer();
 
     const QLoggingCategory &m_category;
     Writer m_writer;
     std::chrono::seconds m_quietInterval;
     std::chrono::seconds m_reminderInterval;
-    // The kinds of line written while the condition lasts.
-    QSet<QString> m_kinds;
-    bool m_reachedLog = false;
-    // Tries since the last line written, and when that was.
-    int m_unwritten = 0;
-    Clock::TimePoint m_lastWritten;
-    // Since the first end() that the quiet interval holds back, and how often the condition came back
-    // within the quiet interval.
-    std::optional<Clock::TimePoint> m_endingSince;
-    QtMsgType m_endType = QtInfoMsg;
-    QString m_endLine;
-    int m_returns = 0;
+    Condition m_condition;
+    // Made at the first end that the quiet interval holds back, in the thread of that call.
+    std::unique_ptr<QTimer> m_quietTimer;
 };
 
 } // namespace Util

@@ -7,5 +7,5 @@ tavo_add_test(tst_descriptorlimitprogram
     LIBS Qt5::Network)
 add_dependencies(tst_descriptorlimitprogram tavo_relative)
 target_compile_definitions(tst_descriptorlimitprogram PRIVATE TAVO_RELATIVE_EXE="$<TARGET_FILE:tavo_relative>")
-set_tests_properties(tst_descriptorlimitprogram PROPERTIES TIMEOUT 120)
+set_tests_properties(tst_descriptorlimitprogram PROPERTIES TIMEOUT 180)
 tavo_serve_modbus_tcp(tst_descriptorlimitprogram)

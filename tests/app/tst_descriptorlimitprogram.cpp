@@ -1,13 +1,14 @@
 // The real program (tavo_relative) in a unit folder of its own, its descriptor limit lowered while
 // it runs to two above the descriptors it holds: fifty Modbus TCP masters connect. The program says
 // so in one line, uses little CPU time while the masters wait, and serves a master again once they
-// have gone.
+// have gone; that it accepts again is said once it has done so for the quiet interval.
 #include "config/Config.h"
 #include "net/modbus/BacklogMasters.h"
 #include "net/modbus/MbapTestClient.h"
 #include "support/ProcessLoad.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
+#include "util/RepeatedLog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +27,7 @@ constexpr int unansweredMs = 3000;
 constexpr int answerMs = 15000;
 const QString failedLine = QStringLiteral("Modbus TCP connections cannot be accepted: ");
 const QString againLine = QStringLiteral("Modbus TCP connections are accepted again");
+constexpr int quietMs = int(std::chrono::milliseconds(Util::RepeatedLog::defaultQuietInterval).count());
 const QByteArray readMapping = MbapTestClient::frame(1, 1, QByteArray::fromHex("0300000001"));
 
 } // namespace
@@ -97,7 +99,9 @@ private slots:
         const QByteArray answer = late.receiveFrame(answerMs);
         QVERIFY2(answer.startsWith(readMapping.left(4) + QByteArray::fromHex("0005010302")),
             answer.toHex().constData());
-        QTRY_COMPARE_WITH_TIMEOUT(m_program.log().count(againLine), 1, answerMs);
+        // Said once the connections have been accepted for the quiet interval.
+        QCOMPARE(m_program.log().count(againLine), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_program.log().count(againLine), 1, answerMs + quietMs);
         QCOMPARE(m_program.log().count(failedLine), 1);
         QVERIFY(m_program.isRunning());
     }

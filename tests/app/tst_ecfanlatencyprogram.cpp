@@ -358,8 +358,8 @@ private slots:
     // An I/O controller that answers every request of the program's own with an exception (04,
     // server device failure) while its line is up is as good as a silent one: the link counts as
     // lost and the inputs lose their values, as the outlet temperature shows, until it answers
-    // again. The log says so when it starts and once when it ends, not at every reply. The
-    // gateway's forwards are answered meanwhile, so the fans go on.
+    // again. The log says so when it starts and once when it has ended for the quiet interval, not
+    // at every reply. The gateway's forwards are answered meanwhile, so the fans go on.
     void exceptionRepliesAreALostLink()
     {
         QTRY_COMPARE_WITH_TIMEOUT(inputRegister(outletTempInput), outletTemp, stepMs);
@@ -373,7 +373,8 @@ private slots:
 
         m_failingRegisters = false;
         QTRY_COMPARE_WITH_TIMEOUT(inputRegister(outletTempInput), outletTemp, stepMs);
-        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("I/O controller link restored")), 1, stepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("I/O controller link restored")), 1,
+            stepMs + quietMs);
         const QStringList lines = logSince(logBefore);
         if (lostLines > 10 || lines.size() - lostLines != 1)
             qWarning().noquote() << "the window's lines:\n" << lines.join(QLatin1Char('\n'));
@@ -385,7 +386,8 @@ private slots:
     // The I/O controller's cable pulled for a while: every gateway port keeps trying to connect
     // (every 100 ms) and every fan loses its connection. The log says once that the link is lost
     // and once that it is back, beside each fan's cable-break event and its end, not at every
-    // try. Afterwards every fan takes a change again.
+    // try, the link's return once it has stayed for the quiet interval. Afterwards every fan takes a
+    // change again.
     void lostLineIsLoggedOnce()
     {
         const int logBefore = m_program.log().size();
@@ -412,7 +414,7 @@ private slots:
         QVERIFY(ownLines.size() <= 20);
         QVERIFY(lines.size() - ownLines.size() <= 2);
         QCOMPARE(linesWith(logBefore, QStringLiteral("link lost")), 1);
-        QCOMPARE(linesWith(logBefore, QStringLiteral("link restored")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("link restored")), 1, stepMs + quietMs);
     }
 };
 

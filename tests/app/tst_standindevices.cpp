@@ -168,8 +168,9 @@ private slots:
         setVolts(ioc, fiveVolts);
         QTRY_VERIFY_WITH_TIMEOUT(
             m_program.log().contains(QStringLiteral("I/O controller serial line open: \"./dev/ttyO2\"")), linkMs);
-        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("I/O controller link restored")), linkMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("Software version is: \"3.4.5\"")), linkMs);
+        // The link's return is said once it has stayed for the quiet interval.
+        QVERIFY(!m_program.log().contains(QStringLiteral("I/O controller link restored")));
 
         // The input's voltage is seen through its signal monitor: above the 10 V range for the
         // 5 s pre-alarm delay it starts the high-signal event, back inside it ends it.

@@ -5,6 +5,9 @@
 #include <QLoggingCategory>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 Q_LOGGING_CATEGORY(testCategory, "tavo.test.RepeatedLog", QtInfoMsg)
@@ -71,6 +74,8 @@ private slots:
             "end now D:closed", "try refused" } << QStringList { "refused", "refused" };
         QTest::newRow("quiet: a condition tried at debug level only ends at once") << QStringList { "quiet 60",
             "try D:refused", "end I:answers again", "try refused" } << QStringList { "refused" };
+        QTest::newRow("quiet: an end still held back is written when the log goes") << QStringList { "quiet 60",
+            "try refused", "end I:answers again", "wait 30" } << QStringList { "refused", "I:answers again" };
     }
 
     void linesOfACondition()
@@ -81,7 +86,8 @@ private slots:
         TestSupport::ManualClock clock;
         TestSupport::LogCapture capture;
         const bool quiet = steps.value(0).startsWith(QLatin1String("quiet "));
-        Util::RepeatedLog log(testCategory(),
+        // Gone before the lines are compared, as its owner may go.
+        auto log = std::make_unique<Util::RepeatedLog>(testCategory(),
             std::chrono::seconds(quiet ? steps.takeFirst().section(QLatin1Char(' '), 1).toInt() : 0));
         for (const QString &step : steps) {
             const bool now = step.startsWith(QLatin1String("end now "));
@@ -93,20 +99,57 @@ private slots:
             if (verb == QLatin1String("wait"))
                 clock.advance(std::chrono::seconds(argument.toInt()));
             else if (now)
-                log.endAtOnce(type, argument);
+                log->endAtOnce(type, argument);
             else if (verb == QLatin1String("end"))
-                log.end(type, argument);
+                log->end(type, argument);
             else if (argument.contains(QLatin1Char('/')))
-                log.repeat(type, argument.section(QLatin1Char('/'), 0, 0), argument.section(QLatin1Char('/'), 1));
+                log->repeat(type, argument.section(QLatin1Char('/'), 0, 0), argument.section(QLatin1Char('/'), 1));
             else
-                log.repeat(type, argument);
+                log->repeat(type, argument);
         }
+        log.reset();
         QStringList written;
         for (const TestSupport::LogCapture::Message &message : capture.messages()) {
             QCOMPARE(message.category, QStringLiteral("tavo.test.RepeatedLog"));
             written << (message.type == QtInfoMsg ? QStringLiteral("I:") : QString()) + message.text;
         }
         QCOMPARE(written, lines);
+    }
+
+    // An owner that calls no more once its condition has ended (a link that then simply works)
+    // still gets the end line once the quiet interval has passed; a try within it continues the
+    // condition, whose next end waits the whole interval again. The log keeps its timer when it
+    // moves (a vector of logs that grows).
+    void endComesWithoutAFurtherCall()
+    {
+        TestSupport::ManualClock clock;
+        TestSupport::LogCapture capture;
+        std::vector<Util::RepeatedLog> logs;
+        logs.emplace_back(testCategory(), std::chrono::seconds(60));
+        logs.front().repeat(QtWarningMsg, QStringLiteral("refused"));
+        QVERIFY(!logs.front().end(QtInfoMsg, QStringLiteral("answers again")));
+        clock.advanceIdle(std::chrono::seconds(30));
+        logs.front().repeat(QtWarningMsg, QStringLiteral("refused"));
+        QVERIFY(!logs.front().end(QtInfoMsg, QStringLiteral("answers again")));
+        for (int more = 0; more < 8; ++more)
+            logs.emplace_back(testCategory(), std::chrono::seconds(60));
+        clock.advanceIdle(std::chrono::seconds(59));
+        QCOMPARE(capture.messages().size(), 1);
+        clock.advance(std::chrono::seconds(1));
+        QTRY_COMPARE(capture.messages().size(), 2);
+        QCOMPARE(capture.messages().constLast().text,
+            QStringLiteral("answers again (back 1 times within 1 min of working again)"));
+        QVERIFY(!logs.front().isLasting());
+    }
+
+    // On steady time too, without a move of the clock to look at.
+    void endComesOnSteadyTime()
+    {
+        TestSupport::LogCapture capture;
+        Util::RepeatedLog log(testCategory(), std::chrono::seconds(1));
+        log.repeat(QtWarningMsg, QStringLiteral("refused"));
+        QVERIFY(!log.end(QtInfoMsg, QStringLiteral("answers again")));
+        QTRY_COMPARE_WITH_TIMEOUT(capture.count(QStringLiteral("answers again")), 1, 5000);
     }
 
     // Whom the category's debug lines were asked for sees every try, and the end.

@@ -50,7 +50,8 @@ IoController::IoController(std::shared_ptr<Data::Tree::Node> node, Data::Evt::Ev
     : QObject(parent)
     , Data::Tree::TreeProcessor(node)
     , m_deviceName(deviceName)
-    , m_badReplyLog(logCategoryEnvDevIoControllerScheduler())
+    , m_badReplyLog(logCategoryEnvDevIoControllerScheduler(), Util::RepeatedLog::defaultQuietInterval)
+    , m_linkLog(logCategoryEnvDevIoController(), Util::RepeatedLog::defaultQuietInterval)
 {
     const auto diagnosis = node ? node->getNode(Data::Tree::Paths::diagnosis()) : nullptr;
     if (diagnosis) {
@@ -275,7 +276,7 @@ void IoController::std_req_ready()
                 }
                 m_failingRegions.remove(m_currentRegion);
                 if (m_failingRegions.isEmpty())
-                    endBadReplies(QtInfoMsg);
+                    endBadReplies();
             } else {
                 reportBadReply(QStringLiteral("unmatched"), Util::debugText("unmatched result received: ", pdu));
             }
@@ -297,16 +298,20 @@ void IoController::std_req_ready()
 void IoController::reportBadReply(const QString &kind, const QString &line)
 {
     m_failingRegions.insert(m_currentRegion);
+    if (!m_badReplyLog.isLasting())
+        m_linkLostAmongBadReplies = false;
     // A line closing under the request is logged as such.
     const bool carried = m_master->state() == QModbusDevice::ConnectedState;
     m_badReplyLog.repeat(carried ? QtWarningMsg : QtDebugMsg, kind, line);
 }
 
-void IoController::endBadReplies(QtMsgType type)
+void IoController::endBadReplies()
 {
     m_failingRegions.clear();
+    // The link's end line tells the good answers too.
     if (m_badReplyLog.isLasting())
-        m_badReplyLog.end(type, QStringLiteral("std_req_ready good answers again"));
+        m_badReplyLog.end(m_linkLostAmongBadReplies ? QtDebugMsg : QtInfoMsg,
+            QStringLiteral("std_req_ready good answers again"));
 }
 
 void IoController::registerGoodAnswer()
@@ -314,9 +319,8 @@ void IoController::registerGoodAnswer()
     m_failuresInRow = 0;
     if (m_linkLost) {
         m_linkLost = false;
-        qCInfo(logCategoryEnvDevIoController) << "I/O controller link restored";
-        // That line ends the bad replies too.
-        endBadReplies(QtDebugMsg);
+        m_linkLog.end(QtInfoMsg, QStringLiteral("I/O controller link restored"));
+        endBadReplies();
     }
 }
 
@@ -333,7 +337,9 @@ void IoController::markLinkLost()
         return;
     // The registers still hold the last values read; the consumers must stop trusting them.
     m_linkLost = true;
-    qCWarning(logCategoryEnvDevIoController) << "I/O controller link lost";
+    if (m_badReplyLog.isLasting())
+        m_linkLostAmongBadReplies = true;
+    m_linkLog.repeat(QtWarningMsg, QStringLiteral("I/O controller link lost"));
     for (IocRegion *region : m_regions->list()) {
         if (region->isRead())
             emit region->InputInvalidated();

@@ -55,7 +55,9 @@ class IocSysCtrl;
 // second. An exception reply counts as a failed request: a controller that answers every request
 // with one is as good as a silent one. A bad reply is logged when the fault starts (one line per
 // exception code or kind of failure), with a reminder every five minutes while it lasts, and once
-// when every region that failed answers well again.
+// when every region that failed has answered well for the quiet interval; the loss of the link
+// likewise, so that a line that comes and goes gives one line when it is lost first and one, with
+// the count, once it has stayed for a minute.
 class IoController : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
@@ -121,7 +123,7 @@ private:
     void markLinkLost();
     // A reply of the current region that was not good: kind tells one fault from another.
     void reportBadReply(const QString &kind, const QString &line);
-    void endBadReplies(QtMsgType type);
+    void endBadReplies();
 
     QString m_deviceName;
     std::shared_ptr<Data::Tree::BoolProcessData> m_ledAlarmActive;
@@ -149,8 +151,10 @@ private:
 
     // Link supervision.
     Util::RepeatedLog m_badReplyLog;
-    // The regions whose latest reply was bad.
+    Util::RepeatedLog m_linkLog;
+    // The regions whose latest reply was bad, and whether the link was lost while they have been.
     QSet<const IocRegion *> m_failingRegions;
+    bool m_linkLostAmongBadReplies = false;
     int m_failuresInRow = 0;
     bool m_linkLost = false;
     bool m_disconnectWarned = false;

@@ -23,7 +23,7 @@ CanDevice::DeviceFactory CanDevice::busFactory(const QString &plugin, const QStr
 
 CanDevice::CanDevice(Canopen::ObjectDirectory *objectDirectory, QObject *parent, DeviceFactory factory)
     : QObject(parent)
-    , m_busLog(logCategoryNetCanbus())
+    , m_busLog(logCategoryNetCanbus(), Util::RepeatedLog::defaultQuietInterval)
 {
     if (!objectDirectory->isLoaded()) {
         // The object directory has reported its fault already.

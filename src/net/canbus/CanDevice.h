@@ -54,7 +54,7 @@ private:
     // Without an open bus every frame would fail: that is said once, not once per frame.
     bool m_closedBusReported = false;
     // Writes that fail on the open bus and the bus's errors: logged when they start, once more
-    // when a frame goes out again.
+    // when frames have gone out again for the quiet interval.
     Util::RepeatedLog m_busLog;
 };
 

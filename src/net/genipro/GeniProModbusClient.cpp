@@ -63,7 +63,7 @@ GeniProModbusClient::GeniProModbusClient(std::shared_ptr<Net::Modbus::ModbusGate
     , m_chart(std::make_unique<GeniProModbusClientSc>())
     , m_port(std::move(port))
     , m_serverAddress(serverAddress)
-    , m_failureLog(logCategoryNetGeniproGeniProModbusClient())
+    , m_failureLog(logCategoryNetGeniproGeniProModbusClient(), Util::RepeatedLog::defaultQuietInterval)
 {
     m_retryTimer.setSingleShot(true);
     m_retryTimer.setInterval(modbusRetryDelayMs);

@@ -34,8 +34,8 @@ class GeniProModbusClientSc;
 // exchange made up to four times; a reply that takes 1500 ms or more fails the exchange. The
 // outcome arrives as the reply's Error code, never as an exception. The state chart sequences the
 // steps; the reply time runs on the injectable clock. Failures are logged when they start (one
-// line per kind), with a reminder every five minutes, and once when an exchange succeeds again;
-// each try and retry is a debug trace.
+// line per kind), with a reminder every five minutes, and once the exchanges have succeeded again
+// for the quiet interval; each try and retry is a debug trace.
 class GeniProModbusClient : public QObject
 {
     Q_OBJECT

@@ -29,7 +29,7 @@ ModbusRtuSerialSlaveThreadImpl::ModbusRtuSerialSlaveThreadImpl(std::shared_ptr<I
     , m_changes(std::move(changes))
     , m_writeTimeoutMs(writeTimeoutMs)
     , m_pendingDropMs(pendingDropMs)
-    , m_slowWriteLog(logCategoryNetModbusModbusRtuSerialSlave())
+    , m_slowWriteLog(logCategoryNetModbusModbusRtuSerialSlave(), Util::RepeatedLog::defaultQuietInterval)
 {
     qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
     m_replyTimer.setSingleShot(true);
@@ -63,8 +63,10 @@ void ModbusRtuSerialSlaveThreadImpl::clearPendingWrite(quint64 sequence, int exc
 {
     // The reply below must show what the map made of the write.
     m_changes->applyToBarrier(m_image);
-    if (m_writePending && sequence == m_pendingSequence)
+    if (m_writePending && sequence == m_pendingSequence) {
         m_writePending = false;
+        endSlowWrites();
+    }
     if (!m_heldReply.active || m_heldReply.sequence != sequence)
         return;
 
@@ -110,6 +112,11 @@ void ModbusRtuSerialSlaveThreadImpl::replyTimeout()
     // The write stays pending until its late completion or the drop time.
     m_heldReply.active = false;
     m_slowWriteLog.repeat(QtWarningMsg, QStringLiteral("Write Data Timeout Error"));
+}
+
+void ModbusRtuSerialSlaveThreadImpl::endSlowWrites()
+{
+    m_slowWriteLog.end(QtInfoMsg, QStringLiteral("Writes reach the controller in time again"));
 }
 
 void ModbusRtuSerialSlaveThreadImpl::finishReplies()
@@ -174,7 +181,7 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
     if (m_writePending)
         m_slowWriteLog.repeat(QtWarningMsg, QStringLiteral("Request received, but requestWriteData still active!"));
     else
-        m_slowWriteLog.end(QtInfoMsg, QStringLiteral("Writes reach the controller in time again"));
+        endSlowWrites();
 
     // As on the TCP endpoint; the serial line's diagnostics stay the library's.
     const QModbusPdu::FunctionCode code = request.functionCode();

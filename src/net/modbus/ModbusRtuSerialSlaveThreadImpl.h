@@ -88,6 +88,8 @@ private:
     };
 
     void replyTimeout();
+    // No write is on its way through the main thread any more.
+    void endSlowWrites();
     // The reply to a completed write: the held one, but a read/write-multiple reads its registers
     // only now, from the copy that shows what the write became.
     QModbusResponse completedReply(int exceptionCode) const;
@@ -109,7 +111,7 @@ private:
     bool m_refusedBusy = false;
     HeldReply m_heldReply;
     // Writes that the main thread takes longer for than the master waits: logged when it starts and
-    // when a request finds no write on its way again, not at every request.
+    // once no request has found one on its way for the quiet interval, not at every request.
     Util::RepeatedLog m_slowWriteLog;
     QTimer m_replyTimer;
 };

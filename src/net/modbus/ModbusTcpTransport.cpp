@@ -19,7 +19,7 @@ ModbusTcpTransport::ModbusTcpTransport(int maxConnections, ModbusTcpConnection::
     , m_maxConnections(qMax(1, maxConnections))
     , m_handler(std::move(handler))
     , m_badTrafficLog(logCategoryNetModbusModbusTcpServer())
-    , m_acceptLog(logCategoryNetModbusModbusTcpServer())
+    , m_acceptLog(logCategoryNetModbusModbusTcpServer(), Util::RepeatedLog::defaultQuietInterval)
 {
     m_acceptPause.setSingleShot(true);
     m_acceptPause.setInterval(int(acceptPause.count()));

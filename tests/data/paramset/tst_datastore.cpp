@@ -15,6 +15,7 @@
 #include "data/tree/param/StringParam.h"
 #include "data/tree/param/TimeParam.h"
 #include "data/tree/process/DateProcessData.h"
+#include "support/DamagedDatabase.h"
 #include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 #include "support/PrivateMountNamespace.h"
@@ -24,7 +25,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -34,6 +38,7 @@ namespace Tree = Data::Tree;
 namespace Eeprom = TestSupport::EepromFiles;
 using Data::Enum::DeviceType;
 using Data::Enum::SystemVariant;
+using TestSupport::Damage;
 
 namespace {
 
@@ -435,6 +440,57 @@ private slots:
             5);
         QVERIFY(!QFileInfo::exists(store.spoolFile(Data::NodeParam)));
         QCOMPARE(QDir(unit.folders.paramSets).entryList(QDir::Files).size(), 1);
+    }
+
+    void damagedSetIsNamedInOneLine_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("cut short") << Damage::CutShort << "it is damaged";
+        QTest::newRow("overwritten") << Damage::RandomBytes
+                                     << "it is damaged or no database (SQLite: file is not a database)";
+        QTest::newRow("empty") << Damage::Empty << "it is empty";
+        QTest::newRow("sound header, random pages") << Damage::HeaderOverRandomPages << "it is damaged";
+    }
+
+    // A set on the stick that is cut short, overwritten or empty: the list's information, the
+    // preview's, the check, the load and the import each say so in one line that names the file on
+    // the stick and what is wrong with it; SQLite's own error is a debug line. Nothing is loaded.
+    void damagedSetIsNamedInOneLine()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QString, fault);
+        Unit unit;
+        QVERIFY(unit.layOut());
+        if (!privateMounts.isEntered())
+            QSKIP(noStick);
+        QVERIFY(unit.plugStick());
+        DataStore store(unit.folders);
+        const QVariant saved = store.saveParamSet(store.usbStorageDeviceFolder(), Data::Enum::ParamSetPurpose::User);
+        QVERIFY(!isNullVariant(saved));
+        const QString path = saved.toUrl().toLocalFile();
+        QVERIFY(TestSupport::damageDatabase(path, damage));
+        const QVariant preview = store.previewParamSet(saved.toUrl());
+        QVERIFY(!isNullVariant(preview));
+
+        const std::vector<std::pair<const char *, std::function<bool()>>> steps {
+            { "list", [&] { return !std::unique_ptr<Tree::ParamSetInfo>(store.loadParamSetInfo(saved.toUrl())); } },
+            { "preview",
+                [&] { return !std::unique_ptr<Tree::ParamSetInfo>(store.loadParamSetInfo(preview.toUrl())); } },
+            { "check", [&] { return !store.isParamSetCompatible(preview.toUrl()); } },
+            { "load", [&] { return !store.loadParamSet(preview.toUrl()); } },
+            { "import", [&] { return !store.importParamSet(preview.toUrl(), QStringLiteral("imported.duvorar")); } },
+        };
+        for (const auto &[name, step] : steps) {
+            TestSupport::LogCapture capture;
+            QVERIFY2(step(), name);
+            const auto warnings = capture.messages(QtWarningMsg);
+            QVERIFY2(warnings.size() == 1, name);
+            const QString line = warnings.first().text;
+            QVERIFY2(line.contains(QStringLiteral("\"%1\"").arg(path)) && line.contains(fault), qPrintable(line));
+        }
+        QVERIFY(!QFileInfo::exists(store.spoolFile(Data::NodeParam)));
+        QCOMPARE(eventCount(store, Data::Evt::EventClass::ParamSetLoaded), 0);
     }
 
     // The preview reads a private copy and the confirmation acts on it: a set replaced on the

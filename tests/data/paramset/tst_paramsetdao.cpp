@@ -34,16 +34,24 @@ private slots:
     void notAParamSet_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing file") << "missing";
-        QTest::newRow("text file") << "text";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("other application id") << "otherId";
-        QTest::newRow("truncated set") << "truncated";
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("missing file") << "missing"
+                                      << "there is no such file";
+        QTest::newRow("text file") << "text"
+                                   << "it is damaged or no database (SQLite: file is not a database)";
+        QTest::newRow("folder") << "folder"
+                                << "it is no file";
+        QTest::newRow("other application id") << "otherId"
+                                              << "it is no parameter set (its application id is ";
+        QTest::newRow("truncated set") << "truncated"
+                                       << "it is damaged";
     }
 
+    // The fault says in words what is wrong; nothing of it is a warning of its own.
     void notAParamSet()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, fault);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("x.duvorar"));
         if (kind == QLatin1String("text")) {
@@ -66,8 +74,13 @@ private slots:
             cut.write(bytes.left(4096));
         }
         const ParamSetDao dao;
+        TestSupport::LogCapture log;
         QVERIFY(!dao.isParamSetFile(path));
-        QVERIFY(!dao.loadInfo(path));
+        QString found;
+        QVERIFY(!dao.loadInfo(path, &found));
+        QVERIFY2(found.startsWith(fault), qPrintable(found));
+        QCOMPARE(dao.fault(path), found);
+        QVERIFY(log.messages(QtWarningMsg).isEmpty());
     }
 
     void emptyMetadataReadsDefaults()

@@ -11,6 +11,7 @@
 #include "support/FakeIoController.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
+#include "util/RepeatedLog.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -33,6 +34,7 @@ using TestSupport::DataTreeFixture;
 using TestSupport::FakeIoController;
 using TestSupport::LogCapture;
 using Frame = FakeIoController::Frame;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -319,7 +321,8 @@ private slots:
     }
 
     // A bad answer for the analog region changes none of its registers and announces nothing;
-    // the scheduler goes on. The log says so once, and once when the region answers well again.
+    // the scheduler goes on. The log says so once, and once the region has answered well for the
+    // quiet interval.
     void keepsTheRegionOnBadAnswers()
     {
         QFETCH(QByteArray, answer);
@@ -346,7 +349,11 @@ private slots:
 
         m_fake->setResponder({});
         QTRY_VERIFY_WITH_TIMEOUT(!updates.isEmpty(), failureMs);
-        QCOMPARE(countOf(log, QStringLiteral("std_req_ready good answers again")), 1);
+        const QString again = QStringLiteral("std_req_ready good answers again");
+        QCOMPARE(countOf(log, again), 0);
+        TestSupport::ManualClock clock;
+        clock.advance(Util::RepeatedLog::defaultQuietInterval);
+        QTRY_COMPARE(countOf(log, again), 1);
         QCOMPARE(countOf(log, warning), 1);
     }
 
@@ -397,7 +404,8 @@ private slots:
 
     // Three failed requests in a row lose the link once, exception replies as well as silence:
     // the read regions are invalidated, and the log names the first failure and the loss, not
-    // every try. The first good answer restores the link, in one line.
+    // every try. The first good answer restores the link, in one line once it has stayed for the
+    // quiet interval.
     void supervisesTheLink()
     {
         QFETCH(bool, exceptions);
@@ -440,8 +448,58 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!eventUpdates.isEmpty(), failureMs);
         runFor(retryMs);
         QVERIFY(!m_controller->isLinkLost());
+        // Said once the link has stayed for the quiet interval.
+        QVERIFY(log.messages().isEmpty());
+        TestSupport::ManualClock clock;
+        clock.advance(Util::RepeatedLog::defaultQuietInterval);
+        QTRY_COMPARE(countOf(log, QStringLiteral("I/O controller link restored")), 1);
         QCOMPARE(log.messages().size(), 1);
-        QCOMPARE(countOf(log, QStringLiteral("I/O controller link restored")), 1);
+    }
+
+    // A line that is silent for 2 s and answers for 2 s, again and again for 40 s of the
+    // controller's clock, is one loss of the link: the log names the first failed request and the
+    // loss when it starts, and says once, with the count, that the link is back when it has
+    // answered for the quiet interval, although the controller then simply goes on polling.
+    void flappingLineIsOneLoss()
+    {
+        TestSupport::ManualClock clock;
+        start();
+        // The controller's software version, said once, has been read.
+        const auto version
+            = m_ioc->dataPoint<Data::Tree::StringProcessData>(Data::Tree::ParamClass::IocSoftwareVersion);
+        QVERIFY(version);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                clock.advance(100ms);
+                return version->content().has_value();
+            },
+            startupMs));
+        LogCapture log;
+        constexpr int flaps = 10;
+        for (int flap = 0; flap < flaps; ++flap) {
+            m_fake->setSilent(true);
+            clock.advance(2s);
+            QTRY_VERIFY_WITH_TIMEOUT(m_controller->isLinkLost(), failureMs);
+            m_fake->setSilent(false);
+            clock.advance(2s);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isLinkLost(), failureMs);
+        }
+        const QString restored = QStringLiteral("I/O controller link restored");
+        QCOMPARE(countOf(log, restored), 0);
+        clock.advance(Util::RepeatedLog::defaultQuietInterval);
+        QTRY_COMPARE(countOf(log, restored), 1);
+        QStringList lines;
+        for (const LogCapture::Message &message : log.messages()) {
+            if (message.category.startsWith(QLatin1String("tavo.env.dev.IoController")))
+                lines << message.text;
+        }
+        QVERIFY2(lines.size() == 3, qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(lines.at(0).startsWith(QLatin1String("std_req_ready No valid pdu received: ")),
+            qPrintable(lines.at(0)));
+        QCOMPARE(lines.at(1), QStringLiteral("I/O controller link lost"));
+        QCOMPARE(lines.at(2),
+            QStringLiteral("I/O controller link restored (back %1 times within 1 min of working again)")
+                .arg(flaps - 1));
     }
 
     // A port closed on purpose (a fan count lowered) fails nothing: opened again much later, it
@@ -480,7 +538,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->masterState(), QModbusDevice::ConnectedState, 1500);
         QTRY_VERIFY_WITH_TIMEOUT(!m_fake->frames(0x04, 0).isEmpty(), failureMs);
         // Restored with the first answer, which comes after the fake has seen the request.
-        QTRY_COMPARE_WITH_TIMEOUT(countOf(log, QStringLiteral("I/O controller link restored")), 1, failureMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isLinkLost(), failureMs);
 
         // The device vanishes under the open port.
         log.clear();

@@ -4,7 +4,9 @@
 
 #include "support/CanBusHub.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/MemoryCanBusDevice.h"
+#include "util/RepeatedLog.h"
 
 #include <QCanBus>
 #include <QSignalSpy>
@@ -124,12 +126,16 @@ void TestCanDevice::sendFrame()
     QCOMPARE(warnings[1].text, QStringLiteral("The following error occurred on the CAN bus: WriteError"));
     QCOMPARE(warnings[2].text, QStringLiteral("The CAN message could not be sent"));
 
-    // Said once while the writes keep failing; once more when a frame goes out again.
+    // Said once while the writes keep failing; once more when frames have gone out again for the
+    // quiet interval.
     QVERIFY(!f.device->sendFrame(frame(0x630, "01")));
     QVERIFY(!f.device->sendFrame(frame(0x630, "02")));
     QCOMPARE(log.messages(QtWarningMsg, QStringLiteral("tavo.net.canbus")).size(), 3);
     f.master->setWriteFails(false);
     QVERIFY(f.device->sendFrame(frame(0x630, "03")));
+    QCOMPARE(log.count(QStringLiteral("CAN messages are sent again")), 0);
+    TestSupport::ManualClock clock;
+    clock.advance(Util::RepeatedLog::defaultQuietInterval);
     QTRY_COMPARE(log.count(QStringLiteral("CAN messages are sent again")), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "support/ManualClock.h"
 #include "support/SimulatedCimModule.h"
 #include "support/TestModbusGateway.h"
+#include "util/RepeatedLog.h"
 
 #include <QLoggingCategory>
 #include <QModbusReply>
@@ -190,7 +191,8 @@ private slots:
     }
 
     // A module that fails every request: at the default logging, one warning for each kind of
-    // failure, however many tries and exchanges fail; one line when an exchange succeeds again.
+    // failure, however many tries and exchanges fail; one line once the exchanges have succeeded
+    // again for the quiet interval.
     void failingModuleIsLoggedOnce()
     {
         QLoggingCategory::setFilterRules(QString());
@@ -207,7 +209,10 @@ private slots:
 
         m_module->failRequests(0x03, 0);
         QCOMPARE(exchangeTpMode()->error(), GeniProReply::NoError);
-        QCOMPARE(log.count(QStringLiteral("GENIpro exchanges succeed again")), 1);
+        const QString again = QStringLiteral("GENIpro exchanges succeed again");
+        QCOMPARE(log.count(again), 0);
+        m_clock->advance(Util::RepeatedLog::defaultQuietInterval);
+        QTRY_COMPARE(log.count(again), 1);
         QCOMPARE(log.messages(QtWarningMsg, clientCategory).size(), 2);
     }
 

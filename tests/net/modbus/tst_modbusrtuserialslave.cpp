@@ -5,6 +5,7 @@
 #include "net/modbus/ModbusRtuSerialSlaveThread.h"
 #include "net/modbus/ModbusStorage.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 
 #include <QCoreApplication>
 #include <QSerialPort>
@@ -25,6 +26,7 @@ using Net::Modbus::ModbusRtuSerialSlaveImpl;
 using Net::Modbus::ModbusStorage;
 using TestSupport::LogCapture;
 using TestSupport::RtuTestMaster;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -131,6 +133,20 @@ class TestModbusRtuSerialSlave : public QObject
         for (const LogCapture::Message &message : m_log->messages(QtWarningMsg, category))
             texts << message.text;
         return texts;
+    }
+
+    // The end of slow writes is said once none has been found on its way for the quiet interval: not
+    // before, and then without a further request. The clock moves on while the main thread
+    // completes the last write.
+    bool endsAfterTheQuietInterval(TestSupport::ManualClock &clock)
+    {
+        const QString again = QStringLiteral("Writes reach the controller in time again");
+        if (m_log->count(again) != 0)
+            return false;
+        return QTest::qWaitFor([&] {
+            clock.advance(1s);
+            return m_log->count(again) == 1;
+        });
     }
 
     // One request and its reply PDU (empty: no reply, or a frame with a bad CRC).
@@ -356,6 +372,7 @@ private slots:
     // acknowledged without being applied.
     void requestsWhileAWriteWaits()
     {
+        TestSupport::ManualClock clock;
         m_master->send(slaveAddress, hex("06 0020 1111"));
         QThread::msleep(300);
         m_log->clear();
@@ -376,11 +393,44 @@ private slots:
         QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x20), quint16(0x1111));
         QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x23), quint16(0x1023));
 
-        // The refused write goes through once the master repeats it, and the slow write has ended.
+        // The refused write goes through once the master repeats it, and the slow write has ended:
+        // said once no write has been found on its way for the quiet interval.
         QCOMPARE(ask("06 0023 2222"), hex("06 0023 2222"));
         QCOMPARE(stored(*m_storage, QModbusDataUnit::HoldingRegisters, 0x23), quint16(0x2222));
         QVERIFY(warnings().filter(QStringLiteral("Write Data Timeout Error")).isEmpty());
-        QVERIFY(m_log->contains(QStringLiteral("Writes reach the controller in time again")));
+        QVERIFY(endsAfterTheQuietInterval(clock));
+    }
+
+    // A master that sends changing writes every 4 ms without waiting for their answers (a retry
+    // after a time-out on a noisy line), while the main thread takes them only now and then: for
+    // 40 s of the controller's clock request after request finds a write on its way, and then none.
+    // The log says so when it starts and, with the count, once none has been found for the quiet
+    // interval, although the master sends nothing more by then.
+    void fastWritesWithoutWaiting()
+    {
+        TestSupport::ManualClock clock;
+        m_log->clear();
+        constexpr int writes = 1000;
+        for (int n = 0; n < writes; ++n) {
+            m_master->send(slaveAddress, hex("06 0040") + QByteArray(1, char(n >> 8)) + QByteArray(1, char(n)));
+            // The main thread's pass takes what has come every fourth write.
+            if (n % 4 == 0)
+                QCoreApplication::processEvents();
+            QThread::msleep(4);
+            clock.advance(40ms);
+        }
+        QVERIFY(endsAfterTheQuietInterval(clock));
+        QStringList lines;
+        for (const LogCapture::Message &message : m_log->messages()) {
+            if (message.type != QtDebugMsg && message.category == category)
+                lines << message.text;
+        }
+        QVERIFY2(lines.size() <= 3
+                && lines.first() == QLatin1String("Request received, but requestWriteData still active!"),
+            qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(lines.last().startsWith(QLatin1String("Writes reach the controller in time again (back ")),
+            qPrintable(lines.last()));
+        m_master->drain();
     }
 
     // From the confirmation of a load until the restart every write is refused with exception 06,

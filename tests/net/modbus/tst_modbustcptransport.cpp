@@ -2,11 +2,12 @@
 #include "MbapTestClient.h"
 
 #include "net/modbus/ModbusTcpTransport.h"
+#include "support/DescriptorLimit.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/ProcessLoad.h"
+#include "util/RepeatedLog.h"
 
-#include <QDir>
 #include <QLoggingCategory>
 #include <QTest>
 
@@ -15,9 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include <sys/resource.h>
-
 using Net::Modbus::ModbusTcpTransport;
+using TestSupport::DescriptorLimit;
 using TestSupport::LogCapture;
 using TestSupport::MbapTestClient;
 using namespace std::chrono_literals;
@@ -31,30 +31,6 @@ constexpr int waitingMasters = 50;
 constexpr std::chrono::milliseconds acceptPause = 100ms;
 // Pauses over which the CPU time is measured.
 constexpr int measuredPauses = 5;
-
-// The process's descriptor limit set just above the descriptors it has open, until destruction.
-class DescriptorLimit
-{
-public:
-    explicit DescriptorLimit(int free)
-    {
-        ::getrlimit(RLIMIT_NOFILE, &m_usual);
-        rlimit lowered = m_usual;
-        lowered.rlim_cur = rlim_t(openDescriptors() + free);
-        m_set = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
-    }
-    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &m_usual); }
-    bool isSet() const { return m_set; }
-
-private:
-    static int openDescriptors()
-    {
-        return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
-    }
-
-    rlimit m_usual {};
-    bool m_set = false;
-};
 
 } // namespace
 
@@ -103,7 +79,8 @@ private slots:
 
     // With no descriptor left for the process, fifty masters connect: the transport stops
     // accepting for a pause at a time instead of trying again at once (little CPU time), says so
-    // once, and serves a master again once descriptors are free.
+    // once, and serves a master again once descriptors are free; that is said once it has lasted for
+    // the quiet interval.
     void descriptorLimit()
     {
         ModbusTcpTransport transport(
@@ -140,7 +117,11 @@ private slots:
         const QByteArray read = MbapTestClient::frame(1, 1, QByteArray::fromHex("0300000001"));
         client.send(read);
         QCOMPARE(client.receiveFrame(), read);
-        QCOMPARE(log.count(QStringLiteral("Modbus TCP connections are accepted again")), 1);
+        // Said once the connections have been accepted for the quiet interval.
+        const QString again = QStringLiteral("Modbus TCP connections are accepted again");
+        QCOMPARE(log.count(again), 0);
+        m_clock.advance(Util::RepeatedLog::defaultQuietInterval);
+        QTRY_COMPARE(log.count(again), 1);
         QVERIFY2(lines(log, QtWarningMsg).size() == 1, qPrintable(lines(log).join(QLatin1Char('\n'))));
     }
 

@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QMetaEnum>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -50,6 +51,21 @@ bool run(const QSqlDatabase &db, const QString &statement)
 {
     QSqlQuery query(db);
     return prepare(query, statement) && exec(query);
+}
+
+// A statement of the check of a file that may be no set at all: SQLite's own error is a debug line,
+// the caller says in words what is wrong.
+bool execCheck(QSqlQuery &query, const QString &statement)
+{
+    if (query.prepare(statement) && query.exec())
+        return true;
+    qCDebug(logCategoryDataTree).nospace() << "lastError: " << query.lastError() << ", lastQuery: " << statement;
+    return false;
+}
+
+QString damageText(const QSqlQuery &query)
+{
+    return QStringLiteral("it is damaged or no database (SQLite: %1)").arg(query.lastError().databaseText());
 }
 
 const std::vector<NodeKey> &motorManagementPath()
@@ -180,33 +196,47 @@ Result ParamSetDao::onFile(const QString &path, Result fallback, Reader reader) 
 
 bool ParamSetDao::isParamSetFile(const QString &path) const
 {
-    if (!QFileInfo(path).isFile())
-        return false;
+    return fault(path).isEmpty();
+}
+
+QString ParamSetDao::fault(const QString &path) const
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("there is no such file");
+    if (!file.isFile())
+        return QStringLiteral("it is no file");
+    if (file.size() == 0)
+        return QStringLiteral("it is empty");
     try {
         SqliteConnection connection(path, readOnly);
         const SqliteProgressLimit limit(connection.database());
         QSqlQuery query(connection.database());
-        // A file that is no database fails here; the check reports it like any failed statement.
-        if (!prepare(query, QStringLiteral("PRAGMA application_id")) || !exec(query) || !query.next()
-            || query.value(0).toLongLong() != applicationId)
-            return false;
+        // A file that is no database fails here.
+        if (!execCheck(query, QStringLiteral("PRAGMA application_id")) || !query.next())
+            return damageText(query);
+        if (const qint64 id = query.value(0).toLongLong(); id != applicationId)
+            return QStringLiteral("it is no parameter set (its application id is %1)").arg(id);
         // The header survives a truncated copy; the pages behind it must be readable too.
         QSqlQuery check(connection.database());
-        return prepare(check, QStringLiteral("PRAGMA quick_check")) && exec(check) && check.next()
-            && check.value(0).toString() == QLatin1String("ok") && hasOnlyKnownTables(connection.database(), path);
+        if (!execCheck(check, QStringLiteral("PRAGMA quick_check")) || !check.next())
+            return damageText(check);
+        if (const QString verdict = check.value(0).toString(); verdict != QLatin1String("ok"))
+            return QStringLiteral("it is damaged (SQLite's check: %1)").arg(verdict);
+        return unknownObject(connection.database());
     } catch (const std::runtime_error &) {
-        return false;
+        return QStringLiteral("SQLite cannot open it");
     }
 }
 
-bool ParamSetDao::hasOnlyKnownTables(const QSqlDatabase &db, const QString &path) const
+QString ParamSetDao::unknownObject(const QSqlDatabase &db) const
 {
     QStringList known { QStringLiteral("metadata"), QStringLiteral("node_objects"), QStringLiteral("param_objects") };
     for (const QString &type : dataTypes)
         known += QStringLiteral("param_%1_objects").arg(type);
     QSqlQuery query(db);
-    if (!prepare(query, QStringLiteral("SELECT type, name FROM sqlite_master")) || !exec(query))
-        return false;
+    if (!execCheck(query, QStringLiteral("SELECT type, name FROM sqlite_master")))
+        return damageText(query);
     while (query.next()) {
         // A view or a trigger would run the file's own statements inside every read of it.
         const bool isKnownTable
@@ -214,17 +244,19 @@ bool ParamSetDao::hasOnlyKnownTables(const QSqlDatabase &db, const QString &path
         const bool isTableIndex = query.value(0).toString() == QLatin1String("index")
             && query.value(1).toString().startsWith(QLatin1String("sqlite_autoindex_"));
         if (!isKnownTable && !isTableIndex) {
-            qCWarning(logCategoryDataTree) << "Parameter set" << path << "holds a" << query.value(0).toString()
-                                           << "that no parameter set has:" << query.value(1).toString();
-            return false;
+            return QStringLiteral("it holds a %1 that no parameter set has: %2")
+                .arg(query.value(0).toString(), query.value(1).toString());
         }
     }
-    return true;
+    return {};
 }
 
-std::unique_ptr<ParamSetInfo> ParamSetDao::loadInfo(const QString &path) const
+std::unique_ptr<ParamSetInfo> ParamSetDao::loadInfo(const QString &path, QString *fault) const
 {
-    if (!isParamSetFile(path))
+    const QString found = this->fault(path);
+    if (fault)
+        *fault = found;
+    if (!found.isEmpty())
         return {};
     return onFile<std::unique_ptr<ParamSetInfo>>(path, nullptr,
         [this](const QSqlDatabase &db) { return readInfo(db); });
@@ -371,9 +403,10 @@ bool ParamSetDao::exportParamSet(QSqlDatabase db, const QString &targetPath, con
 template<typename Writer>
 bool ParamSetDao::intoFreshFile(const QString &sourcePath, const QString &targetPath, Writer writer) const
 {
-    // Attaching a missing file would create it; a damaged one would fail half-way.
-    if (!isParamSetFile(sourcePath)) {
-        qCWarning(logCategoryDataTree) << "Not a parameter set:" << sourcePath;
+    // Attaching a missing file would create it; a damaged one would fail half-way. The caller says
+    // why it refuses the file.
+    if (const QString found = fault(sourcePath); !found.isEmpty()) {
+        qCDebug(logCategoryDataTree).noquote() << "Not a parameter set:" << sourcePath << "-" << found;
         return false;
     }
     try {

@@ -54,8 +54,12 @@ public:
     // the tables of a parameter set and nothing else (no view, no trigger). Every reader opens
     // a set read-only, with a limit on the work of its statements.
     bool isParamSetFile(const QString &path) const;
-    // Null when the file is no parameter set; the caller owns the result.
-    std::unique_ptr<ParamSetInfo> loadInfo(const QString &path) const;
+    // Empty for such a file; otherwise what is wrong with it, in words for the log ("it is damaged
+    // or no database (SQLite: file is not a database)"). SQLite's own error is a debug line.
+    QString fault(const QString &path) const;
+    // Null when the file is no parameter set, with the fault when asked for; the caller owns the
+    // result.
+    std::unique_ptr<ParamSetInfo> loadInfo(const QString &path, QString *fault = nullptr) const;
     // Never null; missing rows give their defaults.
     std::unique_ptr<ParamSetInfo> readInfo(const QSqlDatabase &db) const;
     // Writes every row; true only when all writes succeeded.
@@ -105,7 +109,8 @@ public:
     bool hasOnlyValidContent(const QString &sourcePath, const QString &schemaPath) const;
 
 private:
-    bool hasOnlyKnownTables(const QSqlDatabase &db, const QString &path) const;
+    // What the file holds that no parameter set has (a view, a trigger, a table of its own), or empty.
+    QString unknownObject(const QSqlDatabase &db) const;
     std::optional<bool> findBoolParam(const QSqlDatabase &db, const std::vector<NodeKey> &path,
         ParamClass::Id paramClassId) const;
     std::optional<int> findEnumParam(const QSqlDatabase &db, const std::vector<NodeKey> &path,

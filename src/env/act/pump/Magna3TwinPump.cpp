@@ -73,7 +73,7 @@ Magna3TwinPump::Magna3TwinPump(std::shared_ptr<Data::Tree::Node> node,
     , m_port(std::move(port))
     , m_serverAddress(coilIndex() + magna3BaseServerAddress)
     , m_geniProClient(std::make_unique<Net::GeniPro::GeniProModbusClient>(m_port, m_serverAddress))
-    , m_failureLog(logCategoryEnvActPumpMagna3TwinPump())
+    , m_failureLog(logCategoryEnvActPumpMagna3TwinPump(), Util::RepeatedLog::defaultQuietInterval)
     , m_portStateConnection(m_port ? connect(m_port.get(), &Net::Modbus::ModbusGatewayPort::stateChanged, this,
                                 &Magna3TwinPump::onModbusDeviceStateChanged)
                                    : QMetaObject::Connection())

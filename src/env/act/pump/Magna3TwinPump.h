@@ -45,8 +45,8 @@ class Magna3TwinPumpSc;
 // raises the eight twin-pump events. Any fault leads through the chart's connectError back to a
 // full connection 1 s later. Values keep their last contents while the connection is down. A
 // fault that keeps the connection from being made (failed reads, a module not ready, the wrong
-// device) is logged when it starts, with a reminder every five minutes, and once when the
-// connection is made again; the tries themselves are debug traces.
+// device) is logged when it starts, with a reminder every five minutes, and once the connection
+// made again has stood for the quiet interval; the tries themselves are debug traces.
 class Magna3TwinPump : public TwinPump
 {
 public:

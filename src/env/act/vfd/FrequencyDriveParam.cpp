@@ -40,7 +40,7 @@ FrequencyDriveParam::FrequencyDriveParam(std::shared_ptr<Net::Modbus::ModbusGate
     , m_port(std::move(port))
     , m_serverAddress(serverAddress)
     , m_driveIndex(driveIndex)
-    , m_failureLog(logCategoryEnvActVfdFrequencyDriveParam())
+    , m_failureLog(logCategoryEnvActVfdFrequencyDriveParam(), Util::RepeatedLog::defaultQuietInterval)
 {
     buildRegions(refreshDivisor);
 }

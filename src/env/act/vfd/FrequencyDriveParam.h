@@ -179,7 +179,8 @@ private:
     bool statusBit(quint16 mask, bool set, bool *lastLogged, const char *text);
     void evaluateReply(QModbusReply *reply);
     void failCurrent(int exceptionCode);
-    // A failed transfer: logged once while the drive keeps failing.
+    // A failed transfer: logged once while the drive keeps failing, and once it has answered for
+    // the quiet interval.
     void warnFailure(const QString &line);
 
     std::shared_ptr<Net::Modbus::ModbusGatewayPort> m_port;

@@ -63,7 +63,7 @@ FrequencyDriveProxy::FrequencyDriveProxy(std::shared_ptr<Data::Tree::Node> node,
     , m_timing(timing)
     , m_port(std::move(port))
     , m_param(m_port, serverAddress, driveIndex, timing.refreshDivisor)
-    , m_failureLog(logCategoryEnvActVfdFrequencyDriveProxy())
+    , m_failureLog(logCategoryEnvActVfdFrequencyDriveProxy(), Util::RepeatedLog::defaultQuietInterval)
     , m_driveIndex(driveIndex)
     , m_cycleDelay(timing.cycleMs)
     , m_initSequence(std::make_unique<FrequencyDriveInitSequence>(*this))

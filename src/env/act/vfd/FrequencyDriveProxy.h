@@ -229,8 +229,8 @@ private:
     void handleConnectResult(SequenceCondition result);
     void handleInitResult(SequenceCondition result);
     void handleOperateResult(SequenceCondition result);
-    // A failed sequence: logged once while the drive keeps failing, until its operate loop goes
-    // round again.
+    // A failed sequence: logged once while the drive keeps failing, until its operate loop has gone
+    // round again for the quiet interval.
     void warnFailure(const char *failure);
     void endFailures();
 

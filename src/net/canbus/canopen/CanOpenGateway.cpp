@@ -34,7 +34,7 @@ CanOpenGateway::CanOpenGateway(std::shared_ptr<CanOpenTunnel> tunnel, QObject *p
         timer.setSingleShot(true);
         timer.setInterval(responseTimeout);
         connect(&timer, &QTimer::timeout, this, [this, i] { onTimeout(i); });
-        m_portLogs.emplace_back(logCategoryNetModbusCanOpenGateway());
+        m_portLogs.emplace_back(logCategoryNetModbusCanOpenGateway(), Util::RepeatedLog::defaultQuietInterval);
     }
     if (m_tunnel)
         connect(m_tunnel.get(), &CanOpenTunnel::tunnelResponse, this, &CanOpenGateway::tunnelResponse);

@@ -71,7 +71,7 @@ private:
     std::shared_ptr<CanOpenTunnel> m_tunnel;
     std::array<Exchange, portCount> m_exchanges;
     // By port: its requests that the tunnel refuses or leaves unanswered, logged once while it
-    // lasts.
+    // lasts and once the port has been answered for the quiet interval.
     std::vector<Util::RepeatedLog> m_portLogs;
     // The port examined first by the next operate.
     int m_nextPort = 0;

@@ -27,7 +27,7 @@ CanOpenTunnel::CanOpenTunnel(CanOpenSdo *sdo, QObject *parent)
         QTimer &timer = m_exchanges[port].fetchTimer;
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, [this, port] { fetchTunnelResponse(port); });
-        m_portLogs.emplace_back(logCategoryNetCanbus());
+        m_portLogs.emplace_back(logCategoryNetCanbus(), Util::RepeatedLog::defaultQuietInterval);
     }
     connect(sdo->customSdo(), &CustomCanOpenSdo::tunnelSdoUploadResponse, this, &CanOpenTunnel::uploadResponse);
     connect(sdo->customSdo(), &CustomCanOpenSdo::tunnelSdoDownloadResponse, this, &CanOpenTunnel::downloadResponse);

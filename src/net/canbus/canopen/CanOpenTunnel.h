@@ -30,7 +30,7 @@ class CanOpenSdo;
 // sub-index and is ignored unless that port waits for it. Each accepted request ends in exactly
 // one tunnelResponse: a module that stays busy is read again every 5 ms and given up with status 1
 // 3 s after the write was confirmed. A port whose transfers keep failing is logged when it starts
-// and once when a reply comes through again, not at every exchange.
+// and once replies have come through again for the quiet interval, not at every exchange.
 class CanOpenTunnel : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "net/modbus/ModbusGatewayPort.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
+#include "util/RepeatedLog.h"
 
 #include <QLoggingCategory>
 #include <QModbusReply>
@@ -138,6 +139,22 @@ class TestMagna3TwinPump : public QObject
         return m_rig->waitForEntry(QStringLiteral("04 410x8"), from) >= 0;
     }
     QList<int> open() const { return openEvents(m_rig->rig(), m_rig->coil()); }
+    // The connection made since that entry is through once its GENIpro reads, which the clock moves
+    // on, have read the serial number and a connected cycle has read the status after them.
+    bool waitUntilConnectedAgain(int from)
+    {
+        int serial = -1;
+        for (int second = 0; second < 10 && serial < 0; ++second) {
+            m_clock->advance(1s);
+            serial = m_rig->waitForEntry(QStringLiteral("SerialNo"), from, 1000);
+        }
+        for (int second = 0; second < 10 && serial >= 0; ++second) {
+            m_clock->advance(1s);
+            if (m_rig->waitForEntry(QStringLiteral("04 200x6"), serial, 1000) >= 0)
+                return true;
+        }
+        return false;
+    }
 
 private slots:
     // One manual clock throughout: the decoding rows share a pump whose time must not go back.
@@ -503,11 +520,17 @@ private slots:
         QVERIFY(m_rig->waitForEntry(QStringLiteral("04 219x3"), from) > 0);
         QCOMPARE(open(), QList<int>());
         QVERIFY(!m_rig->pump()->monitorWarningActive());
-        QTRY_COMPARE(log.count(QStringLiteral("connected to the interface module again")), 1);
+        // Connected again, which is said once that has lasted for the quiet interval or the pump goes.
+        QVERIFY(waitUntilConnectedAgain(from));
+        const QString again = QStringLiteral("connected to the interface module again");
+        QCOMPARE(log.count(again), 0);
+        m_rig->destroyPump();
+        QCOMPARE(log.count(again), 1);
     }
 
     // A module that stays silent through connection after connection: the log says so when it
-    // starts and when the module answers again, not at every try or every connection.
+    // starts and once the module has answered again for the quiet interval, not at every try or
+    // every connection.
     void silentModuleIsLoggedOnce()
     {
         LogCapture log;
@@ -524,10 +547,15 @@ private slots:
         QCOMPARE(warnings.size(), 1);
         QCOMPARE(warnings.first().text, QStringLiteral("response error: Timeout error2., Modbus exception code: 11"));
 
+        const int answered = m_rig->entries().size();
         silent = false;
         QTRY_VERIFY(open().isEmpty());
-        QTRY_COMPARE(log.count(QStringLiteral("connected to the interface module again")), 1);
+        QVERIFY(waitUntilConnectedAgain(answered));
         QCOMPARE(log.messages(QtWarningMsg, pumpCategory).size(), 1);
+        const QString again = QStringLiteral("connected to the interface module again");
+        QCOMPARE(log.count(again), 0);
+        m_clock->advance(Util::RepeatedLog::defaultQuietInterval);
+        QTRY_COMPARE(log.count(again), 1);
     }
 
     void reportsATunnelError()

@@ -9,6 +9,7 @@
 #include "support/TestModbusGateway.h"
 #include "support/TxioBus.h"
 #include "support/UnitTree.h"
+#include "util/RepeatedLog.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -590,14 +591,18 @@ private slots:
         QVERIFY(waitForRequest("W 8502=275", given));
         QTRY_COMPARE(m_proxy->connectionState(), FrequencyDriveProxy::Ok);
         // The five refusals are one warning (the debug lines show every one), and the drive
-        // answering again ends them.
+        // answering again for the quiet interval ends them.
         const auto warnings = capture.messages(QtWarningMsg);
         QCOMPARE(std::count_if(warnings.cbegin(), warnings.cend(),
                      [](const LogCapture::Message &message) {
                          return message.text.contains(QLatin1String("execute_ready Exception received"));
                      }),
             1);
-        QTRY_COMPARE(capture.count(QStringLiteral("execute_ready answers again")), 1);
+        const QString again = QStringLiteral("execute_ready answers again");
+        QCOMPARE(capture.count(again), 0);
+        TestSupport::ManualClock clock;
+        clock.advance(Util::RepeatedLog::defaultQuietInterval);
+        QTRY_COMPARE(capture.count(again), 1);
     }
 
     // A module that carries the port fails: unreachable at once, then the proxy disables the

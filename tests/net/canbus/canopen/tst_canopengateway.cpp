@@ -5,6 +5,8 @@
 #include "net/canbus/canopen/TunnelResponse.h"
 
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "util/RepeatedLog.h"
 
 #include <QLoggingCategory>
 #include <QModbusReply>
@@ -193,9 +195,14 @@ void TestCanOpenGateway::refusedTunnelRequest()
     QVERIFY(log.contains(QStringLiteral("port 4: Tunnel request was not successful.")));
     QTRY_COMPARE(nextDone.size(), 1);
     QCOMPARE(next->error(), QModbusDevice::NoError);
-    // The refusal is logged once, and the port's next answer ends it.
+    // The refusal is logged once, and the port's next answer ends it once the port has answered for
+    // the quiet interval.
     QCOMPARE(log.count(QStringLiteral("Tunnel request was not successful.")), 1);
-    QCOMPARE(log.count(QStringLiteral("port 4: tunnel responses again")), 1);
+    const QString again = QStringLiteral("port 4: tunnel responses again");
+    QCOMPARE(log.count(again), 0);
+    TestSupport::ManualClock clock;
+    clock.advance(Util::RepeatedLog::defaultQuietInterval);
+    QTRY_COMPARE(log.count(again), 1);
 }
 
 // An answer belongs to the port of its module and channel: one for a port without a request in

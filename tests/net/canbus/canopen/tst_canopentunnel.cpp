@@ -6,6 +6,8 @@
 #include "net/canbus/co/ObjectDictionary.h"
 
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "util/RepeatedLog.h"
 
 #include <QModbusPdu>
 #include <QSignalSpy>
@@ -317,7 +319,12 @@ void TestCanOpenTunnel::abortedTransfers()
     QCOMPARE(bus.tunnel->tunnelRequest(9, 17, readHolding(0x10, 2)), 0);
     QTRY_COMPARE(done.size(), 6);
     QCOMPARE(done.last().first().value<TunnelResponse>().status(), quint8(0));
-    QCOMPARE(log.count(QStringLiteral("SDO tunnel of port 9 carries replies again")), 1);
+    // Said once the replies have come through for the quiet interval.
+    const QString again = QStringLiteral("SDO tunnel of port 9 carries replies again");
+    QCOMPARE(log.count(again), 0);
+    TestSupport::ManualClock clock;
+    clock.advance(Util::RepeatedLog::defaultQuietInterval);
+    QTRY_COMPARE(log.count(again), 1);
     QCOMPARE(log.count(warning), 1);
 }
 
