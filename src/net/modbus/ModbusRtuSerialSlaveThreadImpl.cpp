@@ -188,18 +188,18 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
     if (request.isException() || !(ModbusStorage::isMapFunction(code) || ModbusStorage::isSerialLineFunction(code)))
         return QModbusExceptionResponse(code, QModbusExceptionResponse::IllegalFunction);
     // Refused here, not in the main thread: that one may be ending its pass and answer no more.
-    if (ModbusStorage::isWriteFunction(request.functionCode()) && Data::SettingsReplacement::isPending())
-        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::ServerDeviceBusy);
+    if (ModbusStorage::isWriteFunction(code) && Data::SettingsReplacement::isPending())
+        return QModbusExceptionResponse(code, QModbusExceptionResponse::ServerDeviceBusy);
 
     m_changes->applyAvailable(m_image);
     if (!ModbusStorage::fitsReadWrite(m_image, request))
-        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::IllegalDataAddress);
+        return QModbusExceptionResponse(code, QModbusExceptionResponse::IllegalDataAddress);
     m_handedOver = 0;
     m_refusedBusy = false;
     const QModbusResponse response = QModbusRtuSerialSlave::processRequest(request);
 
     if (m_refusedBusy)
-        return QModbusExceptionResponse(request.functionCode(), QModbusExceptionResponse::ServerDeviceBusy);
+        return QModbusExceptionResponse(code, QModbusExceptionResponse::ServerDeviceBusy);
     if (m_handedOver == 0)
         return response;
 

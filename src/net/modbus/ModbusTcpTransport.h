@@ -29,9 +29,9 @@ namespace Net::Modbus {
 // the system) or of memory stops the accepting for a pause instead of waking the event loop again
 // at once while the master waits in the backlog. It is tried again after each pause, or as soon as
 // one of its connections has closed; logged when it starts and once every waiting master has been
-// accepted for the quiet interval, so that shortages a moment apart are one. (Qt's own accepting is not used: after a
-// failed accept its socket engine reports every later one, "nothing to accept" included, as the same error, and it does
-// not resume by itself.)
+// accepted for the quiet interval, so that shortages a moment apart are one. (Qt's own accepting
+// is not used: after a failed accept its socket engine reports every later one, "nothing to
+// accept" included, as the same error, and it does not resume by itself.)
 class ModbusTcpTransport : public QTcpServer
 {
     Q_OBJECT

@@ -75,7 +75,6 @@ private slots:
         }
         const ParamSetDao dao;
         TestSupport::LogCapture log;
-        QVERIFY(!dao.isParamSetFile(path));
         QString found;
         QVERIFY(!dao.loadInfo(path, &found));
         QVERIFY2(found.startsWith(fault), qPrintable(found));

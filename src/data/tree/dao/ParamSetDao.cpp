@@ -194,11 +194,6 @@ Result ParamSetDao::onFile(const QString &path, Result fallback, Reader reader) 
     }
 }
 
-bool ParamSetDao::isParamSetFile(const QString &path) const
-{
-    return fault(path).isEmpty();
-}
-
 QString ParamSetDao::fault(const QString &path) const
 {
     const QFileInfo file(path);

@@ -50,12 +50,11 @@ public:
     ParamSetDao();
     virtual ~ParamSetDao();
 
-    // A regular, intact SQLite file that opens read-only, carries the application id and holds
-    // the tables of a parameter set and nothing else (no view, no trigger). Every reader opens
-    // a set read-only, with a limit on the work of its statements.
-    bool isParamSetFile(const QString &path) const;
-    // Empty for such a file; otherwise what is wrong with it, in words for the log ("it is damaged
-    // or no database (SQLite: file is not a database)"). SQLite's own error is a debug line.
+    // Empty for a parameter set: a regular, intact SQLite file that opens read-only, carries the
+    // application id and holds the tables of a parameter set and nothing else (no view, no
+    // trigger). Otherwise what is wrong with it, in words for the log ("it is damaged or no
+    // database (SQLite: file is not a database)"); SQLite's own error is a debug line. Every
+    // reader opens a set read-only, with a limit on the work of its statements.
     QString fault(const QString &path) const;
     // Null when the file is no parameter set, with the fault when asked for; the caller owns the
     // result.
