@@ -1,11 +1,13 @@
 // The real program (tavo_relative) in a unit folder of its own, its panel's log switched on: an EC
 // unit commissioned with 14 fans, of which only fan 3 answers behind the fake I/O controller's
 // gateway, is reduced to 3 fans. The fans that went beyond the count keep the error state of their
-// nodes; the messages window on the home screen names only the two silent fans still fitted.
+// nodes; the messages window on the home screen names only the two silent fans still fitted. A
+// master that then steps the count to and fro leaves the cable breaks of those two fans standing.
 #include "LibmodbusClient.h"
 #include "config/Config.h"
 #include "data/enum/DeviceType.h"
 #include "support/FakeIoController.h"
+#include "support/FanEvents.h"
 #include "support/SimulatedEcFan.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -64,6 +66,12 @@ class TestFanFailureProgram : public QObject
     }
 
     bool write(int address, quint16 value) { return m_client->writeRegister(address, value).ok; }
+
+    // The EC fan rows of the event log: "class fan-index open|stopped", oldest first.
+    QStringList fanEvents() const
+    {
+        return TestSupport::fanEvents(m_unit.path(QStringLiteral("var/lib/tavo/event-log.sqlite3")));
+    }
 
     // Completing commissioning starts the program's pass again, which drops the connection.
     bool commissionWithFans(int fans)
@@ -125,6 +133,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(before), silentFanMs);
         QVERIFY(write(fanCountRegister, fansAfter));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Fan failure: Fan 1, Fan 2")), silentFanMs);
+    }
+
+    // Every write rebuilds the fans; the cable breaks of the fans that stay fitted go on in their
+    // rows, while the fourth fan, fitted and removed in turn, opens and ends its own.
+    void steppedCountKeepsTheStandingEvents()
+    {
+        const QString cableBreakOfFan4 = QStringLiteral("27 3 open");
+        const auto ofTheFirstTwoFans
+            = [](const QStringList &events) { return events.filter(QRegularExpression(QStringLiteral("^27 [01] "))); };
+        // The event log takes up to a second to store a row or its end.
+        QTRY_VERIFY_WITH_TIMEOUT(!fanEvents().contains(cableBreakOfFan4), stepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ofTheFirstTwoFans(fanEvents()).filter(QStringLiteral(" open")).size(), 2,
+            silentFanMs);
+        const QStringList standing = ofTheFirstTwoFans(fanEvents());
+
+        for (int step = 0; step < 20; ++step)
+            QVERIFY(write(fanCountRegister, quint16(fansAfter + 1 - step % 2)));
+        QVERIFY(write(fanCountRegister, fansAfter + 1));
+        QTRY_VERIFY_WITH_TIMEOUT(fanEvents().contains(cableBreakOfFan4), silentFanMs);
+        QCOMPARE(ofTheFirstTwoFans(fanEvents()), standing);
     }
 };
 

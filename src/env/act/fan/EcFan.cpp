@@ -470,7 +470,20 @@ void EcFan::copySettingsToImage()
 
 void EcFan::updateEvents()
 {
-    m_eventMonitors->update(m_fanId - 1);
+    if (m_eventMonitors)
+        m_eventMonitors->update(m_fanId - 1);
+}
+
+std::unique_ptr<EcFanEventMonitorSet> EcFan::releaseEventMonitors()
+{
+    return std::move(m_eventMonitors);
+}
+
+void EcFan::inheritEventMonitors(std::unique_ptr<EcFanEventMonitorSet> monitors)
+{
+    Q_ASSERT(monitors);
+    monitors->holdFor(this);
+    m_eventMonitors = std::move(monitors);
 }
 
 void EcFan::applyRotationDirection(int direction)

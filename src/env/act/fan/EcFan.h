@@ -93,6 +93,11 @@ public:
         quint16 alarmsUnfiltered = 0;
         quint16 warnings = 0;
         FanError fanError = FanError::NoError;
+        // The status words have been read since the fan was built: its alarm and warning bits are
+        // its own.
+        bool statusRead = false;
+        // An operate pass has gone through since the fan was built: its "no error" is its own.
+        bool passCompleted = false;
         // Empty until the fan has told them.
         std::optional<float> moduleTemp;
         std::optional<float> motorTemp;
@@ -160,6 +165,10 @@ public:
     bool distributionReady() const { return m_published.distributionReady; }
     void setDistributionReady(bool ready);
     bool hasCommunicationFault() const;
+    // Whether the fan has told its alarm and warning bits, and its fan error (a failure, or "no
+    // error" after an operate pass), since it was built.
+    bool hasToldStatus() const { return m_published.statusRead; }
+    bool hasToldFanError() const { return m_published.passCompleted || hasFanError() || hasCommunicationFault(); }
 
     process_state startProcess();
     void stopProcess();
@@ -175,6 +184,12 @@ public:
     void publishRegisterImage();
     void restoreDefaultSettings();
     void updateEvents();
+    // The event monitors go to the fan that takes this one's place in a rebuild, so that the events
+    // that stand for the fan go on; this fan raises no event after it.
+    std::unique_ptr<EcFanEventMonitorSet> releaseEventMonitors();
+    // Takes the monitors of the fan this one replaces: their standing events end only once this fan
+    // has told that their condition is gone.
+    void inheritEventMonitors(std::unique_ptr<EcFanEventMonitorSet> monitors);
     void applyRotationDirection(int direction);
     // Forward when the base direction and the direction are equal, else backward.
     static int rotationDirectionOf(quint16 base, quint16 direction);

@@ -40,13 +40,29 @@ EcFanEventMonitorSet::~EcFanEventMonitorSet() = default;
 
 void EcFanEventMonitorSet::update(int fanIndex)
 {
+    m_heldUntilStatus = m_heldUntilStatus && !m_fan->hasToldStatus();
+    m_heldUntilFanError = m_heldUntilFanError && !m_fan->hasToldFanError();
     for (const auto &[bit, alarm] : m_alarmMonitors)
-        alarm->setEventActive(m_fan->testAlarm(bit), fanIndex);
+        setCondition(*alarm, m_fan->testAlarm(bit), m_heldUntilStatus, fanIndex);
     for (const auto &[bit, warning] : m_warningMonitors)
-        warning->setEventActive(m_fan->testFanError(bit), fanIndex);
-    m_cableBreak->setEventActive(m_fan->hasCommunicationFault(), fanIndex);
-    m_initError->setEventActive(m_fan->fanError() == EcFan::FanError::InitializationError, fanIndex);
-    m_operateError->setEventActive(m_fan->fanError() == EcFan::FanError::OperationError, fanIndex);
+        setCondition(*warning, m_fan->testFanError(bit), m_heldUntilStatus, fanIndex);
+    const EcFan::FanError error = m_fan->fanError();
+    setCondition(*m_cableBreak, m_fan->hasCommunicationFault(), m_heldUntilFanError, fanIndex);
+    setCondition(*m_initError, error == EcFan::FanError::InitializationError, m_heldUntilFanError, fanIndex);
+    setCondition(*m_operateError, error == EcFan::FanError::OperationError, m_heldUntilFanError, fanIndex);
+}
+
+void EcFanEventMonitorSet::holdFor(EcFan *fan)
+{
+    m_fan = fan;
+    m_heldUntilStatus = true;
+    m_heldUntilFanError = true;
+}
+
+void EcFanEventMonitorSet::setCondition(Data::Evt::EcFanEventMonitor &monitor, bool condition, bool held, int fanIndex)
+{
+    if (condition || !held)
+        monitor.setEventActive(condition, fanIndex);
 }
 
 } // namespace Env::Act::Fan

@@ -15,6 +15,7 @@
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/process/StringProcessData.h"
+#include "env/act/fan/EcFanEventMonitorSet.h"
 #include "env/act/fan/FanDriveManager.h"
 #include "env/act/fan/FanManagerFanList.h"
 #include "env/act/fan/FanServicePassword.h"
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace Env::Act::Fan {
@@ -251,12 +253,22 @@ void FanManager::rebuildFans(int count)
 {
     emit preAllFansRemoved();
     closeAllPorts();
-    for (auto &ctrl : m_fans)
+    // The events that stand for a fan that the rebuild keeps go on with its successor; those of a
+    // fan it removes end with its monitors at the end of the rebuild.
+    std::map<int, std::unique_ptr<EcFanEventMonitorSet>> standingEvents;
+    for (auto &ctrl : m_fans) {
+        if (ctrl && ctrl->fan)
+            standingEvents[ctrl->fanInterface] = ctrl->fan->releaseEventMonitors();
         ctrl.reset();
+    }
     m_fans.clear();
     emit postAllFansRemoved();
-    for (int fanInterface = 1; fanInterface <= count; ++fanInterface)
+    for (int fanInterface = 1; fanInterface <= count; ++fanInterface) {
         addFan(fanInterface);
+        const auto standing = standingEvents.find(fanInterface);
+        if (standing != standingEvents.end() && !m_fans.empty() && m_fans.back()->fanInterface == fanInterface)
+            m_fans.back()->fan->inheritEventMonitors(std::move(standing->second));
+    }
 }
 
 void FanManager::closeAllPorts()

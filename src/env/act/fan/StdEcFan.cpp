@@ -1086,6 +1086,7 @@ int StdEcFan::operateResetStep(int step)
         });
     case 47:
         m_image.fanError = FanError::NoError;
+        m_image.passCompleted = true;
         endPass(msUntilNextDue());
         return 0;
     }

@@ -273,6 +273,7 @@ void StdEcFanCodec::convert_from_region_speed_status_warning()
     m_image.speed = EcFan::regionValue(status, 0xD010) / fullSpeed;
     m_fan.updateSpeedDataPoints(m_image.speed);
     m_image.alarms = alarmsFromStatus(EcFan::regionValue(status, 0xD011));
+    m_image.statusRead = true;
     if (!m_fan.isFeatureSupported(StdEcFan::WarningsUnfiltered)) {
         m_image.warnings = warningsFor(EcFan::regionValue(status, 0xD012), m_fan.m_protocolFamily);
         CODEC_DEBUG << "convert_from_region_speed_status_warning:"

@@ -26,6 +26,7 @@
 #include "support/TempDatabase.h"
 #include "support/TxioBus.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -928,6 +929,56 @@ private slots:
             (QStringList { QStringLiteral("104 0 stopped"), QStringLiteral("27 0 stopped") }), sequenceMs);
         QTRY_COMPARE_WITH_TIMEOUT(rig.diagnosis<BoolProcessData>(ParamClass::OneFanAlarmActive),
             std::optional<bool>(false), sequenceMs);
+    }
+
+    // A rebuild for another fan count keeps the events that stand for the fans it keeps, however
+    // quickly the count changes: they neither end nor start again. A fan that the rebuild removes
+    // ends its own and a fan that it adds starts its own; a condition that went away meanwhile ends
+    // once the new fan has told it.
+    void rebuildKeepsStandingEvents()
+    {
+        constexpr quint16 blockedStatus = 1 << 7;
+        const QString blocked = QStringLiteral("6 0 ");
+        const QString cableBreak1 = QStringLiteral("27 1 ");
+        const QString cableBreak2 = QStringLiteral("27 2 ");
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        for (int index = 0; index < 3; ++index)
+            identify(rig.bench->fan(index));
+        rig.bench->fan(0).setInput(0xD011, blockedStatus);
+        rig.bench->fan(1).setSilent(true);
+        rig.bench->fan(2).setSilent(true);
+        rig.fanCount()->setContent(3);
+        rig.make();
+        rig.startValueUpdates();
+        LogCapture quiet;
+        const auto sorted = [&rig] {
+            QStringList events = rig.events();
+            events.sort();
+            return events;
+        };
+        const auto told
+            = [&rig] { return rig.fan(0).operational() && rig.fan(1).fanError() == EcFan::FanError::ConnectionError; };
+        QTRY_COMPARE_WITH_TIMEOUT(sorted(),
+            (QStringList { cableBreak1 + "open", cableBreak2 + "open", blocked + "open" }), sequenceMs);
+
+        for (const int count : { 2, 3, 2, 3, 2 }) {
+            rig.fanCount()->setContent(count);
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(told(), sequenceMs);
+        rig.fanCount()->setContent(3);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.fan(2).fanError(), EcFan::FanError::ConnectionError, sequenceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sorted(),
+            (QStringList { cableBreak1 + "open", cableBreak2 + "open", cableBreak2 + "stopped", blocked + "open" }),
+            sequenceMs);
+
+        rig.bench->fan(0).setInput(0xD011, 0);
+        rig.bench->fan(1).setSilent(false);
+        rig.fanCount()->setContent(2);
+        QTRY_COMPARE_WITH_TIMEOUT(sorted(),
+            (QStringList { cableBreak1 + "stopped", cableBreak2 + "stopped", cableBreak2 + "stopped",
+                blocked + "stopped" }),
+            sequenceMs);
     }
 
     // The break-free and bypass settings reach the operating fan's holding registers on the wire.
