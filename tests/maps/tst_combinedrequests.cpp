@@ -400,11 +400,16 @@ private slots:
             };
             row("0x18 read FIFO queue", "18 0000", "98 01");
             row("0x2B/0x0E read device identification", "2B 0E 01 00", "AB 01");
+            row("0x2B/0x0D CANopen general reference", "2B 0D 00 01 1018 01 0000 0001", "AB 01");
             row("0x14 read file record", "14 07 06 0001 0000 0001", "94 01");
             row("unassigned 0x41", "41", "C1 01");
             row("unassigned 0x41 with data", "41 0102 0304", "C1 01");
             row("function code 0", "00", "80 01");
             row("function code with the exception bit", "83 00", "83 01");
+            // Over RTU the library sizes a code with the exception bit as one data byte: a longer
+            // frame fails its CRC there and goes unanswered.
+            if (tcp)
+                row("function code with the exception bit and a read's data", "83 0000 0001", "83 01");
             // The serial line's diagnostics stay the RTU slave's: they mean nothing on Ethernet.
             row("0x08 return query data", "08 0000 1234", tcp ? "88 01" : "08 0000 1234");
         }

@@ -23,6 +23,17 @@ int receivedDataSize(const QModbusRequest &request)
     return request.dataSize();
 }
 
+// The library sizes only the device identification of the encapsulated interface; a frame of any
+// other MEI type ends, as one of an unassigned function, with the bytes received.
+int encapsulatedDataSize(const QModbusRequest &request)
+{
+    constexpr quint8 readDeviceIdentification = 0x0E;
+    constexpr int readDeviceIdentificationSize = 3;
+    if (request.dataSize() >= 1 && quint8(request.data().at(0)) == readDeviceIdentification)
+        return readDeviceIdentificationSize;
+    return receivedDataSize(request);
+}
+
 // Once per process, before any RTU thread reads a frame: the library's table is not locked.
 void sizeUnassignedFunctions()
 {
@@ -32,6 +43,7 @@ void sizeUnassignedFunctions()
             if (QModbusRequest::minimumDataSize(request) < 0)
                 QModbusRequest::registerDataSizeCalculator(QModbusPdu::FunctionCode(code), receivedDataSize);
         }
+        QModbusRequest::registerDataSizeCalculator(QModbusPdu::EncapsulatedInterfaceTransport, encapsulatedDataSize);
         return true;
     }();
     Q_UNUSED(sized)
