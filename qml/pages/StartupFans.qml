@@ -37,7 +37,7 @@ WizardLevelPage {
 
     function steppedOn(element) {
         if (element === ParamClass.FanCount)
-            systemStartup.presetFanConfig()
+            systemStartup.presetFanConfigForChangedFans()
     }
 
     function completed() {

@@ -277,8 +277,20 @@ bool SystemStartup::isAutomaticPurgeEnabled() const
     return m_configObserver->isAutomaticPurgeEnabled();
 }
 
+SystemStartup::FanSetup SystemStartup::fanSetup() const
+{
+    return { m_configObserver->fanCount(), m_configObserver->fanDriveType() };
+}
+
+void SystemStartup::presetFanConfigForChangedFans()
+{
+    if (m_fanConfigPresetFor != fanSetup())
+        presetFanConfig();
+}
+
 void SystemStartup::presetFanConfig()
 {
+    m_fanConfigPresetFor = fanSetup();
     const bool ecFans = m_configObserver->isEcFanDriveType();
     presetStartupFanId(ecFans);
     presetStartupFanCombination(ecFans);

@@ -71,7 +71,8 @@ private slots:
     void encoderMovesTheSelectionOfAWizardList();
     void encoderChoosesWithinThePage_data();
     void encoderChoosesWithinThePage();
-    void encoderStopsAtARefusedRow();
+    void fanCountRowOnTheFansPage_data();
+    void fanCountRowOnTheFansPage();
     void languagePageOpensOnTheUnitsLanguage();
 
 private:
@@ -574,29 +575,64 @@ void TstWizard::encoderChoosesWithinThePage()
     QTRY_VERIFY2(inState(next), next.constData());
 }
 
-// Turned onto a row the page refuses to step on from, the encoder stops there and the page says
-// why; further turns leave the message as it is, and OK closes it on that row.
-void TstWizard::encoderStopsAtARefusedRow()
+void TstWizard::fanCountRowOnTheFansPage_data()
 {
+    // The fan count as the operator left it on its row; the encoder turned over the row, or Right
+    // pressed on it.
+    QTest::addColumn<int>("fans");
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<int>("combination");
+    QTest::addColumn<QString>("refusal");
+    const int single = Data::Enum::FanCombination::SingleFanId;
+    const int noFanId = Data::Enum::FanCombination::NoFanId;
+    QTest::newRow("encoder over one fan") << 1 << true << single << QString();
+    QTest::newRow("encoder over no fans") << 0 << true << single << QString();
+    QTest::newRow("Right on the same count") << 1 << false << single << QString();
+    // The preset starts the fans afresh from the configured combination.
+    QTest::newRow("Right on another count") << 2 << false << noFanId << QString();
+    QTest::newRow("Right on no fans") << 0 << false << single
+                                      << QStringLiteral("The fan drive needs at least one fan.");
+}
+
+// The fan combination chosen on the fans page stays while the operator goes over the fan count
+// with the encoder or steps on from an unchanged count; another count presets the fans afresh.
+// Only Right refuses no fans; the encoder moves the cursor and opens nothing.
+void TstWizard::fanCountRowOnTheFansPage()
+{
+    QFETCH(int, fans);
+    QFETCH(bool, encoder);
+    QFETCH(int, combination);
+    QFETCH(QString, refusal);
     QVERIFY(walkToFans());
-    QCOMPARE(point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(0),
+    const auto chosen
+        = point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerFansStartup(), ParamClass::FanCombination);
+    QCOMPARE(chosen->setContent(Data::Enum::FanCombination::SingleFanId), Data::Tree::DataPointError::None);
+    QCOMPARE(
+        point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(fans),
         Data::Tree::DataPointError::None);
-    QObject *page = m_ui->currentPage();
-    auto *dialog = page->property("dialog").value<QObject *>();
-    m_ui->turnEncoder(9);
-    m_ui->turnEncoder(9);
-    QVERIFY(dialog->property("visible").toBool());
-    const QString refusal = dialog->property("text").toString();
-    QVERIFY(!refusal.isEmpty());
-    const QString refusedRow = m_ui->currentRowText();
-    m_ui->turnEncoder(9);
-    m_ui->turnEncoder(-9);
-    QVERIFY(dialog->property("visible").toBool());
-    QCOMPARE(dialog->property("text").toString(), refusal);
-    m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(!dialog->property("visible").toBool());
+    QVERIFY(m_ui->moveToParam(ParamClass::FanCount));
+    const QString countRow = m_ui->currentRowText();
+    auto *dialog = m_ui->currentPage()->property("dialog").value<QObject *>();
+
+    if (encoder) {
+        // Past the row, back onto it and past it again.
+        for (const int steps : { 1, -1, 1 })
+            m_ui->turnEncoder(steps);
+        QVERIFY(m_ui->currentRowText() != countRow);
+    } else {
+        m_ui->pressPanelKeys(UiRig::Right);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog->property("visible").toBool(), !refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        QCOMPARE(dialog->property("text").toString(), refusal);
+        m_ui->pressPanelKeys(UiRig::Ok);
+        QCOMPARE(m_ui->currentRowText(), countRow);
+    }
     QVERIFY(inState("startupFans"));
-    QCOMPARE(m_ui->currentRowText(), refusedRow);
+    QCOMPARE(chosen->content(), std::optional<int>(combination));
+    QCOMPARE(m_ui->rowTexts().contains(QStringLiteral("Fan ID")),
+        combination == Data::Enum::FanCombination::SingleFanId);
 }
 
 // A unit that has a language already (a loaded parameter set, a restarted wizard) opens the
