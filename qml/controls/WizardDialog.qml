@@ -6,8 +6,8 @@ import Tavo.Styles 1.0
 import "Encoder.js" as Encoder
 
 // A message over a wizard page. It takes the keys while it shows: OK, Escape or Left close it;
-// where the operator may go on all the same, Right (or OK) does that instead. The encoder does
-// neither: the message has nothing to choose.
+// where the operator may go on all the same, Right (or OK) does that instead. Up and Down page a
+// text longer than the box. The encoder does nothing: the message has nothing to choose.
 Rectangle {
     id: dialog
     property alias title: titleText.text
@@ -26,6 +26,7 @@ Rectangle {
 
     function show(text) {
         body.text = text
+        body.contentY = 0
         previousFocus = Window.activeFocusItem
         visible = true
         forceActiveFocus()
@@ -52,14 +53,13 @@ Rectangle {
             visible: text !== ""
             font.bold: true
         }
-        // Lines set closer than the font's own spacing: the fan search's five results fit under
-        // the title.
-        MonoText {
+        // Dense: the fan search's five results fit under the title while they are short.
+        PagedText {
             id: body
+            objectName: "body"
             width: parent.width
-            wrapMode: Text.WordWrap
-            lineHeightMode: Text.FixedHeight
-            lineHeight: Config.denseLineHeight
+            room: parent.height - (titleText.visible ? titleText.height : 0)
+            dense: true
         }
     }
     WizardBar {
@@ -76,7 +76,9 @@ Rectangle {
         event.accepted = true
         if (Encoder.isStep(event))
             return
-        if (canContinue && (event.key === Qt.Key_Right || event.key === Qt.Key_Return)) {
+        if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
+            body.page(event.key === Qt.Key_Down ? 1 : -1)
+        } else if (canContinue && (event.key === Qt.Key_Right || event.key === Qt.Key_Return)) {
             close()
             continued()
         } else if (event.key === Qt.Key_Escape || event.key === Qt.Key_Left || event.key === Qt.Key_Return) {

@@ -2,11 +2,13 @@ import QtQuick 2.15
 import Tavo 1.0
 import Tavo.Controls 1.0
 import Tavo.Styles 1.0
+import "../controls/Encoder.js" as Encoder
 
 // A String parameter, one character at a time: Up and Down move the cursor (one past the end
-// adds a character), the encoder turns the character under it through the offered characters:
-// an address only through what an address holds. Spaces at the end are dropped when stored; a
-// text that the parameter's pattern refuses is refused with a message.
+// adds a character), the encoder turns the character under it through the offered characters
+// and stops at the first and the last (Left and Right go round): an address only through what an
+// address holds. Spaces at the end are dropped when stored; a text that the parameter's pattern
+// refuses is refused with a message.
 EditorPage {
     id: page
     readonly property bool ip4Address: [ParamClass.Ip4Address, ParamClass.Ip4Gateway, ParamClass.Ip4Nameserver].indexOf(paramClass) >= 0
@@ -53,10 +55,11 @@ EditorPage {
         }
     }
 
-    function turn(steps) {
+    // The character under the cursor, one further to the left (-1) or the right (+1).
+    function turn(direction, event) {
         const old = cursor < edited.length ? edited.charAt(cursor) : " "
-        const at = characters.indexOf(old)
-        const next = characters.charAt(((at < 0 ? 0 : at) + steps + characters.length) % characters.length)
+        const at = Math.max(0, characters.indexOf(old))
+        const next = characters.charAt(Encoder.moved(at, direction, characters.length, event))
         edited = edited.substring(0, cursor) + next + edited.substring(cursor + 1)
     }
 
@@ -93,6 +96,6 @@ EditorPage {
 
     Keys.onUpPressed: cursor = Math.max(0, cursor - 1)
     Keys.onDownPressed: cursor = Math.min(edited.length, cursor + 1)
-    Keys.onLeftPressed: turn(-1)
-    Keys.onRightPressed: turn(1)
+    Keys.onLeftPressed: turn(-1, event)
+    Keys.onRightPressed: turn(1, event)
 }

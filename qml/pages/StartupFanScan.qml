@@ -25,6 +25,8 @@ WizardPage {
         id: grid
         anchors.fill: parent
         focus: true
+        // The rows scrolled away stay under the title and the bar.
+        clip: true
         interactive: false
         keyNavigationEnabled: false
         highlightMoveDuration: 0

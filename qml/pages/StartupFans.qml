@@ -29,7 +29,10 @@ WizardLevelPage {
         if (refusesSpeed(element)) {
             const item = list.itemAtIndex(row)
             const decorator = item ? item.elementModel.decorator : null
-            return qsTr("Fan ID %1 is not compatible with speed of %2").arg(validator.startupFanId)
+            // No fan chosen yet reads as the rows read an empty value.
+            const fanId = validator.startupFanId > 0 ? validator.startupFanId
+                : qsTranslate("TextsDataPoint", "no value", "Indication for a missing value.")
+            return qsTr("Fan ID %1 is not compatible with speed of %2").arg(fanId)
                 .arg(decorator ? decorator.textValue : "")
         }
         return ""
@@ -37,7 +40,7 @@ WizardLevelPage {
 
     function steppedOn(element) {
         if (element === ParamClass.FanCount)
-            systemStartup.presetFanConfig()
+            systemStartup.presetFanConfigForChangedFans()
     }
 
     function completed() {

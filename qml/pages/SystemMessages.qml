@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import Tavo 1.0
 import Tavo.Controls 1.0
 import Tavo.Styles 1.0
+import "../controls"
 
 // The window of the active alarms and warnings over the home screen: one message per page, stepped
 // with Left and Right, OK shows a message's details, which Up and Down page through; the closing
@@ -167,41 +168,19 @@ FocusScope {
                 maximumLineCount: 2
                 text: message.text
             }
-            // The details give the kind of message and the whole text, paged with Up and Down
-            // where it is longer than the box: the box shows whole lines, and a page keeps the
-            // last line of the one before.
-            Flickable {
+            // The details give the kind of message and the whole text, paged with Up and Down.
+            PagedText {
                 id: detailView
                 objectName: "detailView"
-                readonly property real lineHeight: detailText.lineCount > 0
-                    ? detailText.contentHeight / detailText.lineCount : Config.rowHeight
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.margins: 4
-                height: Math.max(lineHeight, Math.floor((parent.height - 8) / lineHeight) * lineHeight)
+                room: parent.height - 8
                 visible: message.details
-                clip: true
-                interactive: false
-                contentHeight: Math.max(height, detailText.implicitHeight)
-                function page(direction) {
-                    const step = Math.max(lineHeight, height - lineHeight)
-                    contentY = Math.max(0, Math.min(contentHeight - height, contentY + direction * step))
-                }
-                MonoText {
-                    id: detailText
-                    // Cut by the box only between lines, as the box pages it.
-                    readonly property bool paged: true
-                    width: detailView.width
-                    height: detailView.contentHeight
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.WordWrap
-                    text: message.typeText + ":\n" + message.text
-                }
-                ScrollIndicator.vertical: ScrollIndicator {
-                    visible: detailView.contentHeight > detailView.height
-                }
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: message.typeText + ":\n" + message.text
             }
             Row {
                 anchors.centerIn: parent

@@ -7,9 +7,9 @@ import "../controls/Startup.js" as Startup
 
 // A start-up level of the menu as a wizard page: Right steps to the next element and from the
 // last one to the next page, Left steps back and from the first one to the page before, OK edits
-// the element. The encoder steps as Right and Left do but stays at the first and the last
-// element. A page may refuse to step on from an element whose value does not fit; a dialog says
-// why and the page stays.
+// the element. The encoder only moves the cursor, as Up and Down do, and stays at the first and
+// the last element. A page may refuse to step on from an element whose value does not fit; a
+// dialog says why and the page stays.
 MenuListPage {
     id: page
     // The start-up level shown.
@@ -18,7 +18,7 @@ MenuListPage {
     property string forwardSymbol: ">"
     readonly property alias dialog: dialog
     menuPosition: ({"level": level, "subidx": 0})
-    // Right and Left (and the encoder) step the wizard.
+    // Right and Left step the wizard; the page tells the encoder's steps from them.
     followsEncoder: false
     footer: WizardBar {
         backSymbol: "<"
@@ -52,27 +52,21 @@ MenuListPage {
         return text !== ""
     }
 
-    // Checks the element and steps on from it to the next row; false when there is none, where
-    // only Right leaves the page.
-    function stepToNextRow() {
+    function stepForward() {
         const row = list.currentIndex
         if (row >= 0 && refuse(row))
-            return true
+            return
         if (row >= 0)
             steppedOn(elementAt(row))
         // Stepping on may add or remove rows below; the next row is the one after this.
-        if (row + 1 >= list.count)
-            return false
-        list.currentIndex = row + 1
-        return true
-    }
-
-    function stepForward() {
-        if (!stepToNextRow())
+        if (row + 1 < list.count)
+            list.currentIndex = row + 1
+        else
             finish()
     }
 
-    // Up and Down pass elements unchecked, so every row is checked before the page is left.
+    // Up, Down and the encoder pass elements unchecked, so every row is checked before the page is
+    // left.
     function finish() {
         for (let row = 0; row < list.count; ++row) {
             if (refuse(row)) {
@@ -95,12 +89,13 @@ MenuListPage {
         Startup.backward(chart, TavoServer.systemStartup)
     }
 
-    // The encoder's step, -1 or +1: at either end nothing happens.
+    // The encoder's step, -1 or +1, moves the cursor and nothing else: no check, no preset, and
+    // at either end it stays.
     function choose(direction) {
         if (direction < 0)
             list.decrementCurrentIndex()
-        else if (list.currentIndex + 1 < list.count)
-            stepToNextRow()
+        else
+            list.incrementCurrentIndex()
     }
 
     Keys.onRightPressed: Encoder.isStep(event) ? choose(1) : stepForward()

@@ -9,6 +9,7 @@
 #include "data/enum/Refrigerant.h"
 #include "data/enum/SystemVariant.h"
 #include "data/evt/EventManager.h"
+#include "data/fan/FanId.h"
 #include "data/system/SystemInfo.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
@@ -30,7 +31,6 @@ using Tree::UnitType;
 
 namespace {
 
-constexpr long long noStartupFanId = 1000;
 constexpr double pressureSetpointPreset = 12.5; // bar
 
 } // namespace
@@ -277,8 +277,20 @@ bool SystemStartup::isAutomaticPurgeEnabled() const
     return m_configObserver->isAutomaticPurgeEnabled();
 }
 
+SystemStartup::FanSetup SystemStartup::fanSetup() const
+{
+    return { m_configObserver->fanCount(), m_configObserver->fanDriveType() };
+}
+
+void SystemStartup::presetFanConfigForChangedFans()
+{
+    if (m_fanConfigPresetFor != fanSetup())
+        presetFanConfig();
+}
+
 void SystemStartup::presetFanConfig()
 {
+    m_fanConfigPresetFor = fanSetup();
     const bool ecFans = m_configObserver->isEcFanDriveType();
     presetStartupFanId(ecFans);
     presetStartupFanCombination(ecFans);
@@ -299,9 +311,8 @@ void SystemStartup::presetStartupFanId(bool ecFans)
         dataPointOf<Int64Param>(node(), Paths::heatExchangerFans(), ParamClass::EcFanId), UnitType::PlainNumber);
     if (configured.value_or(0) > 0)
         UnitRule::write(startupFanId, *configured, UnitType::PlainNumber);
-    // 1000 stands for "no fan chosen yet" on the fans page.
     else if (UnitRule::read(startupFanId, UnitType::PlainNumber) == 0)
-        UnitRule::write(startupFanId, noStartupFanId, UnitType::PlainNumber);
+        UnitRule::write(startupFanId, Fan::noFanChosen, UnitType::PlainNumber);
 }
 
 void SystemStartup::presetStartupFanCombination(bool ecFans)

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace Data::Evt {
 class EventManager;
@@ -88,6 +89,9 @@ public slots:
     // The fans page edits start-up copies of the fan settings: preset fills them from the live
     // settings, commit applies the outcome to the fans.
     void presetFanConfig();
+    // The preset again, only for other fans than it was last made for (another count or drive
+    // type): a forward press on an unchanged fan count keeps what the operator chose on the page.
+    void presetFanConfigForChangedFans();
     void commitFanConfig();
     // Gives every coil within the coil count the first coil's type, then emits heatxConfigDone.
     void commitHeatxConfig();
@@ -113,6 +117,9 @@ private:
     void resetLanguage();
     void presetFanDriveType(int variant);
     std::optional<int> effectiveFanDriveType() const;
+    // The fan count and the published fan drive type, which the fan preset is made for.
+    using FanSetup = std::pair<int, std::optional<int>>;
+    FanSetup fanSetup() const;
     void presetStartupFanId(bool ecFans);
     void presetStartupFanCombination(bool ecFans);
     void presetStartupFanDriveCvMax();
@@ -133,6 +140,8 @@ private:
     Data::Evt::EventManager *m_eventManager;
     const SystemInfo *m_systemInfo;
     std::unique_ptr<Menu::ConfigObserver> m_configObserver;
+    // None before the first fan preset.
+    std::optional<FanSetup> m_fanConfigPresetFor;
 };
 
 } // namespace Data::System

@@ -52,6 +52,8 @@ private slots:
     void listEditorStoresTheChosenRow();
     void nodeEditorOffersNoOptionFirst();
     void stringEditorStoresTheTypedText();
+    void stringWheelEnds_data();
+    void stringWheelEnds();
     void dateEditorSetsTheClock();
     void dateWithoutContentOpensOnToday();
     void timeEditorKeepsToItsPartsAndStores();
@@ -312,11 +314,8 @@ void TstEditors::typeText(const QString &text)
         const int cursor = editor()->property("cursor").toInt();
         const QString shown = edited().toString();
         const int from = characters.indexOf(cursor < shown.size() ? shown.at(cursor) : QLatin1Char(' '));
+        // The straight way: the wheel stops at its ends for the encoder.
         int steps = characters.indexOf(character) - from;
-        if (steps > characters.size() / 2)
-            steps -= characters.size();
-        else if (steps < -characters.size() / 2)
-            steps += characters.size();
         // The panel takes at most nine steps per reading.
         for (; steps != 0; steps -= qBound(-9, steps, 9))
             m_ui->turnEncoder(qBound(-9, steps, 9));
@@ -348,6 +347,40 @@ void TstEditors::stringEditorStoresTheTypedText()
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(editor()->property("menuPosition").isValid());
     QCOMPARE(versions(*ip4, ParamClass::Ip4Address, "string").value(0).toString(), QStringLiteral("10.0.0.7"));
+}
+
+void TstEditors::stringWheelEnds_data()
+{
+    // The characters an address offers: " 0123456789.". From "10.0.0.7", on the character that
+    // many positions down, steps of the encoder or presses of Left and Right.
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("edited");
+    QTest::newRow("encoder, below the first") << 0 << true << -5 << QStringLiteral(" 0.0.0.7");
+    QTest::newRow("encoder, past the last") << 2 << true << 3 << QStringLiteral("10.0.0.7");
+    QTest::newRow("Left, round below the first") << 0 << false << -3 << QStringLiteral(".0.0.0.7");
+    QTest::newRow("Right, round past the last") << 2 << false << 2 << QStringLiteral("1000.0.7");
+}
+
+// The encoder stops at either end of the character wheel; the keys go round it.
+void TstEditors::stringWheelEnds()
+{
+    QFETCH(int, position);
+    QFETCH(bool, encoder);
+    QFETCH(int, steps);
+    QFETCH(QString, edited);
+    const auto ip4 = root()->getNode(Paths::systemNetworkEthIp4(0));
+    const auto address = ip4->dataPoint<Data::Tree::DataPoint>(ParamClass::Ip4Address);
+    address->setVariantContent(QStringLiteral("10.0.0.7"));
+    openEditor(address);
+    for (int i = 0; i < position; ++i)
+        m_ui->pressPanelKeys(UiRig::Down);
+    if (encoder)
+        m_ui->turnEncoder(steps);
+    for (int i = 0; !encoder && i < qAbs(steps); ++i)
+        m_ui->pressPanelKeys(steps < 0 ? UiRig::Left : UiRig::Right);
+    QCOMPARE(this->edited().toString(), edited);
 }
 
 // The system date opens on today's date; a year back sets the clock through timedatectl.

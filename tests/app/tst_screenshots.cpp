@@ -198,6 +198,9 @@ private:
     // Each page opened through its levels, and where it asks, the dialog after the first answer.
     void shootDialogPages(const QList<std::pair<QString, QList<L>>> &pages);
     void shootFanPages();
+    // The fan scan with every fan missing: a cell past the first screen, the search results page
+    // by page. The count is back at one fan after.
+    void shootScanOfAllFans(QObject *scan);
     bool setTestLanguage();
     void shootPasswordDialogs();
     QStringList shownTexts() const;
@@ -1329,6 +1332,7 @@ void TstScreenshots::shootFanPages()
     QVERIFY(scan->property("dialog").value<QObject *>()->property("visible").toBool());
     shoot(QStringLiteral("startupFanScan-results"));
     m_ui->pressPanelKeys(UiRig::Escape);
+    shootScanOfAllFans(scan);
     m_ui->pressPanelKeys(UiRig::Right);
     m_ui->pressPanelKeys(UiRig::Right);
 
@@ -1354,6 +1358,34 @@ void TstScreenshots::shootFanPages()
     QVERIFY(m_ui->stepOn("startupHeatExchanger"));
     QTRY_VERIFY(m_ui->inState("startupDone"));
     shoot(QStringLiteral("startupDone"));
+}
+
+void TstScreenshots::shootScanOfAllFans(QObject *scan)
+{
+    const auto count = m_ui->server()
+                           ->dataStore()
+                           ->rootNode()
+                           ->getNode(Paths::heatExchangerFans())
+                           ->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount);
+    QCOMPARE(count->setContent(Paths::fanCount), Data::Tree::DataPointError::None);
+    QTRY_COMPARE(scan->property("grid").value<QObject *>()->property("count").toInt(), Paths::fanCount);
+    for (int cell = 1; cell < 3; ++cell)
+        m_ui->pressPanelKeys(UiRig::Down);
+    shoot(QStringLiteral("startupFanScan-third-fan"));
+    m_ui->pressPanelKeys(UiRig::Right);
+    const auto *results = scan->property("dialog").value<QObject *>()->findChild<QObject *>(QStringLiteral("body"));
+    QVERIFY(results);
+    for (int page = 1; page == 1 || results->property("contentY").toReal() > 0; ++page) {
+        QVERIFY(page < 10);
+        shoot(QStringLiteral("startupFanScan-all-missing-%1").arg(page));
+        const qreal shown = results->property("contentY").toReal() + results->property("height").toReal();
+        if (shown >= results->property("contentHeight").toReal() - 0.5)
+            break;
+        m_ui->pressPanelKeys(UiRig::Down);
+    }
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QCOMPARE(count->setContent(1), Data::Tree::DataPointError::None);
+    QTRY_COMPARE(scan->property("grid").value<QObject *>()->property("count").toInt(), 1);
 }
 
 // A unit with pads: the wizard's pad page, then, commissioned, the pad service pages and their

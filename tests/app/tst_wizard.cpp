@@ -21,6 +21,7 @@
 #include "support/UnitFolder.h"
 
 #include <QLocale>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -47,6 +48,17 @@ QVariant storedValue(const QString &file, const QString &type, int paramClass)
     return rows.isEmpty() ? QVariant() : rows.constFirst().value(0);
 }
 
+// The part of an item that the display shows: its box, cut by every clipping item above it.
+QRectF shownPart(const QQuickItem *item)
+{
+    QRectF shown = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->clip())
+            shown &= above->mapRectToScene(above->boundingRect());
+    }
+    return shown;
+}
+
 } // namespace
 
 class TstWizard : public QObject
@@ -67,11 +79,14 @@ private slots:
     void coilCountRefusal();
     void fanScanWithoutMotorManagement();
     void fanScanWithoutFans();
+    void fanScanGridKeepsToItsArea();
+    void searchResultsPageOn();
     void encoderMovesTheSelectionOfAWizardList_data();
     void encoderMovesTheSelectionOfAWizardList();
     void encoderChoosesWithinThePage_data();
     void encoderChoosesWithinThePage();
-    void encoderStopsAtARefusedRow();
+    void fanCountRowOnTheFansPage_data();
+    void fanCountRowOnTheFansPage();
     void languagePageOpensOnTheUnitsLanguage();
 
 private:
@@ -83,6 +98,8 @@ private:
     // fan id unless told.
     bool walk(const QList<QByteArray> &states, bool withoutFanId = true);
     bool walkToFans(bool withoutFanId = true);
+    // On to the fan scan with every fan the catalogue of paths offers, none of them answering.
+    bool walkToScanOfAllFans();
     // The row of the page's list or the cell of its grid chosen now and their count; -1 and 0 for
     // a page with neither.
     std::pair<int, int> chosenOnPage() const;
@@ -264,6 +281,9 @@ void TstWizard::refusalKeepsThePage()
     QVERIFY(walkToFans(false));
     QObject *page = m_ui->currentPage();
     auto *dialog = page->property("dialog").value<QObject *>();
+    // No fan chosen yet.
+    QVERIFY(m_ui->moveTo(QStringLiteral("Fan ID")));
+    QCOMPARE(m_ui->currentRowValue(), QStringLiteral("no value"));
     const QStringList rows = m_ui->rowTexts();
     QCOMPARE(rows.constLast(), QStringLiteral("Speed max."));
     for (int i = 1; i < rows.size(); ++i)
@@ -274,7 +294,7 @@ void TstWizard::refusalKeepsThePage()
     m_ui->pressPanelKeys(UiRig::Right);
     QVERIFY(dialog->property("visible").toBool());
     QVERIFY(dialog->property("text").toString().startsWith(
-        QStringLiteral("Fan ID 1000 is not compatible with a speed of 1")));
+        QStringLiteral("Fan ID no value is not compatible with a speed of 1")));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(!dialog->property("visible").toBool());
     QCoreApplication::processEvents();
@@ -380,6 +400,71 @@ void TstWizard::fanScanWithoutFans()
     QCOMPARE(fanCount->setContent(0), Data::Tree::DataPointError::None);
     QTRY_VERIFY(notice->property("visible").toBool());
     QCOMPARE(notice->property("text").toString(), QStringLiteral("Fan count 0: no fans to scan."));
+}
+
+bool TstWizard::walkToScanOfAllFans()
+{
+    if (!walkToFans())
+        return false;
+    const auto fans = point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount);
+    return fans->setContent(Data::Tree::Paths::fanCount) == Data::Tree::DataPointError::None && stepOn("startupFans")
+        && QTest::qWaitFor(
+            [&] { return inState("startupFanScan") && chosenOnPage().second == Data::Tree::Paths::fanCount; });
+}
+
+// Cell after cell, the fan scan's grid shows the chosen cell and draws none over the title, the
+// clock or the bar.
+void TstWizard::fanScanGridKeepsToItsArea()
+{
+    QVERIFY(walkToScanOfAllFans());
+    const auto *grid = m_ui->currentPage()->property("grid").value<QQuickItem *>();
+    const QRectF area = grid->mapRectToScene(grid->boundingRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (int cell = 0; cell < Data::Tree::Paths::fanCount; ++cell) {
+        QCOMPARE(chosenOnPage().first, cell);
+        const auto *chosen = grid->property("currentItem").value<QQuickItem *>();
+        QVERIFY2(area.contains(shownPart(chosen)), qPrintable(QString::number(cell)));
+        const auto cells = grid->property("contentItem").value<QQuickItem *>()->childItems();
+        for (const QQuickItem *item : cells) {
+            const QRectF shown = shownPart(item);
+            QVERIFY2(!item->isVisible() || shown.isEmpty() || area.contains(shown), qPrintable(QString::number(cell)));
+        }
+        m_ui->pressPanelKeys(UiRig::Down);
+    }
+}
+
+// Many fans missing: the search results page on with Down to their last line and back with Up,
+// open again on their first, and Right goes on from any page.
+void TstWizard::searchResultsPageOn()
+{
+    QVERIFY(walkToScanOfAllFans());
+    auto *dialog = m_ui->currentPage()->property("dialog").value<QObject *>();
+    m_ui->pressPanelKeys(UiRig::Right);
+    QVERIFY(dialog->property("visible").toBool());
+    auto *body = dialog->findChild<QQuickItem *>(QStringLiteral("body"));
+    QVERIFY(body);
+    QVERIFY(body->property("text").toString().endsWith(QStringLiteral("Connecting: n/a.")));
+    const auto top = [body] { return body->property("contentY").toReal(); };
+    const auto atEnd
+        = [body, &top] { return top() + body->height() >= body->property("contentHeight").toReal() - 0.5; };
+    QVERIFY(!atEnd());
+    for (int page = 0; !atEnd(); ++page) {
+        QVERIFY(page < 10);
+        const qreal before = top();
+        m_ui->pressPanelKeys(UiRig::Down);
+        QVERIFY(top() > before);
+    }
+    const qreal lastPage = top();
+    m_ui->pressPanelKeys(UiRig::Up);
+    QVERIFY(top() < lastPage);
+
+    m_ui->pressPanelKeys(UiRig::Escape);
+    QVERIFY(!dialog->property("visible").toBool());
+    m_ui->pressPanelKeys(UiRig::Right);
+    QVERIFY(dialog->property("visible").toBool());
+    QCOMPARE(top(), 0.0);
+    m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->pressPanelKeys(UiRig::Right);
+    QTRY_VERIFY(inState("startupHeatExchanger"));
 }
 
 // The date and time page opens the menu's own date and time pages and comes back to the wizard:
@@ -574,29 +659,64 @@ void TstWizard::encoderChoosesWithinThePage()
     QTRY_VERIFY2(inState(next), next.constData());
 }
 
-// Turned onto a row the page refuses to step on from, the encoder stops there and the page says
-// why; further turns leave the message as it is, and OK closes it on that row.
-void TstWizard::encoderStopsAtARefusedRow()
+void TstWizard::fanCountRowOnTheFansPage_data()
 {
+    // The fan count as the operator left it on its row; the encoder turned over the row, or Right
+    // pressed on it.
+    QTest::addColumn<int>("fans");
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<int>("combination");
+    QTest::addColumn<QString>("refusal");
+    const int single = Data::Enum::FanCombination::SingleFanId;
+    const int noFanId = Data::Enum::FanCombination::NoFanId;
+    QTest::newRow("encoder over one fan") << 1 << true << single << QString();
+    QTest::newRow("encoder over no fans") << 0 << true << single << QString();
+    QTest::newRow("Right on the same count") << 1 << false << single << QString();
+    // The preset starts the fans afresh from the configured combination.
+    QTest::newRow("Right on another count") << 2 << false << noFanId << QString();
+    QTest::newRow("Right on no fans") << 0 << false << single
+                                      << QStringLiteral("The fan drive needs at least one fan.");
+}
+
+// The fan combination chosen on the fans page stays while the operator goes over the fan count
+// with the encoder or steps on from an unchanged count; another count presets the fans afresh.
+// Only Right refuses no fans; the encoder moves the cursor and opens nothing.
+void TstWizard::fanCountRowOnTheFansPage()
+{
+    QFETCH(int, fans);
+    QFETCH(bool, encoder);
+    QFETCH(int, combination);
+    QFETCH(QString, refusal);
     QVERIFY(walkToFans());
-    QCOMPARE(point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(0),
+    const auto chosen
+        = point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerFansStartup(), ParamClass::FanCombination);
+    QCOMPARE(chosen->setContent(Data::Enum::FanCombination::SingleFanId), Data::Tree::DataPointError::None);
+    QCOMPARE(
+        point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount)->setContent(fans),
         Data::Tree::DataPointError::None);
-    QObject *page = m_ui->currentPage();
-    auto *dialog = page->property("dialog").value<QObject *>();
-    m_ui->turnEncoder(9);
-    m_ui->turnEncoder(9);
-    QVERIFY(dialog->property("visible").toBool());
-    const QString refusal = dialog->property("text").toString();
-    QVERIFY(!refusal.isEmpty());
-    const QString refusedRow = m_ui->currentRowText();
-    m_ui->turnEncoder(9);
-    m_ui->turnEncoder(-9);
-    QVERIFY(dialog->property("visible").toBool());
-    QCOMPARE(dialog->property("text").toString(), refusal);
-    m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(!dialog->property("visible").toBool());
+    QVERIFY(m_ui->moveToParam(ParamClass::FanCount));
+    const QString countRow = m_ui->currentRowText();
+    auto *dialog = m_ui->currentPage()->property("dialog").value<QObject *>();
+
+    if (encoder) {
+        // Past the row, back onto it and past it again.
+        for (const int steps : { 1, -1, 1 })
+            m_ui->turnEncoder(steps);
+        QVERIFY(m_ui->currentRowText() != countRow);
+    } else {
+        m_ui->pressPanelKeys(UiRig::Right);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog->property("visible").toBool(), !refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        QCOMPARE(dialog->property("text").toString(), refusal);
+        m_ui->pressPanelKeys(UiRig::Ok);
+        QCOMPARE(m_ui->currentRowText(), countRow);
+    }
     QVERIFY(inState("startupFans"));
-    QCOMPARE(m_ui->currentRowText(), refusedRow);
+    QCOMPARE(chosen->content(), std::optional<int>(combination));
+    QCOMPARE(m_ui->rowTexts().contains(QStringLiteral("Fan ID")),
+        combination == Data::Enum::FanCombination::SingleFanId);
 }
 
 // A unit that has a language already (a loaded parameter set, a restarted wizard) opens the

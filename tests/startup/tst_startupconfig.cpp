@@ -172,6 +172,41 @@ private slots:
             std::optional<long long>(0));
     }
 
+    // A forward press on the fan count presets again only for other fans: what the operator chose
+    // on the page for the same fans stays.
+    void presetForChangedFans_data()
+    {
+        QTest::addColumn<int>("fanCount");
+        QTest::addColumn<int>("driveType");
+        QTest::addColumn<int>("expectedCombination");
+        const int ec = FanDriveType::EcFan;
+        QTest::newRow("same fans") << 4 << ec << int(FanCombination::SingleFanId);
+        QTest::newRow("another count") << 5 << ec << int(FanCombination::NoFanId);
+        QTest::newRow("another drive type") << 4 << int(FanDriveType::FrequencyDrive) << int(FanCombination::NoFanId);
+    }
+
+    void presetForChangedFans()
+    {
+        QFETCH(int, fanCount);
+        QFETCH(int, driveType);
+        QFETCH(int, expectedCombination);
+        CommissioningUnit unit;
+        unit.setFanDriveType(FanDriveType::EcFan);
+        const auto count = unit.point<Int64Param>(Paths::heatExchangerFans(), ParamClass::FanCount);
+        count->setContent(4);
+        unit.point<EnumParam>(Paths::heatExchangerFans(), ParamClass::FanCombination)
+            ->setContent(int(FanCombination::NoFanId));
+        const auto chosen = unit.point<EnumParam>(Paths::heatExchangerFansStartup(), ParamClass::FanCombination);
+        const auto startup = unit.start();
+        startup->presetFanConfig();
+        QCOMPARE(chosen->setContent(int(FanCombination::SingleFanId)), DataPointError::None);
+
+        count->setContent(fanCount);
+        unit.setFanDriveType(driveType);
+        startup->presetFanConfigForChangedFans();
+        QCOMPARE(chosen->content(), std::optional<int>(expectedCombination));
+    }
+
     // The decisions of the fans page reach the fans.
     void commitFanConfig_data()
     {

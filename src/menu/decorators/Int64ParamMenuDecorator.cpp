@@ -1,5 +1,6 @@
 #include "menu/decorators/Int64ParamMenuDecorator.h"
 
+#include "data/fan/FanId.h"
 #include "menu/decorators/MenuDecoratorSignals.h"
 #include "menu/decorators/MenuDecoratorValues.h"
 
@@ -64,6 +65,8 @@ QString Int64ParamMenuDecorator::unitSymbol() const
 
 QString Int64ParamMenuDecorator::textValue() const
 {
+    if (paramClassId() == ParamClass::EcFanId && Int64ParamDecorator::content() == Data::Fan::noFanChosen)
+        return noValueText();
     return MenuDecoratorValues::numberText(*this, m_localeManager, *this);
 }
 

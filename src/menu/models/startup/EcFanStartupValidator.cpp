@@ -2,6 +2,7 @@
 
 #include "data/enum/FanCombination.h"
 #include "data/fan/FanDao.h"
+#include "data/fan/FanId.h"
 #include "data/fan/FanProfile.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
@@ -47,13 +48,14 @@ EcFanStartupValidator::EcFanStartupValidator(std::shared_ptr<Data::Tree::Node> n
 
 EcFanStartupValidator::~EcFanStartupValidator() = default;
 
-// Only a plain number is a catalogue id; anything else counts as no id.
+// Only a plain number is a catalogue id; anything else, and the id that stands for no fan chosen
+// yet, counts as no id.
 std::optional<int> EcFanStartupValidator::fanId() const
 {
     if (!m_fanId || m_fanId->unitTypeId() != UnitType::PlainNumber)
         return std::nullopt;
     const auto content = m_fanId->content();
-    return content ? std::optional<int>(int(*content)) : std::nullopt;
+    return content && *content != Data::Fan::noFanChosen ? std::optional<int>(int(*content)) : std::nullopt;
 }
 
 std::optional<double> EcFanStartupValidator::speedMax() const

@@ -34,7 +34,7 @@ public:
     EcFanStartupValidator(std::shared_ptr<Data::Tree::Node> node, Env::Act::Fan::FanManager *fanManager);
     ~EcFanStartupValidator() override;
 
-    // 0 while the start-up fan id holds no plain number.
+    // 0 while the start-up fan id holds no plain number or no fan is chosen yet.
     int startupFanId() const;
 
     bool startupFanConfigValid() const override;
