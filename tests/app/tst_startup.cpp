@@ -757,6 +757,30 @@ private slots:
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
+    // Nodes that cannot be stored (SQLite refuses every new row of them) are not built: the parts
+    // bound to them run without them, the controller starts and ends in order, and the log says
+    // so once.
+    void nodesThatCannotBeBuilt()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        QVERIFY(
+            QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), unit.path(nodeParam)));
+        QVERIFY(QFile::setPermissions(unit.path(nodeParam), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(execute(unit.path(nodeParam),
+            { QStringLiteral("CREATE TRIGGER refused_node BEFORE INSERT ON node_objects "
+                             "BEGIN SELECT RAISE(ABORT, 'no new node'); END") }));
+
+        Controller controller(unit, QStringLiteral("controller"));
+        QVERIFY2(controller.waitFor(QStringLiteral("READY=1")), controller.log().right(2000).constData());
+        QCOMPARE(controller.log().count("cannot be built: no new node"), 1);
+        QVERIFY(!controller.log().contains("lastError"));
+        QVERIFY(controller.signal(SIGTERM));
+        QVERIFY(controller.waitForExit());
+        QCOMPARE(controller.exitCode(), 0);
+        QCOMPARE(controller.notifications.last(), QStringLiteral("STOPPING=1"));
+    }
+
     // A port held by another program when the controller starts is served once it is free,
     // without a restart.
     void modbusPortFreedLater()
