@@ -139,6 +139,8 @@ def check_read_only_log(root, failures):
     controller.check(len(said) == 1 and NODE_PARAM in said[0] and 'cannot be written' in said[0]
                      and 'will not persist' in said[0],
                      'the log says of the temporary copy: %s' % said, failures)
+    working = [text for text in lines if 'var/lib/tavo/' + NODE_PARAM in text and 'SQLite database' not in text]
+    controller.check(working == said, 'the log says of the working file: %s' % working, failures)
     statements = [text for text in lines if 'lastError' in text]
     controller.check(not statements, 'failed statements in the log: %s' % statements[:3], failures)
 
