@@ -11,13 +11,23 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// Empty for a node that could not be built.
+std::shared_ptr<Data::Tree::Node> parentOf(const std::shared_ptr<Data::Tree::Node> &node)
+{
+    return node ? node->parent() : nullptr;
+}
+
+} // namespace
+
 TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
     , m_updateTimer(this)
     , m_sensorAlarms(m_dataStore.rootNode())
     , m_ioController(nodeAt(Data::Tree::Paths::envDevicesIoc()), m_dataStore.eventManager(), &m_sensorAlarms)
     , m_operatorPanel(engine)
-    , m_environment(nodeAt(Data::Tree::Paths::envSensors())->parent())
+    , m_environment(parentOf(nodeAt(Data::Tree::Paths::envSensors())))
     , m_modbusManager(nodeAt(Data::Tree::Paths::communicationModbus()), &m_environment, m_dataStore.eventManager())
     , m_heatExchanger(nodeAt(Data::Tree::Paths::heatExchanger()))
     , m_diagnosis(nodeAt(Data::Tree::Paths::diagnosis()), nodeAt(Data::Tree::Paths::motorManagementFeaturesDiagnosis()),
@@ -25,8 +35,8 @@ TavoServer::TavoServer(QQmlApplicationEngine *engine, QObject *parent)
     , m_localeManager(nodeAt(Data::Tree::Paths::locale()))
     , m_systemStartup(nodeAt(Data::Tree::Paths::system()), m_dataStore.eventManager(), m_dataStore.systemInfo())
     , m_connmanManager(nodeAt(Data::Tree::Paths::systemNetwork()))
-    , m_coilCount(nodeAt(Data::Tree::Paths::heatExchangerCoils())
-                      ->dataPoint<Data::Tree::Int64Param>(Data::Tree::ParamClass::CoilCount))
+    , m_coilCount(Data::Tree::dataPointOf<Data::Tree::Int64Param>(nodeAt(Data::Tree::Paths::heatExchangerCoils()),
+          Data::Tree::ParamClass::CoilCount))
     , m_clock(nodeAt(Data::Tree::Paths::system()))
     , m_securityManager(
           std::make_unique<Menu::SecurityManager>(nodeAt(Data::Tree::Paths::system()), m_dataStore.eventManager()))

@@ -108,6 +108,9 @@ void logUsbStorageRefusal(const char *refusal, const Util::ConfinedFolder &folde
 // before the shared memory that indexes them.
 constexpr const char *companionSuffixes[] = { "-wal", "-journal", "-shm" };
 
+// What a pass on a temporary copy of a working database means, at the end of the line that says why.
+const char *const temporaryPass = "this pass runs on a temporary copy of its default, and its changes will not persist";
+
 // A rename that never replaces an existing file.
 bool renameAside(const QString &from, const QString &to)
 {
@@ -166,7 +169,7 @@ DataStore::DataStore(QObject *parent)
 DataStore::DataStore(const Folders &folders, BuildCommit buildCommit, QObject *parent)
     : QObject(parent)
     , m_folders(folders)
-    , m_nodeParamConnection(openWorkingDatabase(NodeParam))
+    , m_nodeParamConnection(openNodeParamDatabase())
     , m_eternalLogConnection(openWorkingDatabase(EternalLog))
     , m_root(buildTree())
     , m_eventManager(workingFile(EventLog), defaultFile(EventLog))
@@ -203,6 +206,20 @@ std::shared_ptr<Tree::Node> DataStore::buildTree()
 
 DataStore::~DataStore() = default;
 
+// The parameters that masters and the menu write: when SQLite cannot write their working file, the
+// pass runs on a temporary copy of it, which refuses those writes.
+std::unique_ptr<SqliteConnection> DataStore::openNodeParamDatabase()
+{
+    auto connection = openWorkingDatabase(NodeParam);
+    const QString failure = connection->keepsChanges() ? connection->writeFailure() : QString();
+    if (failure.isEmpty())
+        return connection;
+    qCWarning(logCategoryData).noquote()
+        << "Database" << connection->filePath() << "cannot be written:" << failure
+        << "- this pass runs on a temporary copy of it, and its changes will not persist";
+    return openTemporaryCopy(NodeParam, [&connection](const QString &copy) { return connection->copyInto(copy); });
+}
+
 std::unique_ptr<SqliteConnection> DataStore::openWorkingDatabase(DatabaseId id)
 {
     std::unique_ptr<SqliteConnection> connection;
@@ -228,27 +245,34 @@ std::unique_ptr<SqliteConnection> DataStore::replaceDamagedDatabase(DatabaseId i
         try {
             return std::make_unique<SqliteConnection>(working);
         } catch (const std::runtime_error &) {
-            qCWarning(logCategoryData) << "Database could not be opened:" << working
-                                       << "- this pass runs on a temporary copy of its default,"
-                                          " and its changes will not persist";
+            qCWarning(logCategoryData).noquote() << "Database could not be opened:" << working << "-" << temporaryPass;
         }
     }
     return openDefaultCopy(id);
 }
 
-// The default copied into a temporary folder: the pass can run, and its changes are not kept.
 std::unique_ptr<SqliteConnection> DataStore::openDefaultCopy(DatabaseId id)
 {
-    const QString working = workingFile(id);
-    if (!m_fallbackDir)
-        m_fallbackDir = std::make_unique<QTemporaryDir>();
-    const QString fallback = m_fallbackDir->filePath(QFileInfo(working).fileName());
-    if (!m_fallbackDir->isValid() || !copyAtomically(defaultFile(id), fallback)
-        || !QFile::setPermissions(fallback, QFile::permissions(fallback) | QFileDevice::WriteOwner))
-        throw std::runtime_error("Database could not be opened");
-    return std::make_unique<SqliteConnection>(fallback);
+    return openTemporaryCopy(id, [this, id](const QString &copy) { return copyAtomically(defaultFile(id), copy); });
 }
 
+// A copy in a temporary folder: the pass can run, and its changes are not kept.
+std::unique_ptr<SqliteConnection> DataStore::openTemporaryCopy(DatabaseId id,
+    const std::function<bool(const QString &)> &copy)
+{
+    if (!m_fallbackDir)
+        m_fallbackDir = std::make_unique<QTemporaryDir>();
+    const QString fallback = m_fallbackDir->filePath(QFileInfo(workingFile(id)).fileName());
+    if (!m_fallbackDir->isValid() || !copy(fallback)
+        || !QFile::setPermissions(fallback, QFile::permissions(fallback) | QFileDevice::WriteOwner))
+        throw std::runtime_error("Database could not be opened");
+    auto connection = std::make_unique<SqliteConnection>(fallback);
+    connection->setKeepsChanges(false);
+    return connection;
+}
+
+// Empty when the node could not be built (its database rows were refused); the components bound
+// to it say so and do without it.
 std::shared_ptr<Tree::Node> DataStore::systemNode() const
 {
     return m_root->getNode(Tree::Paths::system());
@@ -256,10 +280,7 @@ std::shared_ptr<Tree::Node> DataStore::systemNode() const
 
 std::shared_ptr<Tree::DateProcessData> DataStore::bindFactorySettingsDate() const
 {
-    const auto node = systemNode();
-    if (const auto found = node->findDataPoint(Tree::ParamClass::FactorySettingsDate))
-        return std::dynamic_pointer_cast<Tree::DateProcessData>(found);
-    return node->dataPoint<Tree::DateProcessData>(Tree::ParamClass::FactorySettingsDate);
+    return Tree::dataPointOf<Tree::DateProcessData>(systemNode(), Tree::ParamClass::FactorySettingsDate);
 }
 
 QString DataStore::workingFile(DatabaseId id) const
@@ -764,16 +785,14 @@ void DataStore::copyMissingFile(const QString &defaultPath, const QString &worki
 bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason)
 {
     if (!QFileInfo::exists(workingPath)) {
-        qCWarning(logCategoryData).noquote()
-            << reason << workingPath << "is missing: a copy of its default takes its place";
+        qCWarning(logCategoryData).noquote() << reason << workingPath << "is missing";
         return placeDefaultCopy(defaultPath, workingPath);
     }
     const QString damaged = workingPath + QStringLiteral(".damaged-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (!renameAside(workingPath, damaged)) {
         qCWarning(logCategoryData).noquote()
-            << reason << workingPath << "could not be set aside as" << damaged
-            << "- this pass runs on a temporary copy of its default, and its changes will not persist";
+            << reason << workingPath << "could not be set aside as" << damaged << "-" << temporaryPass;
         return false;
     }
     // SQLite would take a journal left beside the new file for the new file's own.
@@ -783,15 +802,20 @@ bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &d
             && !QFile::remove(companion))
             qCWarning(logCategoryData) << "Could not set aside or remove" << companion;
     }
-    qCWarning(logCategoryData).noquote() << reason << workingPath << "has been set aside as" << damaged
-                                         << "- a copy of its default takes its place";
+    qCWarning(logCategoryData).noquote() << reason << workingPath << "has been set aside as" << damaged;
     return placeDefaultCopy(defaultPath, workingPath);
 }
 
+// Says whether the copy took the working file's place only once it is known.
 bool DataStore::placeDefaultCopy(const QString &defaultPath, const QString &workingPath)
 {
     copyMissingFile(defaultPath, workingPath);
-    return QFileInfo(workingPath).isFile() && (!s_databaseLock || s_databaseLock->followReplacement(workingPath));
+    if (!QFileInfo(workingPath).isFile()) {
+        qCWarning(logCategoryData).noquote()
+            << "No copy of its default takes the place of" << workingPath << "-" << temporaryPass;
+        return false;
+    }
+    return !s_databaseLock || s_databaseLock->followReplacement(workingPath);
 }
 
 bool DataStore::removeCompanionFiles(const QString &databasePath)

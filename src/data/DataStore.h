@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -85,8 +86,11 @@ public:
 
     // Opens the working databases and builds the data tree. A database that cannot be opened, or
     // holds no tree, is set aside for service and replaced by a copy of its default; when it
-    // cannot be set aside, the pass runs on a temporary copy of the default whose changes are
-    // lost. Throws std::runtime_error when the default cannot be used either.
+    // cannot be set aside or the copy cannot be made, the pass runs on a temporary copy of the
+    // default whose changes are lost. A node-parameter database that SQLite cannot write gives a
+    // pass on a temporary copy of it. A pass on a temporary copy of the node parameters refuses
+    // every write that would store a parameter (Data::Tree::VersionWrite). Throws
+    // std::runtime_error when the default cannot be used either.
     //
     // The nodes and first versions of that build are written in one commit: when it is done, or,
     // for an owner that builds on the tree at once (the start of a pass), together with the
@@ -181,8 +185,9 @@ public:
     // Renames a damaged working file (and its SQLite journal files) beside itself to
     // "<name>.damaged-yyyyMMdd-HHmmss", never over an existing file, and copies the default in its
     // place; a missing file just gets the copy, and the lock moves to the copy. The log names the
-    // file, the reason (the text that starts each message) and the new name. True when the working
-    // path holds the new copy and no other controller holds it.
+    // file, the reason (the text that starts each message) and the new name, then the copy's
+    // outcome; a rename or copy that fails ends with the line that the pass runs on a temporary
+    // copy. True when the working path holds the new copy and no other controller holds it.
     static bool setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason);
     // Removes a database file, then the SQLite files beside it; no connection to it may be open.
     static void removeFile(const QString &path);
@@ -199,9 +204,13 @@ private:
     // Lets SQLite move a write-ahead log left by an abrupt end into its file.
     static void foldWriteAheadLog(const QString &databasePath);
 
+    std::unique_ptr<SqliteConnection> openNodeParamDatabase();
     std::unique_ptr<SqliteConnection> openWorkingDatabase(DatabaseId id);
     std::unique_ptr<SqliteConnection> replaceDamagedDatabase(DatabaseId id, const char *reason);
     std::unique_ptr<SqliteConnection> openDefaultCopy(DatabaseId id);
+    // copy writes the file at the path it is given.
+    std::unique_ptr<SqliteConnection> openTemporaryCopy(DatabaseId id,
+        const std::function<bool(const QString &)> &copy);
     std::shared_ptr<Tree::Node> buildTree();
     std::shared_ptr<Tree::Node> systemNode() const;
     std::shared_ptr<Tree::DateProcessData> bindFactorySettingsDate() const;

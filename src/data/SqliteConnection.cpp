@@ -170,6 +170,41 @@ bool SqliteConnection::isInTransaction() const
     return Data::isInTransaction(*m_driver);
 }
 
+QString SqliteConnection::writeFailure() const
+{
+    // Setting the schema's user version to its own value changes nothing but still writes the
+    // file's first page, through the journal.
+    QSqlQuery query(database(false));
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return query.lastError().databaseText();
+    const QString rewrite = QStringLiteral("PRAGMA user_version = ") + QString::number(query.value(0).toLongLong());
+    query.finish();
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return query.lastError().databaseText();
+    const QString failure = query.exec(rewrite) ? QString() : query.lastError().databaseText();
+    QSqlQuery(database(false)).exec(QStringLiteral("ROLLBACK"));
+    return explained(failure);
+}
+
+// SQLite names no folder when it cannot make a file beside the database.
+QString SqliteConnection::explained(const QString &failure) const
+{
+    if (!failure.isEmpty() && !QFileInfo(QFileInfo(m_filePath).absolutePath()).isWritable())
+        return QStringLiteral("its folder cannot be written");
+    return failure;
+}
+
+bool SqliteConnection::copyInto(const QString &path) const
+{
+    QSqlQuery vacuum(database(false));
+    const bool prepared = vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
+    checkQuery(vacuum, prepared);
+    vacuum.addBindValue(path);
+    const bool copied = prepared && vacuum.exec();
+    checkQuery(vacuum, copied);
+    return copied;
+}
+
 void SqliteConnection::reportStoring(bool stored, const QString &cause)
 {
     // One kind of line: the cause of the first failure stands for the whole time storing fails.
@@ -199,9 +234,7 @@ bool SqliteConnection::setJournal(Journal journal)
         return true;
     const bool writeAhead = journal == Journal::WriteAheadLog;
     const QString wanted = writeAhead ? QStringLiteral("wal") : QStringLiteral("delete");
-    QString failure = switchJournal(wanted);
-    if (!failure.isEmpty() && !QFileInfo(QFileInfo(m_filePath).absolutePath()).isWritable())
-        failure = QStringLiteral("its folder cannot be written");
+    QString failure = explained(switchJournal(wanted));
     if (failure.isEmpty() && writeAhead && !canBeginWrite()) {
         failure = QStringLiteral("its shared-memory file cannot be used");
         leaveWriteAheadLog();

@@ -71,6 +71,16 @@ public:
     // True while the connection has a transaction open (see Data::isInTransaction).
     bool isInTransaction() const;
 
+    // Empty when SQLite can write the file; otherwise SQLite's reason (a read-only file or mount,
+    // a folder that takes no journal, a full disk). Tries a write that it takes back.
+    QString writeFailure() const;
+    // Copies what SQLite reads from the file, its write-ahead log included, into a new file.
+    bool copyInto(const QString &path) const;
+    // False for a temporary copy that goes with the pass: a version write then refuses to store
+    // a new value, which would be acknowledged and lost (Data::Tree::VersionWrite).
+    bool keepsChanges() const { return m_keepsChanges; }
+    void setKeepsChanges(bool keepsChanges) { m_keepsChanges = keepsChanges; }
+
     // Whether storing in this file works, told by a write that stored something or failed to: one
     // warning with the cause when it starts to fail, one when it works again, however many writes
     // fail in between.
@@ -82,6 +92,7 @@ public:
 
 private:
     bool applySettings() const;
+    QString explained(const QString &failure) const;
     bool runPragma(const QString &statement) const;
     QString switchJournal(const QString &mode) const;
     bool canBeginWrite() const;
@@ -93,6 +104,7 @@ private:
     QString m_canonicalPath;
     QString m_connectionName;
     bool m_logUntilClosed = false;
+    bool m_keepsChanges = true;
     Util::RepeatedLog m_storingLog;
     QString m_writeFailure;
     // Finalised before the connection closes, on the handle they were prepared on.

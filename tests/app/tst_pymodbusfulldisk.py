@@ -154,25 +154,32 @@ def inside(program, defaults, data_folder):
     return controller.main(program, defaults, run=run_here, prepare=prepare)
 
 
-def main(program, defaults):
+def run_in_namespace(script, program, defaults):
+    """Runs the script again as root of a user and mount namespace of its own, where it calls its
+    inside(program, defaults, folder) with a new folder: what it mounts needs no rights on the host
+    and goes with the namespace, also when a case fails. 77 where no such namespace can be made."""
     if shutil.which('unshare') is None or subprocess.call(['unshare', '-rm', 'true']) != 0:
         print('no private mount namespace can be made here: skipped')
         return SKIPPED
-    with tempfile.TemporaryDirectory(prefix='tst_pymodbusfulldisk-') as data_folder:
-        # A user and mount namespace of its own: the tmpfs needs no rights on the host and goes
-        # with the namespace.
+    prefix = os.path.splitext(os.path.basename(script))[0] + '-'
+    with tempfile.TemporaryDirectory(prefix=prefix) as folder:
         try:
-            return subprocess.call(['unshare', '-rm', sys.executable, os.path.abspath(__file__), INSIDE,
-                                    program, defaults, data_folder])
+            return subprocess.call(['unshare', '-rm', sys.executable, os.path.abspath(script), INSIDE,
+                                    program, defaults, folder])
         finally:
             # Left by the program's own user inside the namespace, which is gone by now.
-            shutil.rmtree(data_folder, ignore_errors=True)
+            shutil.rmtree(folder, ignore_errors=True)
 
 
-if __name__ == '__main__':
+def script_main(script, usage, inside):
+    """The command line of a script run through run_in_namespace."""
     if len(sys.argv) == 5 and sys.argv[1] == INSIDE:
         sys.exit(inside(os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3]), sys.argv[4]))
     if len(sys.argv) != 3:
-        print(__doc__)
+        print(usage)
         sys.exit(2)
-    sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
+    sys.exit(run_in_namespace(script, os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
+
+
+if __name__ == '__main__':
+    script_main(__file__, __doc__, inside)

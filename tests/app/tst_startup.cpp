@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <modbus.h>
+
 #include <csignal>
 
 #include <pwd.h>
@@ -700,18 +702,25 @@ private slots:
     // A working folder that cannot be written (a file system remounted read-only, a wrong owner):
     // the controller still starts, on the files it finds, which rest as single files that SQLite
     // reads without writing beside them, or without them on temporary copies of the defaults; the
-    // log says why, and the folder is left as it was.
+    // node parameters always on a temporary copy, whose writes it refuses. The log says why, and
+    // the folder is left as it was.
     void readOnlyWorkingFolder_data()
     {
         QTest::addColumn<bool>("earlierStart");
         QTest::addColumn<QStringList>("reasons");
         QTest::newRow("files of an earlier start")
             << true
-            << QStringList { QStringLiteral("Journal mode wal could not be set on ./") + nodeParam,
-                   QStringLiteral("its folder cannot be written") };
+            << QStringList { QStringLiteral("Database ./%1 cannot be written: its folder cannot be written - this "
+                                            "pass runs on a temporary copy of it")
+                                 .arg(nodeParam),
+                   QStringLiteral("Journal mode wal could not be set on ./%1 - the database keeps its journal mode: "
+                                  "its folder cannot be written")
+                       .arg(eternalLog) };
         QTest::newRow("first start") << false
                                      << QStringList { QStringLiteral("Could not copy"),
-                                            QStringLiteral("node-param.sqlite3 is missing: a copy of its default") };
+                                            QStringLiteral("node-param.sqlite3 is missing"),
+                                            QStringLiteral("No copy of its default takes the place of ./")
+                                                + nodeParam };
     }
 
     void readOnlyWorkingFolder()
@@ -735,6 +744,10 @@ private slots:
 
         Controller controller(unit, QStringLiteral("controller"), runner);
         QVERIFY2(controller.waitFor(QStringLiteral("READY=1")), controller.log().right(2000).constData());
+        QVERIFY2(servesItsPort(controller), relevant(controller.log()).constData());
+        const auto written = writeCoil(modbusTcpWatchdogOnCoil, true);
+        QVERIFY(!written.ok);
+        QCOMPARE(written.error, int(EMBXSFAIL));
         QVERIFY(controller.signal(SIGTERM));
         QVERIFY(controller.waitForExit());
         QCOMPARE(controller.exitCode(), 0);
@@ -742,6 +755,30 @@ private slots:
             QVERIFY2(controller.log().contains(reason.toUtf8()), qPrintable(reason));
         QCOMPARE(entries(folder), before);
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    // Nodes that cannot be stored (SQLite refuses every new row of them) are not built: the parts
+    // bound to them run without them, the controller starts and ends in order, and the log says
+    // so once.
+    void nodesThatCannotBeBuilt()
+    {
+        Unit unit;
+        QVERIFY(unit.layOut());
+        QVERIFY(
+            QFile::copy(unit.path(QStringLiteral("usr/share/tavo/default/node-param.sqlite3")), unit.path(nodeParam)));
+        QVERIFY(QFile::setPermissions(unit.path(nodeParam), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(execute(unit.path(nodeParam),
+            { QStringLiteral("CREATE TRIGGER refused_node BEFORE INSERT ON node_objects "
+                             "BEGIN SELECT RAISE(ABORT, 'no new node'); END") }));
+
+        Controller controller(unit, QStringLiteral("controller"));
+        QVERIFY2(controller.waitFor(QStringLiteral("READY=1")), controller.log().right(2000).constData());
+        QCOMPARE(controller.log().count("cannot be built: no new node"), 1);
+        QVERIFY(!controller.log().contains("lastError"));
+        QVERIFY(controller.signal(SIGTERM));
+        QVERIFY(controller.waitForExit());
+        QCOMPARE(controller.exitCode(), 0);
+        QCOMPARE(controller.notifications.last(), QStringLiteral("STOPPING=1"));
     }
 
     // A port held by another program when the controller starts is served once it is free,

@@ -1,16 +1,20 @@
 #include "config/Config.h"
 #include "data/DataStore.h"
 #include "data/tree/Paths.h"
+#include "data/tree/dao/VersionBatch.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/point/RegisterConverters.h"
+#include "data/tree/process/DateProcessData.h"
 #include "support/DamagedDatabase.h"
 #include "support/DataStoreCopy.h"
 #include "support/LogCapture.h"
+#include "support/PrivateMountNamespace.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <stdexcept>
 
 using Data::DataStore;
@@ -45,7 +49,41 @@ QStringList setAsideFiles(const QTemporaryDir &dir)
     return QDir(dir.path()).entryList({ QStringLiteral("*.damaged-*") }, QDir::AllEntries | QDir::NoDotAndDotDot);
 }
 
+// Entered before the test's threads start: the read-only file and the small file system below.
+const TestSupport::PrivateMountNamespace privateMounts;
+
+// Writes a file into the folder until its file system is full, then gives back that many bytes.
+bool fillLeaving(const QString &folder, qint64 freeBytes)
+{
+    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray chunk(4096, '\0');
+    while (filler.write(chunk) == chunk.size()) { }
+    filler.close();
+    return filler.resize(qMax<qint64>(0, filler.size() - freeBytes));
+}
+
+// What keeps the pass from its working node parameters.
+enum class Unwritable {
+    ReadOnlyFreshCopy, // a copy of the default, never started on, mounted read-only
+    FolderTooFullForTheCopy, // cut short, set aside, and no room for the default's copy
+};
+
+// Undoes the mount of a test, also when the test fails.
+struct Unmount
+{
+    QString path;
+    ~Unmount()
+    {
+        if (!path.isEmpty())
+            TestSupport::PrivateMountNamespace::unmount(path);
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Unwritable)
 
 class TestDataStoreFiles : public QObject
 {
@@ -135,7 +173,8 @@ private slots:
         {
             const auto store = TestSupport::makeDataStore(dir);
             QVERIFY(log.contains(reason + QLatin1Char(' ') + path));
-            QCOMPARE(startupDone(*store)->setContent(true), Data::Tree::DataPointError::None);
+            // A pass on a temporary copy refuses the write it would lose.
+            QCOMPARE(startupDone(*store)->setContent(true) == Data::Tree::DataPointError::None, !nameTaken);
         }
         if (nameTaken) {
             QVERIFY(log.contains(QStringLiteral("its changes will not persist")));
@@ -155,6 +194,85 @@ private slots:
         QCOMPARE(startupDone(*TestSupport::makeDataStore(dir))->content(), std::optional<bool>(true));
         QVERIFY(!log.contains(QStringLiteral("set aside")));
         QCOMPARE(setAsideFiles(dir), aside);
+    }
+
+    void passOnATemporaryCopy_data()
+    {
+        QTest::addColumn<Unwritable>("cause");
+        QTest::addColumn<QStringList>("lines"); // in this order, one each
+
+        QTest::newRow("fresh copy on a read-only mount")
+            << Unwritable::ReadOnlyFreshCopy
+            << QStringList { QStringLiteral(
+                   "node-param.sqlite3 cannot be written: attempt to write a readonly database "
+                   "- this pass runs on a temporary copy of it, and its changes will not "
+                   "persist") };
+        QTest::newRow("cut short in a folder too full for the default's copy")
+            << Unwritable::FolderTooFullForTheCopy
+            << QStringList { QStringLiteral("Database could not be used:"),
+                   QStringLiteral("node-param.sqlite3 has been set aside as"), QStringLiteral("Could not copy"),
+                   QStringLiteral("No copy of its default takes the place of"),
+                   QStringLiteral("this pass runs on a temporary copy of its default, and its changes will not "
+                                  "persist") };
+    }
+
+    // A pass without working node parameters it can write runs on a temporary copy and says so once,
+    // after what led to it and never before: it refuses every write that would store a parameter,
+    // alone or in a master's request, since the write would be acknowledged and lost. The nodes it
+    // builds and its process values are taken as on any pass.
+    void passOnATemporaryCopy()
+    {
+        QFETCH(Unwritable, cause);
+        QFETCH(QStringList, lines);
+        if (!TestSupport::PrivateMountNamespace::isEntered())
+            QSKIP("no private mount namespace can be made here");
+        QTemporaryDir dir;
+        Unmount unmount;
+        const QString nodeParam = dir.filePath(QStringLiteral("node-param.sqlite3"));
+        if (cause == Unwritable::FolderTooFullForTheCopy) {
+            if (!TestSupport::PrivateMountNamespace::mountTmpfs(dir.path()))
+                QSKIP("no tmpfs can be mounted here");
+            unmount.path = dir.path();
+            TestSupport::copyDefaultDatabases(dir);
+            QVERIFY(TestSupport::damageDatabase(nodeParam, Damage::CutShort));
+            QVERIFY(fillLeaving(dir.path(), 64 * 1024));
+        } else {
+            TestSupport::copyDefaultDatabases(dir);
+            if (!TestSupport::PrivateMountNamespace::mountReadOnly(nodeParam))
+                QSKIP("no read-only mount can be made here");
+            unmount.path = nodeParam;
+        }
+
+        TestSupport::LogCapture log;
+        const auto store = TestSupport::makeDataStore(dir);
+        const QList<TestSupport::LogCapture::Message> messages = log.messages();
+        int previous = -1;
+        for (const QString &line : lines) {
+            QCOMPARE(log.count(line), 1);
+            const auto said = std::find_if(messages.begin(), messages.end(),
+                [&line](const TestSupport::LogCapture::Message &message) { return message.text.contains(line); });
+            QVERIFY2(said - messages.begin() >= previous, qPrintable(line));
+            previous = int(said - messages.begin());
+        }
+        QCOMPARE(log.count(QStringLiteral("temporary copy")), 1);
+        QCOMPARE(log.count(QStringLiteral("takes its place")), 0);
+        QCOMPARE(log.count(QStringLiteral("lastError")), 0);
+
+        Data::SqliteConnection &connection = store->rootNode()->connection();
+        QVERIFY(!connection.keepsChanges());
+        const auto system = store->rootNode()->findNode(Data::Tree::Paths::system());
+        QVERIFY(system);
+        const auto done = startupDone(*store);
+        QCOMPARE(done->setContent(true), Data::Tree::DataPointError::BadCheck);
+        {
+            Data::Tree::VersionBatch request(connection);
+            QCOMPARE(done->setContent(true), Data::Tree::DataPointError::BadCheck);
+            QVERIFY(!request.commit());
+        }
+        QCOMPARE(done->content(), std::optional<bool>(false));
+        const auto date = system->dataPoint<Data::Tree::DateProcessData>(Data::Tree::ParamClass::FactorySettingsDate);
+        QCOMPARE(date->setContent(QDate(2026, 1, 2)), Data::Tree::DataPointError::None);
+        QCOMPARE(date->content(), std::optional<QDate>(QDate(2026, 1, 2)));
     }
 
     void lookups()

@@ -45,6 +45,13 @@ bool PrivateMountNamespace::mountTmpfs(const QString &folder)
         && mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=4m") == 0;
 }
 
+bool PrivateMountNamespace::mountReadOnly(const QString &file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    return entered && mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
+        && mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
 bool PrivateMountNamespace::unmount(const QString &folder)
 {
     return entered && umount2(QFile::encodeName(folder).constData(), MNT_DETACH) == 0;

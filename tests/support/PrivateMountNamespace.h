@@ -17,6 +17,8 @@ public:
     static bool isEntered();
     // A small tmpfs on the folder, made when missing; false where none can be mounted.
     static bool mountTmpfs(const QString &folder);
+    // The file mounted read-only on itself: SQLite can read it, and no one can write it, root neither.
+    static bool mountReadOnly(const QString &file);
     static bool unmount(const QString &folder);
 };
 

@@ -8,6 +8,8 @@
 #include "util/OptionalConversions.h"
 #include "util/SqlReader.h"
 
+#include <QMetaEnum>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace Data::Tree {
@@ -71,10 +73,15 @@ std::optional<int> NodeDao::createNode(NodeClass::Id nodeClassId, int subidx, st
     query.bindValue(QStringLiteral(":nodeClassId"), static_cast<int>(nodeClassId));
     query.bindValue(QStringLiteral(":subidx"), subidx);
     query.bindValue(QStringLiteral(":parent"), Util::convertStdOptionalToQVariant(parentEntryId));
-    const bool ok = query.exec();
-    Data::checkQuery(query, ok);
-    if (!ok)
+    // Once while nodes cannot be stored, not at every node a start or a rebuild asks for.
+    if (!query.exec()) {
+        m_connection.reportStoring(false,
+            QStringLiteral("a node %1@%2 cannot be built: %3")
+                .arg(QLatin1String(QMetaEnum::fromType<NodeClass::Id>().valueToKey(nodeClassId)))
+                .arg(subidx)
+                .arg(query.lastError().databaseText()));
         return std::nullopt;
+    }
     const QVariant id = query.lastInsertId();
     bool isInt = false;
     const int entryId = id.toInt(&isInt);

@@ -8,15 +8,17 @@ namespace Data::Tree {
 namespace {
 
 const char *const versionWriteFailure = "a statement of the version failed";
+const char *const changesNotKept = "this pass does not keep its changes";
 
 } // namespace
 
 VersionWrite::VersionWrite(Data::SqliteConnection &connection)
     : m_connection(connection)
     , m_batch(VersionBatch::openOn(connection))
+    , m_refused(!connection.keepsChanges() && (m_batch || !connection.isInTransaction()))
 {
     m_connection.takeWriteFailure();
-    if (!m_batch)
+    if (!m_batch && !m_refused)
         m_savepoint.emplace(connection, QStringLiteral("param_version"));
 }
 
@@ -24,12 +26,21 @@ VersionWrite::~VersionWrite() = default;
 
 bool VersionWrite::isOpen() const
 {
+    if (m_refused)
+        return false;
     // A failed batch stores nothing more; one that could not begin has no transaction to write in.
     return m_savepoint ? m_savepoint->isOpen() : !m_batch->hasFailed();
 }
 
 bool VersionWrite::finish(bool kept)
 {
+    if (m_refused) {
+        if (m_batch)
+            m_batch->fail(QString::fromLatin1(changesNotKept));
+        else
+            m_connection.reportStoring(false, QString::fromLatin1(changesNotKept));
+        return false;
+    }
     if (!m_savepoint) {
         if (kept)
             m_batch->addVersion();

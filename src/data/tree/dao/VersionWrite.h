@@ -15,7 +15,10 @@ class VersionBatch;
 // Keeps the statements of one stored version together. Alone, or inside a tree build, they run in
 // a savepoint of their own, whose release commits a write of its own. Inside a version batch the
 // batch keeps them: a failed statement fails the whole batch, which then rolls everything of it
-// back, so a savepoint per version would only cost its statements.
+// back, so a savepoint per version would only cost its statements. On a connection that does
+// not keep its changes (Data::SqliteConnection::keepsChanges), a version that would be stored on
+// its own or with a batch is refused, since it would be acknowledged and then lost; the versions
+// of a build go with the build, so that the pass can run.
 class VersionWrite
 {
 public:
@@ -37,6 +40,7 @@ private:
 
     Data::SqliteConnection &m_connection;
     VersionBatch *const m_batch;
+    const bool m_refused;
     std::optional<Savepoint> m_savepoint;
 };
 

@@ -17,9 +17,8 @@ DeviceInfo::DeviceInfo(Data::DataStore *dataStore, Data::System::SystemInfo *sys
     ObjectDirectory *objectDirectory)
     : m_systemInfo(systemInfo)
     , m_objectDirectory(objectDirectory)
-    , m_iocSoftwareVersion(dataStore->rootNode()
-                               ->getNode(Data::Tree::Paths::envDevicesIoc())
-                               ->dataPoint<Data::Tree::StringProcessData>(Data::Tree::ParamClass::IocSoftwareVersion))
+    , m_iocSoftwareVersion(Data::Tree::dataPointOf<Data::Tree::StringProcessData>(dataStore->rootNode(),
+          Data::Tree::Paths::envDevicesIoc(), Data::Tree::ParamClass::IocSoftwareVersion))
 {
     setSerialNumber();
     setPhytecSerialNumber();

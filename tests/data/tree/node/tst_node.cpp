@@ -334,9 +334,12 @@ private slots:
         QVERIFY(!root->getNode(PurePath { PathItem::Root, NodeKey(NodeClass::Coils, 1), NodeKey(NodeClass::Coil, 0) }));
         QVERIFY(!root->getChild(NodeKey(NodeClass::Server, 5)));
         QCOMPARE(root->childMap().size(), std::size_t(2));
+        // Said once while no node can be stored.
         const auto dataWarnings = warnings(log, QStringLiteral("tavo.data"));
-        QCOMPARE(dataWarnings.size(), 2);
-        QVERIFY(dataWarnings.first().startsWith(QStringLiteral("lastError:")));
+        QCOMPARE(dataWarnings.size(), 1);
+        QVERIFY2(dataWarnings.first().contains(QStringLiteral("fails: a node Coils@1 cannot be built: attempt to write "
+                                                              "a readonly database")),
+            qPrintable(dataWarnings.first()));
         QCOMPARE(nodeRows(), 9);
     }
 
