@@ -142,6 +142,24 @@ private slots:
         QCOMPARE(changed.count(), inside ? 1 : 0);
     }
 
+    // Only the time of day moves: the core's own timer sees the window open and close. The window
+    // is checked every 5 s, and a loaded machine may add as much again; the bound is the test's own,
+    // so that a slower check fails it.
+    void timerFollowsTheClock()
+    {
+        constexpr int withinTheInterval = 10000;
+        load();
+        setWindow(at("22:00:00"), at("06:00:00"));
+        setBool(ParamClass::NightSetbackOn, true);
+        build();
+        QCOMPARE(published(), std::optional(false));
+
+        m_time->set(at("22:00:00"));
+        QTRY_COMPARE_WITH_TIMEOUT(published(), std::optional(true), withinTheInterval);
+        m_time->set(at("06:00:00"));
+        QTRY_COMPARE_WITH_TIMEOUT(published(), std::optional(false), withinTheInterval);
+    }
+
     // A window time changed while the monitor is active moves its chart at once; the time of day
     // moving on is seen by the next check.
     void timeChanges()
