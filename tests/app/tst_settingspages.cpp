@@ -487,7 +487,7 @@ void TstSettingsPages::deleteRemovesTheChosenSet()
         QString());
     QCOMPARE(m_ui->rowTexts(), setRows(files));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY2(dialogText().endsWith(QLatin1String(", Backup")), qPrintable(dialogText()));
+    QVERIFY2(dialogText().endsWith(QLatin1String(", Backup\nDelete this set?")), qPrintable(dialogText()));
     answerYes();
     QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 successfully deleted.").arg(files.constFirst()));
     QVERIFY(paramSetFiles().isEmpty());
@@ -651,7 +651,7 @@ void TstSettingsPages::factorySettingsSavedThenLoaded()
                  MenuLevel::Levels::FactorySettingsLoad }),
         QString());
     QCOMPARE(dialogText(),
-        QStringLiteral("No factory settings saved yet. Save them first with Save factory settings."));
+        QStringLiteral("No factory settings saved yet. Save them first with Save factory settings, in expert mode."));
     m_ui->pressPanelKeys(UiRig::Ok);
 
     QVERIFY(m_ui->moveToLevel(MenuLevel::Levels::FactorySettingsSave));
