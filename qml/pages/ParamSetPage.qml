@@ -125,7 +125,7 @@ DialogPage {
             flow.message(() => qsTr("Parameter set %1 is not compatible with this device!").arg(name), browse)
         else
             flow.question(() => details(name, info), () => act(action === "delete" ? url : preview, name), browse,
-                          actionText, () => qsTr("Cancel"))
+                          actionText, () => qsTr("Cancel"), browse)
     }
 
     // A set of another unit is loaded only once the operator has seen that and confirmed; a load
