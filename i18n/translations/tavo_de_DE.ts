@@ -1579,10 +1579,6 @@
         <translation>Auslieferungszustand wird geladen. Bitte warten...</translation>
     </message>
     <message>
-        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
-        <translation>Noch keine Werkseinstellungen gespeichert. Zuerst mit Werkseinstellungen speichern sichern.</translation>
-    </message>
-    <message>
         <source>Load this set? Every setting is replaced and the controller restarts.</source>
         <translation>Diesen Satz laden? Alle Einstellungen werden ersetzt, und die Steuerung startet neu.</translation>
     </message>
@@ -1595,6 +1591,14 @@
 %1</source>
         <translation>Parametersatz gespeichert als:
 %1</translation>
+    </message>
+    <message>
+        <source>Delete this set?</source>
+        <translation>Diesen Satz löschen?</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings, in expert mode.</source>
+        <translation>Noch keine Werkseinstellungen gespeichert. Zuerst im Expertenmodus mit Werkseinstellungen speichern sichern.</translation>
     </message>
 </context>
 <context>

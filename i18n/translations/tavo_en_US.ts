@@ -1579,10 +1579,6 @@
         <translation>Resetting to delivery settings. Please wait...</translation>
     </message>
     <message>
-        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
-        <translation>No factory settings saved yet. Save them first with Save factory settings.</translation>
-    </message>
-    <message>
         <source>Load this set? Every setting is replaced and the controller restarts.</source>
         <translation>Load this set? Every setting is replaced and the controller restarts.</translation>
     </message>
@@ -1595,6 +1591,14 @@
 %1</source>
         <translation>Parameter set successfully saved as:
 %1</translation>
+    </message>
+    <message>
+        <source>Delete this set?</source>
+        <translation>Delete this set?</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings, in expert mode.</source>
+        <translation>No factory settings saved yet. Save them first with Save factory settings, in expert mode.</translation>
     </message>
 </context>
 <context>

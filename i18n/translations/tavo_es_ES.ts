@@ -1579,10 +1579,6 @@
         <translation>Restableciendo ajustes de entrega. Espere...</translation>
     </message>
     <message>
-        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
-        <translation>Aún no hay ajustes de fábrica guardados. Guárdelos primero con Guardar ajustes de fábrica.</translation>
-    </message>
-    <message>
         <source>Load this set? Every setting is replaced and the controller restarts.</source>
         <translation>¿Cargar este conjunto? Se sustituyen todos los ajustes y el controlador se reinicia.</translation>
     </message>
@@ -1595,6 +1591,14 @@
 %1</source>
         <translation>Conjunto de parámetros guardado como:
 %1</translation>
+    </message>
+    <message>
+        <source>Delete this set?</source>
+        <translation>¿Borrar este conjunto?</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings, in expert mode.</source>
+        <translation>Aún no hay ajustes de fábrica guardados. Guárdelos primero con Guardar ajustes de fábrica, en el modo experto.</translation>
     </message>
 </context>
 <context>

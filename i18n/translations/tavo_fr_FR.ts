@@ -1579,10 +1579,6 @@
         <translation>Retour aux réglages de livraison. Veuillez patienter...</translation>
     </message>
     <message>
-        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
-        <translation>Aucun réglage d&apos;usine enregistré. Les enregistrer d&apos;abord avec Enregistrer les réglages d&apos;usine.</translation>
-    </message>
-    <message>
         <source>Load this set? Every setting is replaced and the controller restarts.</source>
         <translation>Charger ce jeu&#xa0;? Tous les réglages sont remplacés et le régulateur redémarre.</translation>
     </message>
@@ -1595,6 +1591,14 @@
 %1</source>
         <translation>Jeu de paramètres enregistré sous&#xa0;:
 %1</translation>
+    </message>
+    <message>
+        <source>Delete this set?</source>
+        <translation>Supprimer ce jeu&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings, in expert mode.</source>
+        <translation>Aucun réglage d&apos;usine enregistré. Les enregistrer d&apos;abord avec Enregistrer les réglages d&apos;usine, en mode expert.</translation>
     </message>
 </context>
 <context>

@@ -1579,10 +1579,6 @@
         <translation>出荷時設定に戻しています。お待ちください...</translation>
     </message>
     <message>
-        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
-        <translation>工場設定はまだ保存されていません。先に「工場設定を保存」で保存してください。</translation>
-    </message>
-    <message>
         <source>Load this set? Every setting is replaced and the controller restarts.</source>
         <translation>このセットを読み込みますか？すべての設定が置き換えられ、コントローラーが再起動します。</translation>
     </message>
@@ -1595,6 +1591,14 @@
 %1</source>
         <translation>パラメーターセットを次の名前で保存しました:
 %1</translation>
+    </message>
+    <message>
+        <source>Delete this set?</source>
+        <translation>このセットを削除しますか？</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings, in expert mode.</source>
+        <translation>工場設定はまだ保存されていません。先にエキスパートモードで「工場設定を保存」から保存してください。</translation>
     </message>
 </context>
 <context>

@@ -1579,10 +1579,6 @@
         <translation>A repor definições de entrega. Aguarde...</translation>
     </message>
     <message>
-        <source>No factory settings saved yet. Save them first with Save factory settings.</source>
-        <translation>Ainda não há definições de fábrica guardadas. Guarde-as primeiro com Guardar definições de fábrica.</translation>
-    </message>
-    <message>
         <source>Load this set? Every setting is replaced and the controller restarts.</source>
         <translation>Carregar este conjunto? Todas as definições são substituídas e o controlador reinicia.</translation>
     </message>
@@ -1595,6 +1591,14 @@
 %1</source>
         <translation>Conjunto de parâmetros guardado como:
 %1</translation>
+    </message>
+    <message>
+        <source>Delete this set?</source>
+        <translation>Eliminar este conjunto?</translation>
+    </message>
+    <message>
+        <source>No factory settings saved yet. Save them first with Save factory settings, in expert mode.</source>
+        <translation>Ainda não há definições de fábrica guardadas. Guarde-as primeiro com Guardar definições de fábrica, no modo especialista.</translation>
     </message>
 </context>
 <context>

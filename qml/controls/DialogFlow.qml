@@ -7,8 +7,10 @@ import "Encoder.js" as Encoder
 // The steps of a page that talks with the operator one dialog at a time: a message with OK, a
 // question with two answers (the keys change between them, the encoder chooses the left or the
 // right one), a four-digit entry with OK and Cancel, or a text to wait on. OK on a
-// message without a next step, the second answer without its own step, Cancel and Escape end the
-// flow (`finished`); the page then goes back. A wait that stands for the wait time (the awaited
+// message without a next step and the second answer without its own step end the flow
+// (`finished`); the page then goes back. Escape does nothing that was asked: it ends the flow, or
+// takes a question's way back where it has one. A question takes OK only half a second after it
+// shows: its answers may load, reset or delete. A wait that stands for the wait time (the awaited
 // restart did not come) turns into a message that leads back.
 FocusScope {
     id: flow
@@ -27,6 +29,9 @@ FocusScope {
     readonly property alias entry: entry
     property var acceptStep
     property var rejectStep
+    // Where Escape leads from a question; without one the flow ends.
+    property var backStep
+    readonly property alias keyGuard: guard
     property alias waitTimeout: waitLimit.interval
     signal finished()
 
@@ -37,10 +42,13 @@ FocusScope {
     function message(text, next) {
         show("message", text, next, undefined, () => qsTr("OK"), "")
     }
-    // The second answer is the focused one at first: nothing happens by a quick OK.
-    function question(text, yes, no, yesText, noText) {
+    // The second answer is the focused one at first. Escape takes back, which may only go back,
+    // never the second answer's step: a backup question's "No" goes on with what it asked about.
+    function question(text, yes, no, yesText, noText, back) {
         show("question", text, yes, no, yesText || (() => qsTr("Yes")), noText || (() => qsTr("No")))
+        backStep = back
         choice = 1
+        guard.arm()
     }
     // accept takes the entered number.
     function askNumber(text, accept) {
@@ -56,6 +64,7 @@ FocusScope {
         textSource = newText
         acceptStep = accept
         rejectStep = reject
+        backStep = undefined
         acceptSource = newAcceptText
         rejectSource = newRejectText
         choice = 0
@@ -76,15 +85,23 @@ FocusScope {
     }
 
     function accept() {
+        if (kind === "question" && !guard.lets("OK"))
+            return
         if (kind === "question" && choice === 1)
-            return reject()
-        if (kind !== "wait")
+            run(rejectStep)
+        else if (kind !== "wait")
             run(acceptStep, kind === "entry" ? entry.value : undefined)
     }
 
-    function reject() {
+    // Escape, and an entry's Cancel.
+    function leave() {
         if (kind !== "wait")
-            run(kind === "question" ? rejectStep : undefined)
+            run(backStep)
+    }
+
+    KeyGuard {
+        id: guard
+        what: "the question"
     }
 
     Timer {
@@ -115,7 +132,7 @@ FocusScope {
                 flow.accept()
                 break
             case Qt.Key_Escape:
-                flow.reject()
+                flow.leave()
                 break
             default:
                 return
@@ -143,7 +160,7 @@ FocusScope {
         visible: flow.kind === "entry"
         Keys.onReturnPressed: flow.accept()
         Keys.onEnterPressed: flow.accept()
-        Keys.onEscapePressed: flow.reject()
+        Keys.onEscapePressed: flow.leave()
     }
 
     Row {

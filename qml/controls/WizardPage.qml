@@ -16,6 +16,9 @@ Page {
     property string forwardSymbol: ">"
     // The first page has no way back.
     property bool hasBackward: true
+    // Going on starts the unit: the page goes on only by a key pressed half a second after it showed.
+    property bool guarded: false
+    readonly property alias keyGuard: guard
     focus: true
     footer: WizardBar {
         backSymbol: page.hasBackward ? "<" : ""
@@ -23,7 +26,8 @@ Page {
     }
 
     function forward() {
-        Startup.forward(chart, TavoServer.systemStartup)
+        if (!guarded || guard.lets(">"))
+            Startup.forward(chart, TavoServer.systemStartup)
     }
 
     function backward() {
@@ -35,6 +39,12 @@ Page {
     // stays as it is.
     function choose(direction) {
     }
+
+    KeyGuard {
+        id: guard
+        what: "the page"
+    }
+    Component.onCompleted: if (guarded) guard.arm()
 
     Keys.onLeftPressed: Encoder.isStep(event) ? choose(-1) : backward()
     Keys.onEscapePressed: backward()

@@ -125,16 +125,17 @@ DialogPage {
             flow.message(() => qsTr("Parameter set %1 is not compatible with this device!").arg(name), browse)
         else
             flow.question(() => details(name, info), () => act(action === "delete" ? url : preview, name), browse,
-                          actionText, () => qsTr("Cancel"))
+                          actionText, () => qsTr("Cancel"), browse)
     }
 
     // A set of another unit is loaded only once the operator has seen that and confirmed; a load
-    // says what it does before it is confirmed.
+    // and a delete say what they do before they are confirmed.
     function details(name, info) {
         const foreign = action === "load" && !store.isParamSetOfThisDevice(info)
         return name + "\n" + timeText(info.time) + ", " + purposeText(info.purpose)
             + (foreign ? "\n" + qsTr("Saved on another device: %1").arg(info.serialNumber) : "")
             + (action === "load" ? "\n" + qsTr("Load this set? Every setting is replaced and the controller restarts.") : "")
+            + (action === "delete" ? "\n" + qsTr("Delete this set?") : "")
     }
 
     function purposeText(purpose) {
@@ -255,7 +256,7 @@ DialogPage {
 
     function startFactoryLoad() {
         if (!store.hasFactorySettings()) {
-            flow.message(() => qsTr("No factory settings saved yet. Save them first with Save factory settings."))
+            flow.message(() => qsTr("No factory settings saved yet. Save them first with Save factory settings, in expert mode."))
             return
         }
         flow.question(() => qsTr("Reset to factory settings?"), function() {

@@ -5,6 +5,7 @@ import "../controls"
 
 // The last page: going on completes the commissioning and the unit starts working.
 WizardPage {
+    guarded: true
     title: qsTr("Start-up done") + TavoServer.localeManager.emptyString
 
     MonoText {

@@ -3,6 +3,7 @@
 #include "app/QmlScene.h"
 #include "app/TavoServer.h"
 #include "data/DataStore.h"
+#include "data/SettingsReplacement.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/OperatingMode.h"
@@ -23,9 +24,14 @@
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPixmap>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace TestSupport {
 
@@ -57,7 +63,33 @@ bool UiRig::startScene()
 {
     m_log = std::make_unique<LogCapture>();
     m_scene = std::make_unique<QmlScene>();
-    return m_scene->start() && window();
+    if (!m_scene->start() || !window())
+        return false;
+    // Most tests press their keys at once; the tests of the guard give it its own interval.
+    setKeyGuardInterval(0);
+    // As the program's start: a replacement of the settings begun in a pass before has ended.
+    Data::SettingsReplacement::finish();
+    return true;
+}
+
+void UiRig::setKeyGuardInterval(int milliseconds)
+{
+    // The singleton is the scene engine's own: set from a small object of that engine.
+    QQmlComponent setter(&m_scene->engine());
+    setter.setData("import QtQml 2.15\n"
+                   "import Tavo 1.0\n"
+                   "QtObject { function set(interval) { Config.keyGuardInterval = interval } }",
+        QUrl());
+    const std::unique_ptr<QObject> object(setter.create());
+    QVERIFY2(object, qPrintable(setter.errorString()));
+    QVERIFY(QMetaObject::invokeMethod(object.get(), "set", Q_ARG(QVariant, milliseconds)));
+}
+
+bool UiRig::guardedKeysAct() const
+{
+    const auto guards = currentPage()->findChildren<QObject *>(QStringLiteral("keyGuard"));
+    return std::all_of(guards.begin(), guards.end(),
+        [](const QObject *guard) { return guard->property("open").toBool(); });
 }
 
 QString UiRig::stop()

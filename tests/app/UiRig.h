@@ -76,6 +76,11 @@ public:
     QObject *chart() const;
     Menu::Models::MenuStorageModel *storageModel() const;
 
+    // How long a page or question that starts the unit or replaces, resets or deletes settings
+    // ignores its key after it shows; the rig starts with 0, so that keys act at once.
+    void setKeyGuardInterval(int milliseconds);
+    // Whether the guarded keys of the current page act now: their interval has passed.
+    bool guardedKeysAct() const;
     // Leaves the version page at once; the wizard or the regular menu follows.
     void skipVersionPage();
     // The keys pressed together, then released.

@@ -29,6 +29,8 @@ PAGE_SECONDS = 20
 MAX_ROWS = 20
 
 PAGE_PREFIX = 'Page qrc:/qml/pages/'
+# A key dropped because it came within the half-second after its page or question showed.
+TOO_EARLY = 'Too early for '
 LEVEL_LINE = re.compile(r'\bLevel (\w+)$', re.MULTILINE)
 
 
@@ -180,9 +182,25 @@ class Panel:
                 return True
         return False
 
+    def confirm(self, keys=OK):
+        """The keys pressed until the program takes them: a page or question that starts the unit
+        or replaces, resets or deletes settings drops a key pressed within half a second after it
+        showed, and says so; a key taken shows the next dialog, list or page."""
+        for _ in range(MAX_ROWS):
+            size = len(self.log())
+            if not (self.press(keys)
+                    and self._logged_since(size, (TOO_EARLY, 'Dialog ', 'Level ', PAGE_PREFIX), PAGE_SECONDS)):
+                return False
+            if TOO_EARLY not in self.log()[size:]:
+                return True
+        return False
+
     def answer_yes(self):
         """A question's dialog opens on its second answer; Left goes to the first."""
-        return self.press(LEFT) and self.press(OK)
+        return self.press(LEFT) and self.confirm()
+
+    def answer_no(self):
+        return self.confirm()
 
     def home(self):
         for _ in range(8):

@@ -47,7 +47,17 @@ const QRegularExpression levelLine(QStringLiteral("\\bLevel (\\w+)$"), QRegularE
 // The panel's own lines tell when the program has handled a key.
 const QString loggingRules
     = QStringLiteral("tavo.menu.qml*.debug=true;tavo.menu.locale.debug=true;tavo.env.dev.OperatorPanel.debug=true");
-const QString rightReleased = QStringLiteral("Key Key_Right released");
+// A key the program has handled: its release follows what the press did.
+const QRegularExpression keyReleased(QStringLiteral("\\bKey Key_\\w+ released$"), QRegularExpression::MultilineOption);
+// A key dropped because it came within the half-second after its page or question showed.
+const QString tooEarly = QStringLiteral("Too early for ");
+const QString dialogMark = QStringLiteral("Dialog ");
+// The backup questions before a load and a reset, in German: "Vor dem Laden eine Sicherung
+// speichern?", "Vor dem Zurücksetzen eine Sicherung speichern?".
+const QString backupQuestion = QStringLiteral("question: Vor dem ");
+const QString paramSetFolder = QStringLiteral("var/lib/tavo/param-set");
+const QString spoolFolder = QStringLiteral("var/lib/tavo/spool");
+const QString factorySettings = QStringLiteral("var/lib/tavo/factory.sqlite3");
 const QString fanCountLabel = QStringLiteral("Anzahl Ventilatoren");
 // A page of the wizard may take its time on a loaded machine; the waits end as soon as it shows.
 constexpr int pageMs = 20000;
@@ -71,6 +81,29 @@ class TstCommissioningProgram : public QObject
 
     const QString &log() const { return m_program->log(); }
     int logCount(const QString &text) const { return log().count(text); }
+    int releasedKeys() const
+    {
+        int count = 0;
+        for (auto found = keyReleased.globalMatch(log()); found.hasNext(); found.next())
+            ++count;
+        return count;
+    }
+
+    // The key pressed until the program takes it: one that comes within the half-second after a
+    // page or question that starts the unit or replaces, resets or deletes settings showed is
+    // dropped, which the log says before the key's release.
+    bool pressTaken(quint16 key)
+    {
+        for (int i = 0; i < maxRows; ++i) {
+            const int dropped = logCount(tooEarly);
+            const int released = releasedKeys();
+            if (!m_keys->press(key) || !QTest::qWaitFor([&] { return releasedKeys() > released; }, pageMs))
+                return false;
+            if (logCount(tooEarly) == dropped)
+                return true;
+        }
+        return false;
+    }
 
     // The page the program showed last, by its file name.
     QString currentPage() const
@@ -112,9 +145,7 @@ class TstCommissioningProgram : public QObject
         constexpr int pageStaysMs = 5000;
         for (int i = 0; i < maxRows && currentPage() != next; ++i) {
             const QString before = currentPage();
-            const int released = logCount(rightReleased);
-            if (!m_keys->press(PanelKeys::Right)
-                || !QTest::qWaitFor([&] { return logCount(rightReleased) > released; }, pageMs))
+            if (!pressTaken(PanelKeys::Right))
                 return false;
             static_cast<void>(QTest::qWaitFor([&] { return currentPage() != before; }, pageStaysMs));
         }
@@ -187,9 +218,7 @@ class TstCommissioningProgram : public QObject
         if (!toFirstRow())
             return {};
         for (int row = 0; row < maxRows && logCount(refusedMark) == refused && currentPage() == page; ++row) {
-            const int released = logCount(rightReleased);
-            if (!m_keys->press(PanelKeys::Right)
-                || !QTest::qWaitFor([&] { return logCount(rightReleased) > released; }, pageMs))
+            if (!pressTaken(PanelKeys::Right))
                 return {};
         }
         if (!QTest::qWaitFor([&] { return logCount(refusedMark) > refused; }, pageMs))
@@ -282,7 +311,35 @@ class TstCommissioningProgram : public QObject
     }
 
     // A question's dialog opens on its second answer; Left goes to the first.
-    bool answerYes() { return m_keys->press(PanelKeys::Left) && m_keys->press(PanelKeys::Ok); }
+    bool answerYes() { return m_keys->press(PanelKeys::Left) && pressTaken(PanelKeys::Ok); }
+
+    // The dialog shown last, as the log names it ("question: " and its text).
+    QString lastDialog() const
+    {
+        const int at = log().lastIndexOf(dialogMark);
+        return at < 0 ? QString() : log().mid(at + dialogMark.size()).section(QLatin1Char('\n'), 0, 0);
+    }
+
+    // Escape on the backup question shown leads back to the list the page was opened from, and the
+    // page shows nothing more (no wait for a restart).
+    bool escapeLeavesTheBackupQuestion(const QString &list)
+    {
+        if (!lastDialog().startsWith(backupQuestion)) {
+            qWarning() << "no backup question but" << lastDialog();
+            return false;
+        }
+        const int dialogs = logCount(dialogMark);
+        const int lines = log().size();
+        if (!m_keys->press(PanelKeys::Escape)
+            || !QTest::qWaitFor([&] { return log().indexOf(QStringLiteral("Level "), lines) >= 0; }, pageMs))
+            return false;
+        return currentLevel() == list && logCount(dialogMark) == dialogs;
+    }
+
+    QStringList savedSets() const
+    {
+        return QDir(m_unit->path(paramSetFolder)).entryList({ QStringLiteral("*.duvorar") }, QDir::Files, QDir::Name);
+    }
 
     // Coil 260 (the unit is commissioned) as a building-management system reads it over Modbus TCP;
     // -1 without an answer.
@@ -311,6 +368,14 @@ class TstCommissioningProgram : public QObject
             return false;
         }
         return true;
+    }
+
+    // The program stopped, StartupDone as its file keeps it.
+    int stoppedCommissioned()
+    {
+        m_program->stop();
+        const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
+        return file.value(Paths::system(), ParamClass::StartupDone, QStringLiteral("bool")).toInt();
     }
 
     int startupCompletedEvents() const
@@ -387,7 +452,7 @@ private slots:
         QVERIFY(openLevel(L::Service));
         QVERIFY(openLevel(L::ConfirmDeliverySettings, QStringLiteral("ConfirmDeliverySettings")));
         // Reset, then no backup: the next pass starts as a new unit.
-        QVERIFY(answerYes() && m_keys->press(PanelKeys::Ok));
+        QVERIFY(answerYes() && pressTaken(PanelKeys::Ok));
         const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
 
         QVERIFY(
@@ -477,9 +542,72 @@ private slots:
         QVERIFY(stepOnTo(QStringLiteral("StartupDone")));
         QVERIFY(turnsKeepThePage(QStringLiteral("StartupDone"), steps - 7 * stepsPerPage));
         QVERIFY(stepOnTo(QStringLiteral("MenuHome")));
-        m_program->stop();
-        const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
-        QCOMPARE(file.value(Paths::system(), ParamClass::StartupDone, QStringLiteral("bool")).toInt(), 1);
+        QCOMPARE(stoppedCommissioned(), 1);
+    }
+
+    // Escape on the question whether to save a backup first, before a set load, a reset to delivery
+    // settings and one to factory settings, leaves it without doing anything: no set loaded, no
+    // reset, no restart. The unit stays commissioned and its folder of sets as it was.
+    void escapeLeavesTheBackupQuestions()
+    {
+        QVERIFY2(start(), qPrintable(log()));
+        QVERIFY2(walkTheWizard(), qPrintable(currentPage()));
+        using L = MenuLevel::Levels;
+        QVERIFY(openMainMenu() && openLevel(L::Service));
+        const QString service = currentLevel();
+        QVERIFY(openLevel(L::ParamSet));
+        const QString paramSets = currentLevel();
+        QVERIFY(openLevel(L::ParamSetSave));
+        QVERIFY(openLevel(L::ParamSetSaveInternal, QStringLiteral("ParamSetSaveInternal")) && answerYes());
+        QVERIFY(QTest::qWaitFor([&] { return savedSets().size() == 1; }, pageMs));
+        const QStringList sets = savedSets();
+        // The saved set stands in for factory settings.
+        QVERIFY(QFile::copy(m_unit->path(paramSetFolder + QLatin1Char('/') + sets.constFirst()),
+            m_unit->path(factorySettings)));
+
+        // OK on the saved message; then the one set listed for a load, and Load on its preview.
+        QVERIFY(m_keys->press(PanelKeys::Ok) && backTo(paramSets) && openLevel(L::ParamSetLoad));
+        const QString loads = currentLevel();
+        QVERIFY(openLevel(L::ParamSetLoadInternal, QStringLiteral("ParamSetLoadInternal")));
+        QVERIFY(m_keys->press(PanelKeys::Ok) && answerYes());
+        QVERIFY(escapeLeavesTheBackupQuestion(loads));
+
+        QVERIFY(backTo(service));
+        QVERIFY(openLevel(L::ConfirmDeliverySettings, QStringLiteral("ConfirmDeliverySettings")) && answerYes());
+        QVERIFY(escapeLeavesTheBackupQuestion(service));
+
+        QVERIFY(openLevel(L::FactorySettings));
+        const QString factory = currentLevel();
+        QVERIFY(openLevel(L::FactorySettingsLoad, QStringLiteral("FactorySettingsLoad")) && answerYes());
+        QVERIFY(escapeLeavesTheBackupQuestion(factory));
+
+        QVERIFY(m_program->isRunning());
+        QCOMPARE(savedSets(), sets);
+        QCOMPARE(QDir(m_unit->path(spoolFolder)).entryList(QDir::Files), QStringList());
+        QCOMPARE(stoppedCommissioned(), 1);
+    }
+
+    // Right twice in quick succession on the heat exchanger page's last row: the first shows the
+    // last page, the second, meant for the row, is dropped there, and the unit stays uncommissioned
+    // (coil 260 reads 0). Right once the page has stood for half a second completes the
+    // commissioning.
+    void quickSecondRightFinishesNothing()
+    {
+        QVERIFY2(start(), qPrintable(log()));
+        QVERIFY2(walkToTheFans(), qPrintable(currentPage()));
+        QVERIFY(editRow(fanCountLabel, 1) && stepOnTo(QStringLiteral("StartupFanScan"))
+            && stepOnTo(QStringLiteral("StartupHeatExchanger")) && editRow(QStringLiteral("Wärmetauscher"), 1));
+        QVERIFY(m_keys->press(PanelKeys::Down, maxRows));
+        const int dropped = logCount(tooEarly);
+        const int released = releasedKeys();
+        QVERIFY(m_keys->press(PanelKeys::Right, 2));
+        QVERIFY(QTest::qWaitFor([&] { return releasedKeys() >= released + 2; }, pageMs));
+        QCOMPARE(currentPage(), QStringLiteral("StartupDone"));
+        QCOMPARE(logCount(tooEarly), dropped + 1);
+        QCOMPARE(startupDoneCoilValue(), 0);
+
+        QVERIFY(stepOnTo(QStringLiteral("MenuHome")));
+        QCOMPARE(stoppedCommissioned(), 1);
     }
 
     void wizardWithThePanelOnly()

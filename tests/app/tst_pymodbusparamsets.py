@@ -509,7 +509,7 @@ def load_swapped_set(client, panel, root, saved, failures):
             ('writing', lambda: writer.__setitem__(0, Writer(LogWatch(panel.log_path, REFUSAL_LINES[0])))
              or wait_until(lambda: writer[0].outcomes)),
             # Loading, then no backup of the running set.
-            ('loaded', lambda: panel.answer_yes() and panel.press(panel_menu.OK)
+            ('loaded', lambda: panel.answer_yes() and panel.answer_no()
              and wait_until(lambda: panel.log().count(READY_LINE) > passes, 60)),
             ('written after the restart', lambda: wait_until(
                 lambda: [outcome[2] for outcome in writer[0].outcomes[-5:]] == ['ok'] * 5))], failures):

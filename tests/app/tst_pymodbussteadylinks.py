@@ -174,7 +174,7 @@ def save_and_load_set(client, panel, root, failures):
         ('load', lambda: panel.open_levels('Service', 'ParamSet', 'ParamSetLoad')
          and panel.open_level('ParamSetLoadInternal', 'ParamSetLoadInternal')),
         # The one set, its preview, then no backup of the running set.
-        ('loaded', lambda: panel.press(panel_menu.OK) and panel.answer_yes() and panel.press(panel_menu.OK)),
+        ('loaded', lambda: panel.press(panel_menu.OK) and panel.answer_yes() and panel.answer_no()),
     ]
     passes = ready_count(panel)
     for name, step in steps:

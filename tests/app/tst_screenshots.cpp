@@ -1218,10 +1218,10 @@ void TstScreenshots::shootPasswordDialogs()
         for (int i = 0; i < count; ++i) {
             const QString text = QCoreApplication::translate("PasswordProtectionCore", texts[i]);
             const QVariant none;
-            // A question takes its two steps and the texts of its answers, which default.
+            // A question takes its two steps, the texts of its answers, which default, and its way back.
             const bool shown = qstrcmp(kind, "question") == 0
                 ? QMetaObject::invokeMethod(flow(), kind, Q_ARG(QVariant, text), Q_ARG(QVariant, none),
-                    Q_ARG(QVariant, none), Q_ARG(QVariant, none), Q_ARG(QVariant, none))
+                    Q_ARG(QVariant, none), Q_ARG(QVariant, none), Q_ARG(QVariant, none), Q_ARG(QVariant, none))
                 : QMetaObject::invokeMethod(flow(), kind, Q_ARG(QVariant, text), Q_ARG(QVariant, none));
             QVERIFY2(shown && flow()->property("text").toString() == text, texts[i]);
             shoot(QStringLiteral("password-%1-%2").arg(QLatin1String(kind)).arg(i + 1));

@@ -5,6 +5,7 @@
 #include "app/TavoServer.h"
 #include "config/Config.h"
 #include "data/DataStore.h"
+#include "data/SettingsReplacement.h"
 #include "data/SqliteConnection.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/ParamSetMetadata.h"
@@ -72,6 +73,10 @@ private slots:
     void deliverySettingsRestartForCommissioning();
     void encoderChoosesAnAnswerOnly();
     void factorySettingsSavedThenLoaded();
+    void escapeLeavesEveryQuestion_data();
+    void escapeLeavesEveryQuestion();
+    void questionTakesOnlyALateKey_data();
+    void questionTakesOnlyALateKey();
     void stickPagesNeedTheStick_data();
     void stickPagesNeedTheStick();
     void setsRoundTripOverTheStick();
@@ -99,6 +104,14 @@ private:
     void enterNumber(int number);
     void answerYes();
     void answerNo();
+    // What the pages may save, load, replace or delete: each set in the unit's folder and the
+    // factory settings, by name with their content.
+    QMap<QString, QByteArray> keptFiles() const;
+    // A set in the unit's folder and the factory settings, saved as an expert.
+    void saveSetAndFactorySettings();
+    // To the question a row of the tables below names: its page, OK on the set listed where the
+    // page lists sets, then Yes to as many questions, each once its key acts.
+    void askQuestion(const QList<MenuLevel::Levels> &page, bool listsSets, int yeses);
     // The page's waiting text stands for its delay, shortened here; then the pass ends with the
     // code.
     void expectPassEnd(int code);
@@ -487,7 +500,7 @@ void TstSettingsPages::deleteRemovesTheChosenSet()
         QString());
     QCOMPARE(m_ui->rowTexts(), setRows(files));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY2(dialogText().endsWith(QLatin1String(", Backup")), qPrintable(dialogText()));
+    QVERIFY2(dialogText().endsWith(QLatin1String(", Backup\nDelete this set?")), qPrintable(dialogText()));
     answerYes();
     QCOMPARE(dialogText(), QStringLiteral("Parameter set %1 successfully deleted.").arg(files.constFirst()));
     QVERIFY(paramSetFiles().isEmpty());
@@ -651,7 +664,7 @@ void TstSettingsPages::factorySettingsSavedThenLoaded()
                  MenuLevel::Levels::FactorySettingsLoad }),
         QString());
     QCOMPARE(dialogText(),
-        QStringLiteral("No factory settings saved yet. Save them first with Save factory settings."));
+        QStringLiteral("No factory settings saved yet. Save them first with Save factory settings, in expert mode."));
     m_ui->pressPanelKeys(UiRig::Ok);
 
     QVERIFY(m_ui->moveToLevel(MenuLevel::Levels::FactorySettingsSave));
@@ -702,6 +715,135 @@ QByteArray fileContent(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> TstSettingsPages::keptFiles() const
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : paramSetFiles())
+        files.insert(name, fileContent(Config::paramSetDir() + QLatin1Char('/') + name));
+    files.insert(QStringLiteral("factory settings"),
+        fileContent(Config::varLibDir() + QStringLiteral("/factory.sqlite3")));
+    return files;
+}
+
+void TstSettingsPages::saveSetAndFactorySettings()
+{
+    Data::DataStore *store = m_ui->server()->dataStore();
+    QVERIFY(!store->saveParamSet(store->paramSetFolder(), Data::Enum::ParamSetPurpose::User).isNull());
+    QVERIFY(store->saveFactorySettings());
+    m_ui->server()->securityManager()->expertMode()->setActive(true);
+}
+
+void TstSettingsPages::askQuestion(const QList<MenuLevel::Levels> &page, bool listsSets, int yeses)
+{
+    QCOMPARE(openLevels(page), QString());
+    if (listsSets) {
+        QCOMPARE(m_ui->rowTexts(), setRows(paramSetFiles()));
+        m_ui->pressPanelKeys(UiRig::Ok);
+    }
+    for (int i = 0; i < yeses; ++i) {
+        QTRY_VERIFY(m_ui->guardedKeysAct());
+        answerYes();
+    }
+}
+
+const QList<MenuLevel::Levels> deletePage { MenuLevel::Levels::Service, MenuLevel::Levels::ParamSet,
+    MenuLevel::Levels::ParamSetDeleteInternal };
+const QList<MenuLevel::Levels> deliveryPage { MenuLevel::Levels::Service, MenuLevel::Levels::ConfirmDeliverySettings };
+const QList<MenuLevel::Levels> factoryLoadPage { MenuLevel::Levels::Service, MenuLevel::Levels::FactorySettings,
+    MenuLevel::Levels::FactorySettingsLoad };
+const QList<MenuLevel::Levels> factorySavePage { MenuLevel::Levels::Service, MenuLevel::Levels::FactorySettings,
+    MenuLevel::Levels::FactorySettingsSave };
+
+void TstSettingsPages::escapeLeavesEveryQuestion_data()
+{
+    QTest::addColumn<QList<MenuLevel::Levels>>("page");
+    QTest::addColumn<bool>("listsSets");
+    QTest::addColumn<int>("yeses");
+    // How the question that Escape leaves ends.
+    QTest::addColumn<QString>("question");
+    QTest::newRow("set load") << loadInternalPage << true << 0 << loadQuestion;
+    QTest::newRow("backup before a set load")
+        << loadInternalPage << true << 1 << "Save backup before loading parameter set?";
+    QTest::newRow("set delete") << deletePage << true << 0 << "Delete this set?";
+    QTest::newRow("delivery reset") << deliveryPage << false << 0 << deliveryQuestion;
+    QTest::newRow("backup before a delivery reset")
+        << deliveryPage << false << 1 << "Save backup before resetting to delivery settings?";
+    QTest::newRow("factory reset") << factoryLoadPage << false << 0 << "Reset to factory settings?";
+    QTest::newRow("backup before a factory reset")
+        << factoryLoadPage << false << 1 << "Save backup before resetting to factory settings?";
+    QTest::newRow("factory settings overwritten")
+        << factorySavePage << false << 1 << "Overwrite existing factory settings?";
+}
+
+// Escape leaves a question without doing anything, whatever its answers do (a backup question's
+// No goes on with the reset or the load): no set loaded, saved or deleted, no reset, no restart.
+// The page goes back as Cancel takes it: to its list of sets, or to the menu.
+void TstSettingsPages::escapeLeavesEveryQuestion()
+{
+    QFETCH(QList<MenuLevel::Levels>, page);
+    QFETCH(bool, listsSets);
+    QFETCH(int, yeses);
+    QFETCH(QString, question);
+    saveSetAndFactorySettings();
+    const auto kept = keptFiles();
+    askQuestion(page, listsSets, yeses);
+    QCOMPARE(dialogKind(), QStringLiteral("question"));
+    QVERIFY2(dialogText().endsWith(question), qPrintable(dialogText()));
+    m_ui->pressPanelKeys(UiRig::Escape);
+
+    // A set's own question goes back to the list of sets, as its Cancel does.
+    if (listsSets && yeses == 0)
+        QCOMPARE(m_ui->rowTexts(), setRows(paramSetFiles()));
+    else
+        QVERIFY2(!flow(), qPrintable(dialogText()));
+    QCOMPARE(keptFiles(), kept);
+    QVERIFY(QDir(Config::spoolDir()).isEmpty());
+    QVERIFY(!Data::SettingsReplacement::isPending());
+}
+
+void TstSettingsPages::questionTakesOnlyALateKey_data()
+{
+    QTest::addColumn<QList<MenuLevel::Levels>>("page");
+    QTest::addColumn<bool>("listsSets");
+    QTest::addColumn<int>("yeses");
+    // The answer given, 0 Yes and 1 No, and what it leads to.
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("answered");
+    QTest::newRow("set delete") << deletePage << true << 0 << 0 << "Parameter set %1 successfully deleted.";
+    QTest::newRow("no backup before a delivery reset")
+        << deliveryPage << false << 1 << 1 << "Resetting to delivery settings. Please wait...";
+    QTest::newRow("factory settings overwritten")
+        << factorySavePage << false << 1 << 0 << "Factory settings successfully saved.";
+}
+
+// A question whose answer deletes, resets or replaces takes OK only half a second after it showed:
+// an OK pressed at once is dropped, one pressed later gives the answer.
+void TstSettingsPages::questionTakesOnlyALateKey()
+{
+    QFETCH(QList<MenuLevel::Levels>, page);
+    QFETCH(bool, listsSets);
+    QFETCH(int, yeses);
+    QFETCH(int, answer);
+    QFETCH(QString, answered);
+    m_ui->setKeyGuardInterval(500);
+    saveSetAndFactorySettings();
+    const auto kept = keptFiles();
+    const QString set = paramSetFiles().constFirst();
+    askQuestion(page, listsSets, yeses);
+    const QString question = dialogText();
+    if (answer == 0)
+        m_ui->pressPanelKeys(UiRig::Left);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(dialogText(), question);
+    QCOMPARE(keptFiles(), kept);
+    QVERIFY(!Data::SettingsReplacement::isPending());
+
+    QTRY_VERIFY(m_ui->guardedKeysAct());
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(dialogText(), answered.arg(set));
+    QVERIFY(keptFiles() != kept || Data::SettingsReplacement::isPending());
 }
 
 // A set saved to the stick lands in the unit's own folder there; imported it is the same file in

@@ -75,6 +75,7 @@ private slots:
     void refusalKeepsThePage();
     void loadedConfigurationCommissionsTheFansOnly();
     void homeStartsAfresh();
+    void lastPageTakesOnlyALateKey();
     void dateAndTimeSetOnTheirPages();
     void coilCountRefusal();
     void fanScanWithoutMotorManagement();
@@ -336,6 +337,25 @@ void TstWizard::homeStartsAfresh()
     QTRY_VERIFY(inState("startupLanguage"));
     QVERIFY(showsPageOf("startupLanguage"));
     QVERIFY(inState("startup"));
+}
+
+// Right pressed twice in quick succession on the heat exchanger page's last row: the first shows
+// the last page, the second, meant for the row, does not complete the commissioning there. Right
+// half a second after the page showed does.
+void TstWizard::lastPageTakesOnlyALateKey()
+{
+    m_ui->setKeyGuardInterval(500);
+    QVERIFY(walk({ "startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem",
+        "startupFans", "startupFanScan", "startupHeatExchanger" }));
+    m_ui->pressPanelKeys(UiRig::Right);
+    QCoreApplication::processEvents();
+    QVERIFY(inState("startupDone"));
+    QVERIFY(!m_ui->server()->systemStartup()->startupReallyDone());
+
+    QTRY_VERIFY(m_ui->guardedKeysAct());
+    m_ui->pressPanelKeys(UiRig::Right);
+    QTRY_VERIFY(inState("info"));
+    QVERIFY(m_ui->server()->systemStartup()->startupReallyDone());
 }
 
 // With automatic purge the heat exchanger takes one coil only: two coils keep the page on their row.
