@@ -1851,6 +1851,10 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>Ventilator-ID %1 passt nicht zur Drehzahl %2.</translation>
     </message>
+    <message>
+        <source>Choose a fan ID first.</source>
+        <translation>Zuerst eine Ventilator-ID wählen.</translation>
+    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>

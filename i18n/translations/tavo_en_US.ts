@@ -1851,6 +1851,10 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>Fan ID %1 is not compatible with a speed of %2.</translation>
     </message>
+    <message>
+        <source>Choose a fan ID first.</source>
+        <translation>Choose a fan ID first.</translation>
+    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>

@@ -1851,6 +1851,10 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ID del ventilador %1 incompatible con la velocidad %2.</translation>
     </message>
+    <message>
+        <source>Choose a fan ID first.</source>
+        <translation>Elija primero un ID de ventilador.</translation>
+    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>

@@ -1851,6 +1851,10 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ID ventilateur %1 incompatible avec la vitesse %2.</translation>
     </message>
+    <message>
+        <source>Choose a fan ID first.</source>
+        <translation>Choisir d&apos;abord un ID ventilateur.</translation>
+    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>

@@ -1851,6 +1851,10 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ファンID %1は回転数%2に対応していません。</translation>
     </message>
+    <message>
+        <source>Choose a fan ID first.</source>
+        <translation>先にファンIDを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>

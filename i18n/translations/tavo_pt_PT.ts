@@ -1851,6 +1851,10 @@
         <source>Fan ID %1 is not compatible with speed of %2</source>
         <translation>ID do ventilador %1 incompatível com a velocidade %2.</translation>
     </message>
+    <message>
+        <source>Choose a fan ID first.</source>
+        <translation>Escolha primeiro um ID do ventilador.</translation>
+    </message>
 </context>
 <context>
     <name>StartupHeatExchanger</name>

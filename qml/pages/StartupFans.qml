@@ -27,12 +27,11 @@ WizardLevelPage {
         if (element === ParamClass.AutomaticPurgeOn && !systemStartup.automaticPurgeSetupValid)
             return qsTr("Commissioning of pad wetting with automatic purge is not possible.")
         if (refusesSpeed(element)) {
+            if (validator.startupFanId <= 0)
+                return qsTr("Choose a fan ID first.")
             const item = list.itemAtIndex(row)
             const decorator = item ? item.elementModel.decorator : null
-            // No fan chosen yet reads as the rows read an empty value.
-            const fanId = validator.startupFanId > 0 ? validator.startupFanId
-                : qsTranslate("TextsDataPoint", "no value", "Indication for a missing value.")
-            return qsTr("Fan ID %1 is not compatible with speed of %2").arg(fanId)
+            return qsTr("Fan ID %1 is not compatible with speed of %2").arg(validator.startupFanId)
                 .arg(decorator ? decorator.textValue : "")
         }
         return ""

@@ -294,8 +294,7 @@ void TstWizard::refusalKeepsThePage()
 
     m_ui->pressPanelKeys(UiRig::Right);
     QVERIFY(dialog->property("visible").toBool());
-    QVERIFY(dialog->property("text").toString().startsWith(
-        QStringLiteral("Fan ID no value is not compatible with a speed of 1")));
+    QCOMPARE(dialog->property("text").toString(), QStringLiteral("Choose a fan ID first."));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(!dialog->property("visible").toBool());
     QCoreApplication::processEvents();
