@@ -474,6 +474,12 @@ void EcFan::updateEvents()
         m_eventMonitors->update(m_fanId - 1);
 }
 
+void EcFan::updateProfileEvent(bool problem)
+{
+    if (m_eventMonitors)
+        m_eventMonitors->updateProfile(problem, m_fanId - 1);
+}
+
 std::unique_ptr<EcFanEventMonitorSet> EcFan::releaseEventMonitors()
 {
     return std::move(m_eventMonitors);

@@ -237,6 +237,8 @@ protected:
     // rests until the next region is due (-1: until woken) instead of running empty passes.
     void endPass(int msToNextDue);
     std::optional<Password> configuredPassword() const { return m_configuredPassword; }
+    // The outcome of the profile check: whether the configured fan profile cannot be used with the fan.
+    void updateProfileEvent(bool problem);
 
     Values m_image;
     Values m_published;

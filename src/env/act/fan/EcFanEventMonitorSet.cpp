@@ -20,6 +20,7 @@ EcFanEventMonitorSet::EcFanEventMonitorSet(Data::Evt::EventManager *eventManager
     : m_cableBreak(monitor(eventManager, EventClass::EcFanErrorCableBreak))
     , m_initError(monitor(eventManager, EventClass::EcFanErrorInitialization))
     , m_operateError(monitor(eventManager, EventClass::EcFanErrorOperation))
+    , m_profile(monitor(eventManager, EventClass::EcFanErrorVtNumber))
     , m_fan(fan)
 {
     const std::pair<int, EventClass::Id> alarms[] = {
@@ -50,6 +51,11 @@ void EcFanEventMonitorSet::update(int fanIndex)
     setCondition(*m_cableBreak, m_fan->hasCommunicationFault(), m_heldUntilFanError, fanIndex);
     setCondition(*m_initError, error == EcFan::FanError::InitializationError, m_heldUntilFanError, fanIndex);
     setCondition(*m_operateError, error == EcFan::FanError::OperationError, m_heldUntilFanError, fanIndex);
+}
+
+void EcFanEventMonitorSet::updateProfile(bool problem, int fanIndex)
+{
+    m_profile->setEventActive(problem, fanIndex);
 }
 
 void EcFanEventMonitorSet::holdFor(EcFan *fan)

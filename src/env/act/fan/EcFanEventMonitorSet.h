@@ -13,8 +13,8 @@ namespace Env::Act::Fan {
 class EcFan;
 
 // The event monitors of one EC fan: its failure alarms, the line-impedance warning, the cable
-// break and the initialisation and operation errors. Events start and stop with their condition;
-// destroying the set stops every open event of the fan. A rebuild hands the set on to the fan that
+// break, the initialisation and operation errors and a fan profile that cannot be used. Events start and stop with
+// their condition; destroying the set stops every open event of the fan. A rebuild hands the set on to the fan that
 // takes the place of its own, which holds the standing events until it has told its own conditions.
 class EcFanEventMonitorSet
 {
@@ -27,9 +27,13 @@ public:
     EcFan *fan() const { return m_fan; }
     // Brings every monitor up to date with the fan's published values.
     void update(int fanIndex);
+    // The standard fan's profile check, made whenever its operate sequence starts over; a fan that
+    // takes the set over checks its profile only once it has connected.
+    void updateProfile(bool problem, int fanIndex);
     // The set now serves fan, which replaces the set's fan: an event that stands goes on until fan
     // has told the condition false (its status for the alarms and warnings, its fan error for the
-    // cable break and the initialisation and operation errors); a condition that comes starts as usual.
+    // cable break and the initialisation and operation errors); a condition that comes starts as
+    // usual.
     void holdFor(EcFan *fan);
 
 private:
@@ -40,6 +44,7 @@ private:
     std::unique_ptr<Data::Evt::EcFanEventMonitor> m_cableBreak;
     std::unique_ptr<Data::Evt::EcFanEventMonitor> m_initError;
     std::unique_ptr<Data::Evt::EcFanEventMonitor> m_operateError;
+    std::unique_ptr<Data::Evt::EcFanEventMonitor> m_profile;
     EcFan *m_fan;
     bool m_heldUntilStatus = false;
     bool m_heldUntilFanError = false;

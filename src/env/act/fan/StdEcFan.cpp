@@ -1,7 +1,6 @@
 #include "env/act/fan/StdEcFan.h"
 
 #include "data/enum/FanRotationDirection.h"
-#include "data/evt/EcFanEventMonitor.h"
 #include "data/fan/FanCatalogueEntry.h"
 #include "data/fan/FanDao.h"
 #include "data/fan/FanProfile.h"
@@ -92,8 +91,6 @@ StdEcFan::StdEcFan(std::shared_ptr<Data::Tree::Node> node, Data::Fan::FanDao *fa
     m_speedMaxParam = dataPointOf<Data::Tree::Float64Param>(node, ParamClass::EcFanSpeedMax);
     m_speedMinParam = dataPointOf<Data::Tree::Float64Param>(node, ParamClass::EcFanSpeedMin);
 
-    m_vtNumberMonitor
-        = std::make_unique<Data::Evt::EcFanEventMonitor>(eventManager, Data::Evt::EventClass::EcFanErrorVtNumber);
     if (m_curPolicySpeedMax) {
         m_curPolicySpeedMaxLink = std::make_unique<Util::Disconnector>(connect(m_curPolicySpeedMax.get(),
             &Float64ProcessData::contentChanged, this, &StdEcFan::onCurPolicyEcFanSpeedMaxChanged));
@@ -119,7 +116,6 @@ StdEcFan::~StdEcFan()
     m_curPolicySpeedMaxLink.reset();
     m_curPolicySpeedMinLink.reset();
     setInUnit(m_curPolicyCvMin, UnitType::Percent, std::nullopt);
-    m_vtNumberMonitor->setEventActive(false, fanId() - 1);
 }
 
 FanRegion *StdEcFan::region(int index) const
@@ -412,7 +408,7 @@ void StdEcFan::updateProfileState()
             problem = true;
         }
     }
-    m_vtNumberMonitor->setEventActive(problem, fanId() - 1);
+    updateProfileEvent(problem);
 }
 
 void StdEcFan::updateSpeedMaxPolicy()

@@ -11,9 +11,6 @@
 #include <optional>
 #include <vector>
 
-namespace Data::Evt {
-class EcFanEventMonitor;
-}
 namespace Data::Fan {
 class FanDao;
 class FanProfile;
@@ -188,7 +185,6 @@ private:
     std::vector<std::shared_ptr<Data::Tree::Int64ProcessData>> m_distributionPoints;
     QMetaObject::Connection m_speedMaxConnection;
     QMetaObject::Connection m_speedMinConnection;
-    std::unique_ptr<Data::Evt::EcFanEventMonitor> m_vtNumberMonitor;
     std::unique_ptr<Util::Disconnector> m_curPolicySpeedMaxLink;
     std::unique_ptr<Util::Disconnector> m_curPolicySpeedMinLink;
     StdEcFanCodec m_codec { *this };

@@ -934,20 +934,26 @@ private slots:
     // A rebuild for another fan count keeps the events that stand for the fans it keeps, however
     // quickly the count changes: they neither end nor start again. A fan that the rebuild removes
     // ends its own and a fan that it adds starts its own; a condition that went away meanwhile ends
-    // once the new fan has told it.
+    // once the new fan has told it. The profile of fan ID 1 cannot be used with the first fan, which
+    // is of the catalogue's other type.
     void rebuildKeepsStandingEvents()
     {
         constexpr quint16 blockedStatus = 1 << 7;
         const QString blocked = QStringLiteral("6 0 ");
+        const QString unusableProfile = QStringLiteral("28 0 open");
         const QString cableBreak1 = QStringLiteral("27 1 ");
         const QString cableBreak2 = QStringLiteral("27 2 ");
         Rig rig(Data::Enum::DeviceType::TavoEc);
         for (int index = 0; index < 3; ++index)
             identify(rig.bench->fan(index));
+        rig.bench->fan(0).setHolding(0xD170, 2002);
+        rig.bench->fan(0).setHolding(0xD169, 0);
         rig.bench->fan(0).setInput(0xD011, blockedStatus);
         rig.bench->fan(1).setSilent(true);
         rig.bench->fan(2).setSilent(true);
         rig.fanCount()->setContent(3);
+        rig.fansNode()->dataPoint<Data::Tree::EnumParam>(ParamClass::FanCombination)->setContent(1);
+        rig.fansNode()->dataPoint<Data::Tree::Int64Param>(ParamClass::EcFanId)->setContent(1);
         rig.make();
         rig.startValueUpdates();
         LogCapture quiet;
@@ -959,7 +965,8 @@ private slots:
         const auto told
             = [&rig] { return rig.fan(0).operational() && rig.fan(1).fanError() == EcFan::FanError::ConnectionError; };
         QTRY_COMPARE_WITH_TIMEOUT(sorted(),
-            (QStringList { cableBreak1 + "open", cableBreak2 + "open", blocked + "open" }), sequenceMs);
+            (QStringList { cableBreak1 + "open", cableBreak2 + "open", unusableProfile, blocked + "open" }),
+            sequenceMs);
 
         for (const int count : { 2, 3, 2, 3, 2 }) {
             rig.fanCount()->setContent(count);
@@ -969,14 +976,15 @@ private slots:
         rig.fanCount()->setContent(3);
         QTRY_COMPARE_WITH_TIMEOUT(rig.fan(2).fanError(), EcFan::FanError::ConnectionError, sequenceMs);
         QTRY_COMPARE_WITH_TIMEOUT(sorted(),
-            (QStringList { cableBreak1 + "open", cableBreak2 + "open", cableBreak2 + "stopped", blocked + "open" }),
+            (QStringList { cableBreak1 + "open", cableBreak2 + "open", cableBreak2 + "stopped", unusableProfile,
+                blocked + "open" }),
             sequenceMs);
 
         rig.bench->fan(0).setInput(0xD011, 0);
         rig.bench->fan(1).setSilent(false);
         rig.fanCount()->setContent(2);
         QTRY_COMPARE_WITH_TIMEOUT(sorted(),
-            (QStringList { cableBreak1 + "stopped", cableBreak2 + "stopped", cableBreak2 + "stopped",
+            (QStringList { cableBreak1 + "stopped", cableBreak2 + "stopped", cableBreak2 + "stopped", unusableProfile,
                 blocked + "stopped" }),
             sequenceMs);
     }
