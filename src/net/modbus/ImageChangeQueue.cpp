@@ -2,6 +2,8 @@
 
 #include "net/modbus/ModbusStorage.h"
 
+#include <algorithm>
+
 namespace Net::Modbus {
 
 bool ImageChangeQueue::append(const QModbusDataUnit &unit)
@@ -25,10 +27,27 @@ void ImageChangeQueue::holdBarrier()
     m_barriers.push_back(m_appended);
 }
 
+void ImageChangeQueue::hold()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_holds++ == 0)
+        m_heldFrom = m_appended;
+}
+
+void ImageChangeQueue::release()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Q_ASSERT(m_holds > 0);
+    --m_holds;
+}
+
 void ImageChangeQueue::applyAvailable(QModbusDataUnitMap &image)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    applyUpTo(m_barriers.empty() ? m_appended : m_barriers.front(), image);
+    std::uint64_t end = m_barriers.empty() ? m_appended : m_barriers.front();
+    if (m_holds > 0)
+        end = std::min(end, m_heldFrom);
+    applyUpTo(end, image);
 }
 
 void ImageChangeQueue::applyToBarrier(QModbusDataUnitMap &image)

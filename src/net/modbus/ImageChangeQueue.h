@@ -16,6 +16,10 @@ namespace Net::Modbus {
 // Calls queued to the RTU thread that must see the copy as it was when they were sent (a new map,
 // the overrides, a write's completion) hold a barrier: the units appended before it are applied
 // when the call arrives, those after it only once it has passed.
+//
+// While the main thread hands a master's write to the map, the queue is held: what the map
+// publishes for the write waits until it has been handled, so that a master reading the copy
+// meanwhile sees the registers before the write or after it, never half of a block.
 class ImageChangeQueue
 {
 public:
@@ -27,6 +31,9 @@ public:
     bool append(const QModbusDataUnit &unit);
     // Main thread, right before queuing a call that calls applyToBarrier on arrival.
     void holdBarrier();
+    // Main thread, around the handling of a master's write; holds nest.
+    void hold();
+    void release();
 
     // RTU thread. Applies the units appended before the oldest barrier (every unit without one).
     void applyAvailable(QModbusDataUnitMap &image);
@@ -54,6 +61,9 @@ private:
     std::uint64_t m_applied = 0;
     std::size_t m_head = 0;
     bool m_wakeSent = false;
+    // Units appended, ever, when the outermost hold began; applyAvailable stops there.
+    std::uint64_t m_heldFrom = 0;
+    int m_holds = 0;
 };
 
 } // namespace Net::Modbus

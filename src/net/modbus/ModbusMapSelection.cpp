@@ -7,6 +7,7 @@
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/process/BoolProcessData.h"
+#include "net/modbus/MapServer.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/RequestHandling.h"
 
@@ -32,12 +33,12 @@ std::shared_ptr<Data::Tree::Node> nodeAt(const std::shared_ptr<Data::Tree::Node>
 
 ModbusMapSelection::ModbusMapSelection(std::shared_ptr<Data::Tree::Node> modbusNode,
     Data::Tree::NodeClass::Id endpointClass, Data::Tree::ParamClass::Id endpointSwitchClass, ModbusStorage *storage,
-    std::shared_ptr<QModbusServer> server, std::function<void()> detachMap, ModbusMapFactory factory)
+    std::shared_ptr<QModbusServer> server, MapServer *mapServer, ModbusMapFactory factory)
     : m_modbusNode(std::move(modbusNode))
     , m_endpointClass(endpointClass)
     , m_storage(storage)
     , m_server(std::move(server))
-    , m_detachMap(std::move(detachMap))
+    , m_mapServer(mapServer)
     , m_factory(std::move(factory))
     , m_modbusMapping(dataPointOf<Data::Tree::EnumParam>(m_modbusNode, ParamClass::ModbusMapping))
     , m_endpointSwitch(dataPointOf<Data::Tree::BoolParam>(endpointNode(), endpointSwitchClass))
@@ -48,6 +49,7 @@ ModbusMapSelection::ModbusMapSelection(std::shared_ptr<Data::Tree::Node> modbusN
     , m_startupDone(dataPointOf<Data::Tree::BoolParam>(nodeAt(m_modbusNode, Data::Tree::Paths::system()),
           ParamClass::StartupDone))
 {
+    Q_ASSERT(m_mapServer);
 }
 
 ModbusMapSelection::~ModbusMapSelection()
@@ -102,6 +104,7 @@ void ModbusMapSelection::updateMapping()
 void ModbusMapSelection::rebuild()
 {
     m_updating = true;
+    m_mapServer->beginMapReplacement();
     do {
         m_updateAgain = false;
         const std::optional<int> mapping = contentOf(m_modbusMapping);
@@ -112,6 +115,7 @@ void ModbusMapSelection::rebuild()
         if (kind)
             buildMap(*kind);
     } while (m_updateAgain);
+    m_mapServer->endMapReplacement();
     m_updating = false;
 }
 
@@ -130,8 +134,7 @@ void ModbusMapSelection::removeMap()
     }
     m_kind.reset();
     // Until a map installs its tables, the server refuses every request.
-    if (m_detachMap)
-        m_detachMap();
+    m_mapServer->detachMap();
 }
 
 void ModbusMapSelection::buildMap(ModbusMapKind kind)

@@ -8,7 +8,6 @@
 #include <QModbusDataUnit>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +23,7 @@ class Node;
 
 namespace Net::Modbus {
 
+class MapServer;
 class ModbusStorage;
 
 // Keeps on one endpoint's server exactly the register map that the parameters call for: the
@@ -37,13 +37,15 @@ class ModbusStorage;
 // waiting for that are deleted with this object, so no map outlives the register image.
 //
 // While no map is in force the server is told so (detachMap) and answers every request with an
-// illegal data address instead of serving what the last map left in the shared image.
+// illegal data address instead of serving what the last map left in the shared image. A rebuild
+// is one replacement to the server: it hears when the old map goes and when the new one has
+// published its values.
 class ModbusMapSelection
 {
 public:
     ModbusMapSelection(std::shared_ptr<Data::Tree::Node> modbusNode, Data::Tree::NodeClass::Id endpointClass,
         Data::Tree::ParamClass::Id endpointSwitchClass, ModbusStorage *storage, std::shared_ptr<QModbusServer> server,
-        std::function<void()> detachMap, ModbusMapFactory factory);
+        MapServer *mapServer, ModbusMapFactory factory);
     ~ModbusMapSelection();
     ModbusMapSelection(const ModbusMapSelection &) = delete;
     ModbusMapSelection &operator=(const ModbusMapSelection &) = delete;
@@ -83,7 +85,8 @@ private:
     Data::Tree::NodeClass::Id m_endpointClass;
     ModbusStorage *m_storage;
     std::shared_ptr<QModbusServer> m_server;
-    std::function<void()> m_detachMap;
+    // The same object as m_server.
+    MapServer *m_mapServer;
     ModbusMapFactory m_factory;
 
     std::shared_ptr<Data::Tree::EnumParam> m_modbusMapping;

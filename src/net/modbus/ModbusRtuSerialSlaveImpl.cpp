@@ -87,12 +87,15 @@ ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObje
     connect(this, &Server::getStateStart, m_worker, &Worker::getState, queued);
     connect(this, &Server::initServerMap, m_worker, &Worker::initServerMap, queued);
     connect(this, &Server::initServerOverrides, m_worker, &Worker::initServerOverrides, queued);
+    connect(this, &Server::serverMapReplacing, m_worker, &Worker::serverMapReplacing, queued);
     // Direct: appending allocates nothing once the queue has grown, unlike an event per unit.
     connect(m_storage, &ModbusStorage::setNewData, this, [this](const QModbusDataUnit &unit) {
         if (m_changes->append(unit))
             emit imageChangesWaiting();
     });
     connect(this, &Server::imageChangesWaiting, m_worker, &Worker::applyImageChanges, queued);
+    connect(m_storage, &ModbusStorage::writeHandling, this,
+        [this](bool handling) { handling ? m_changes->hold() : m_changes->release(); });
     connect(this, &Server::writeDataRequestFinished, m_worker, &Worker::writeDataRequestFinished, queued);
 
     connect(m_worker, &Worker::initThreadReady, this, &Server::initThreadFinished, queued);
@@ -286,14 +289,19 @@ void ModbusRtuSerialSlaveImpl::writeDataRequestReceived(quint64 sequence, const 
     // Every handed-over write is completed, also one that changes nothing here any more (the map
     // has just published that value) or that no longer fits the image: the RTU thread waits for it.
     // A write handed over just before the settings' replacement began is refused like the ones after.
-    const RequestHandling handling;
     int exceptionCode = 0;
-    if (Data::SettingsReplacement::isPending())
-        exceptionCode = QModbusExceptionResponse::ServerDeviceBusy;
-    else if (!writeData(unit))
-        exceptionCode = QModbusExceptionResponse::IllegalDataAddress;
-    else if (m_writeRefused)
-        exceptionCode = QModbusExceptionResponse::ServerDeviceFailure;
+    {
+        const RequestHandling handling;
+        m_handlingSequence = sequence;
+        if (Data::SettingsReplacement::isPending())
+            exceptionCode = QModbusExceptionResponse::ServerDeviceBusy;
+        else if (!writeData(unit))
+            exceptionCode = QModbusExceptionResponse::IllegalDataAddress;
+        else if (m_writeRefused)
+            exceptionCode = QModbusExceptionResponse::ServerDeviceFailure;
+        // A map that the write replaces is rebuilt here, so the master's next request finds it.
+    }
+    m_handlingSequence = 0;
     m_changes->holdBarrier();
     emit writeDataRequestFinished(sequence, exceptionCode);
 }
@@ -302,32 +310,61 @@ bool ModbusRtuSerialSlaveImpl::setMap(const QModbusDataUnitMap &map)
 {
     m_storage->setMap(map);
     m_mapAttached = true;
-    // Before the units the map publishes next, so the copy gets its layout first.
-    m_changes->holdBarrier();
-    emit initServerMap(m_storage->map());
+    if (!m_replacingMap)
+        sendImage();
     return true;
 }
 
 void ModbusRtuSerialSlaveImpl::detachMap()
 {
     m_mapAttached = false;
+    m_overrides.clear();
+    if (!m_replacingMap)
+        sendImage();
+}
+
+void ModbusRtuSerialSlaveImpl::beginMapReplacement()
+{
+    m_replacingMap = true;
+    // The copy keeps serving the old map meanwhile, without the values published for the new one.
     m_changes->holdBarrier();
-    emit initServerMap(QModbusDataUnitMap());
-    clearRegisterOverrides();
+    m_changes->hold();
+    emit serverMapReplacing(m_handlingSequence);
+}
+
+void ModbusRtuSerialSlaveImpl::endMapReplacement()
+{
+    m_replacingMap = false;
+    sendImage();
+    m_changes->release();
+}
+
+void ModbusRtuSerialSlaveImpl::sendImage()
+{
+    // The image as it is now holds every value the map has published so far; those it publishes
+    // later follow behind the barrier.
+    m_changes->holdBarrier();
+    emit initServerMap(m_mapAttached ? m_storage->map() : QModbusDataUnitMap(), m_overrides);
+}
+
+void ModbusRtuSerialSlaveImpl::sendOverrides()
+{
+    if (m_replacingMap)
+        return;
+    m_changes->holdBarrier();
+    emit initServerOverrides(m_overrides);
 }
 
 void ModbusRtuSerialSlaveImpl::setRegisterOverride(QModbusDataUnit::RegisterType type, quint16 address, quint16 value)
 {
     m_overrides.set(type, address, value);
-    m_changes->holdBarrier();
-    emit initServerOverrides(m_overrides);
+    sendOverrides();
 }
 
 void ModbusRtuSerialSlaveImpl::clearRegisterOverrides()
 {
     m_overrides.clear();
-    m_changes->holdBarrier();
-    emit initServerOverrides(m_overrides);
+    sendOverrides();
 }
 
 bool ModbusRtuSerialSlaveImpl::open()
@@ -357,8 +394,8 @@ bool ModbusRtuSerialSlaveImpl::writeData(const QModbusDataUnit &unit)
 
     // The image follows only when the map has set its data point and written the value back; the
     // copy in the RTU thread hears of it through setNewData before this write's completion.
-    m_storage->setDataUnit(unit);
-    emit dataWritten(unit.registerType(), unit.startAddress(), int(unit.valueCount()));
+    m_storage->handOverWrite(
+        unit, [&] { emit dataWritten(unit.registerType(), unit.startAddress(), int(unit.valueCount())); });
     m_writeRefused = m_storage->isWriteRefused();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/modbus/MapServer.h"
 #include "net/modbus/ModbusStorage.h"
 #include "net/modbus/RegisterOverrides.h"
 
@@ -42,8 +43,11 @@ class ModbusRtuSerialSlaveThread;
 // The two threads exchange queued signals carrying copies, and the change queue: what the shared
 // image takes (setNewData) is appended to it here, in this thread, and the RTU copy applies it
 // before it answers a request. The calls that must find the copy as it was when they were sent
-// (map, overrides, a write's completion) hold a barrier in the queue.
-class ModbusRtuSerialSlaveImpl : public QModbusServer, public OverridableServer
+// (map, overrides, a write's completion) hold a barrier in the queue. A master's write reaches the
+// copy whole (the queue is held while the map handles it), and a replaced map reaches it with all
+// of its values: the copy serves the old map until the new one is complete, and a write that
+// replaces the map is answered once the new one is there.
+class ModbusRtuSerialSlaveImpl : public QModbusServer, public OverridableServer, public MapServer
 {
     Q_OBJECT
 
@@ -81,7 +85,11 @@ public:
     // Called by the endpoint manager when it removes the map: the RTU copy gets no tables, so every
     // request is answered with exception 02. The shared image is kept for the other endpoint; the
     // overrides go.
-    void detachMap();
+    void detachMap() override;
+    // Between the two, the map's tables, overrides and values are collected and reach the RTU copy
+    // together at the end.
+    void beginMapReplacement() override;
+    void endMapReplacement() override;
     bool isMapAttached() const { return m_mapAttached; }
 
     // Kept here for the change check of a handed-over write and copied to the RTU thread, which
@@ -103,8 +111,11 @@ signals:
     void connectDeviceStart(quint64 callId);
     void disconnectDeviceStart(quint64 callId);
     void getStateStart(quint64 callId);
-    void initServerMap(const QModbusDataUnitMap &map);
+    void initServerMap(const QModbusDataUnitMap &map, const Net::Modbus::RegisterOverrides &overrides);
     void initServerOverrides(const Net::Modbus::RegisterOverrides &overrides);
+    // The map is being replaced while the write handed over under that sequence number (0: none) is
+    // being handled.
+    void serverMapReplacing(quint64 sequence);
     // exceptionCode: 0 for a normal answer, else the exception the write is answered with.
     void writeDataRequestFinished(quint64 sequence, int exceptionCode);
     void imageChangesWaiting();
@@ -141,6 +152,10 @@ private:
     template<typename Start>
     QVariant runCall(const QString &name, Start start);
     void answer(quint64 callId, const QVariant &value);
+    // The map (none while detached) with the overrides, for the RTU copy to take as one.
+    void sendImage();
+    // The overrides alone; during a replacement they go with the map at its end.
+    void sendOverrides();
 
     ModbusStorage *m_storage;
     const std::shared_ptr<ImageChangeQueue> m_changes;
@@ -155,6 +170,9 @@ private:
     quint64 m_lastCallId = 0;
     QHash<quint64, Call *> m_calls;
     bool m_mapAttached = false;
+    bool m_replacingMap = false;
+    // The handed-over write that this thread is handling, 0 for none.
+    quint64 m_handlingSequence = 0;
     // The map could not store the last write handed to it.
     bool m_writeRefused = false;
     RegisterOverrides m_overrides;

@@ -2,6 +2,7 @@
 
 #include "net/modbus/ModbusRtuSerialSlaveThreadImpl.h"
 #include "net/modbus/Rs485LineSetup.h"
+#include "util/Logging.h"
 
 namespace Net::Modbus {
 
@@ -10,8 +11,12 @@ ModbusRtuSerialSlaveThread::ModbusRtuSerialSlaveThread(std::shared_ptr<ImageChan
     : m_changes(std::move(changes))
     , m_writeTimeoutMs(writeTimeoutMs)
     , m_pendingDropMs(pendingDropMs)
+    , m_reopenTimer(this)
+    , m_lineLog(logCategoryNetModbusModbusRtuSerialSlave(), Util::RepeatedLog::defaultQuietInterval)
 {
     qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
+    m_reopenTimer.setInterval(reopenIntervalMs);
+    connect(&m_reopenTimer, &QTimer::timeout, this, &ModbusRtuSerialSlaveThread::reopen);
 }
 
 ModbusRtuSerialSlaveThread::~ModbusRtuSerialSlaveThread()
@@ -30,6 +35,7 @@ void ModbusRtuSerialSlaveThread::initThread()
         &ModbusRtuSerialSlaveThread::requestReceived);
     connect(m_slave, &ModbusRtuSerialSlaveThreadImpl::requestWriteData, this,
         &ModbusRtuSerialSlaveThread::writeDataRequestReceived);
+    connect(m_slave, &QModbusDevice::errorOccurred, this, &ModbusRtuSerialSlaveThread::onSlaveError);
     emit initThreadReady();
 }
 
@@ -55,19 +61,64 @@ void ModbusRtuSerialSlaveThread::setConnectionParameter(quint64 callId, int para
     emit setConnectionParameterReady(callId);
 }
 
+QString ModbusRtuSerialSlaveThread::deviceName() const
+{
+    return m_slave->connectionParameter(QModbusDevice::SerialPortNameParameter).toString();
+}
+
+bool ModbusRtuSerialSlaveThread::openDevice()
+{
+    setupRs485(deviceName());
+    return m_slave->connectDevice();
+}
+
 void ModbusRtuSerialSlaveThread::connectDevice(quint64 callId)
 {
-    // Whatever the set-up achieved, the library's own open decides the result.
-    setupRs485(m_slave->connectionParameter(QModbusDevice::SerialPortNameParameter).toString());
-    const bool connected = m_slave->connectDevice();
+    const bool connected = openDevice();
+    m_lineWanted = connected;
     emit connectDeviceReady(callId, connected, connected ? QString() : m_slave->errorString());
 }
 
 void ModbusRtuSerialSlaveThread::disconnectDevice(quint64 callId)
 {
+    m_lineWanted = false;
+    m_reopenTimer.stop();
+    m_lineLog.endAtOnce(QtInfoMsg, QStringLiteral("RTU Server serial line closed: ") + deviceName());
     m_slave->finishReplies();
     m_slave->disconnectDevice();
     emit disconnectDeviceReady(callId);
+}
+
+void ModbusRtuSerialSlaveThread::onSlaveError(QModbusDevice::Error error)
+{
+    // A device that went away keeps reporting errors: once the line is given up, they are the same loss.
+    const bool lineFailed = error == QModbusDevice::ConnectionError || error == QModbusDevice::ReadError
+        || error == QModbusDevice::WriteError;
+    if (!lineFailed || !m_lineWanted || m_reopenTimer.isActive())
+        return;
+    m_lineLog.repeat(QtWarningMsg, QStringLiteral("lost"),
+        QStringLiteral("RTU Server serial line lost: %1: %2; reopening every %3 ms")
+            .arg(deviceName(), m_slave->errorString())
+            .arg(reopenIntervalMs));
+    m_reopenTimer.start();
+    // Closed from the event loop, not from within the serial port's own error report.
+    QTimer::singleShot(0, this, [this] {
+        if (m_reopenTimer.isActive())
+            m_slave->disconnectDevice();
+    });
+}
+
+void ModbusRtuSerialSlaveThread::reopen()
+{
+    if (m_slave->state() != QModbusDevice::UnconnectedState)
+        m_slave->disconnectDevice();
+    if (!openDevice()) {
+        m_lineLog.repeat(QtWarningMsg, QStringLiteral("lost"),
+            QStringLiteral("RTU Server serial line still not open: %1: %2").arg(deviceName(), m_slave->errorString()));
+        return;
+    }
+    m_reopenTimer.stop();
+    m_lineLog.end(QtInfoMsg, QStringLiteral("RTU Server serial line open again: ") + deviceName());
 }
 
 void ModbusRtuSerialSlaveThread::getState(quint64 callId)
@@ -75,9 +126,14 @@ void ModbusRtuSerialSlaveThread::getState(quint64 callId)
     emit getStateReady(callId, m_slave->state());
 }
 
-void ModbusRtuSerialSlaveThread::initServerMap(const QModbusDataUnitMap &map)
+void ModbusRtuSerialSlaveThread::initServerMap(const QModbusDataUnitMap &map, const RegisterOverrides &overrides)
 {
-    m_slave->setMap(map);
+    m_slave->setImage(map, overrides);
+}
+
+void ModbusRtuSerialSlaveThread::serverMapReplacing(quint64 sequence)
+{
+    m_slave->beginImageReplacement(sequence);
 }
 
 void ModbusRtuSerialSlaveThread::initServerOverrides(const RegisterOverrides &overrides)

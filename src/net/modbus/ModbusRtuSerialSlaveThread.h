@@ -1,9 +1,11 @@
 #pragma once
 
 #include "net/modbus/ModbusStorage.h"
+#include "util/RepeatedLog.h"
 
 #include <QModbusDevice>
 #include <QObject>
+#include <QTimer>
 #include <QVariant>
 
 #include <memory>
@@ -17,11 +19,18 @@ class RegisterOverrides;
 // The worker of the RTU thread: it owns the serial slave, carries out the calls of the main
 // thread's server and answers each with a signal that echoes the call's id. It prepares the serial
 // device for RS-485 before each connect. Lives in "RtuThread"; only queued signals reach it.
+//
+// A line that fails under the open slave (its device went away: a USB adapter pulled, a driver
+// reset) is closed and opened again every reopen interval until the device is back, as long as the
+// endpoint wants it open. The loss is logged when it comes, the return once the line has stayed
+// open for the quiet interval, with the count of its returns.
 class ModbusRtuSerialSlaveThread : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int reopenIntervalMs = 1000;
+
     ModbusRtuSerialSlaveThread(std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs, int pendingDropMs);
     ~ModbusRtuSerialSlaveThread() override;
 
@@ -48,18 +57,29 @@ public slots:
     void connectDevice(quint64 callId);
     void disconnectDevice(quint64 callId);
     void getState(quint64 callId);
-    void initServerMap(const QModbusDataUnitMap &map);
+    void initServerMap(const QModbusDataUnitMap &map, const Net::Modbus::RegisterOverrides &overrides);
     void initServerOverrides(const Net::Modbus::RegisterOverrides &overrides);
+    void serverMapReplacing(quint64 sequence);
     // Many units wait in the change queue: the copy takes them without waiting for a request.
     void applyImageChanges();
     void writeDataRequestFinished(quint64 sequence, int exceptionCode);
     void requestReceived();
 
 private:
+    QString deviceName() const;
+    // The RS-485 set-up, then the library's own open, which decides.
+    bool openDevice();
+    void onSlaveError(QModbusDevice::Error error);
+    void reopen();
+
     const std::shared_ptr<ImageChangeQueue> m_changes;
     const int m_writeTimeoutMs;
     const int m_pendingDropMs;
     ModbusRtuSerialSlaveThreadImpl *m_slave = nullptr;
+    // From a connect that opened the line until the endpoint's disconnect.
+    bool m_lineWanted = false;
+    QTimer m_reopenTimer;
+    Util::RepeatedLog m_lineLog;
 };
 
 } // namespace Net::Modbus

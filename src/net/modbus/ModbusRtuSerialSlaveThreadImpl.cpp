@@ -40,12 +40,22 @@ ModbusRtuSerialSlaveThreadImpl::ModbusRtuSerialSlaveThreadImpl(std::shared_ptr<I
 
 ModbusRtuSerialSlaveThreadImpl::~ModbusRtuSerialSlaveThreadImpl() = default;
 
-bool ModbusRtuSerialSlaveThreadImpl::setMap(const QModbusDataUnitMap &map)
+void ModbusRtuSerialSlaveThreadImpl::setImage(const QModbusDataUnitMap &map, const RegisterOverrides &overrides)
 {
     m_changes->applyToBarrier(m_image);
     if (!m_image.isSharedWith(map))
         m_image = map;
-    return true;
+    m_overrides = overrides;
+}
+
+void ModbusRtuSerialSlaveThreadImpl::beginImageReplacement(quint64 sequence)
+{
+    m_changes->applyToBarrier(m_image);
+    if (m_heldReply.active && m_heldReply.sequence == sequence
+        && m_heldReply.response.functionCode() == QModbusPdu::ReadWriteMultipleRegisters) {
+        m_heldReply.response = readWriteReply();
+        m_heldReply.registersRead = true;
+    }
 }
 
 void ModbusRtuSerialSlaveThreadImpl::setOverrides(const RegisterOverrides &overrides)
@@ -90,8 +100,14 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::completedReply(int exceptionCode
     const QModbusPdu::FunctionCode code = m_heldReply.response.functionCode();
     if (exceptionCode != 0)
         return QModbusExceptionResponse(code, QModbusExceptionResponse::ExceptionCode(exceptionCode));
-    if (code != QModbusPdu::ReadWriteMultipleRegisters)
+    if (code != QModbusPdu::ReadWriteMultipleRegisters || m_heldReply.registersRead)
         return m_heldReply.response;
+    return readWriteReply();
+}
+
+QModbusResponse ModbusRtuSerialSlaveThreadImpl::readWriteReply() const
+{
+    const QModbusPdu::FunctionCode code = QModbusPdu::ReadWriteMultipleRegisters;
     quint16 start = 0;
     quint16 count = 0;
     m_heldReply.request.decodeData(&start, &count);
@@ -210,6 +226,7 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
     m_heldReply.broadcast = processesBroadcast();
     m_heldReply.request = QModbusRequest(request);
     m_heldReply.response = response;
+    m_heldReply.registersRead = false;
     m_heldReply.since.start();
     m_replyTimer.start();
     return QModbusResponse();

@@ -45,14 +45,19 @@ public:
         QObject *parent = nullptr);
     ~ModbusRtuSerialSlaveThreadImpl() override;
 
-    // setMap, setOverrides and clearPendingWrite are the main thread's calls that hold a barrier of
-    // the change queue: each first applies the units published before it was sent.
+    // setImage, setOverrides, beginImageReplacement and clearPendingWrite are the main thread's
+    // calls that hold a barrier of the change queue: each first applies the units published before
+    // it was sent.
 
-    // Replaces the copy with the tables of a map; an empty map leaves no table, so that every
-    // request is answered with exception 02.
-    bool setMap(const QModbusDataUnitMap &map) override;
-    // The registers this endpoint shows with values of its own over the copy.
+    // Replaces the copy with the tables of a map and the registers this endpoint shows with values
+    // of its own over them; an empty map leaves no table, so that every request is answered with
+    // exception 02.
+    void setImage(const QModbusDataUnitMap &map, const RegisterOverrides &overrides);
     void setOverrides(const RegisterOverrides &overrides);
+    // The main thread begins to replace the map while it handles the write handed over under that
+    // sequence number (0: another one): a held read/write-multiple of that write reads its
+    // registers now, from the map that checked it.
+    void beginImageReplacement(quint64 sequence);
 
     // The main thread's completion of the write handed over under that sequence number: applied
     // (or found unchanged) with exceptionCode 0, else the exception to answer with (02 when it did
@@ -84,6 +89,8 @@ private:
         bool broadcast = false;
         QModbusRequest request;
         QModbusResponse response;
+        // The response already holds the registers a read/write-multiple reads.
+        bool registersRead = false;
         QElapsedTimer since;
     };
 
@@ -93,6 +100,8 @@ private:
     // The reply to a completed write: the held one, but a read/write-multiple reads its registers
     // only now, from the copy that shows what the write became.
     QModbusResponse completedReply(int exceptionCode) const;
+    // The held read/write-multiple's answer, its registers read from the copy as it is now.
+    QModbusResponse readWriteReply() const;
     void sendReply(const QModbusResponse &response);
 
     const std::shared_ptr<ImageChangeQueue> m_changes;

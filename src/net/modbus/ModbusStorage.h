@@ -69,6 +69,17 @@ public:
     // start address + i); invalid until the first such write.
     void setDataUnit(const QModbusDataUnit &unit);
     const QModbusDataUnit &dataUnit() const;
+    // A master's changing write: stores it as the last written unit and runs the server's hand-over
+    // to the map (its dataWritten) between writeHandling(true) and writeHandling(false), so that
+    // what the map publishes for the write reaches the RTU copy as one change.
+    template<typename HandOver>
+    void handOverWrite(const QModbusDataUnit &unit, HandOver handOver)
+    {
+        setDataUnit(unit);
+        emit writeHandling(true);
+        handOver();
+        emit writeHandling(false);
+    }
     // Told from within the handling of the last written unit that its values could not be
     // stored (the data points kept their stored values); a new unit clears it. The servers then
     // answer the write with exception 04 (server device failure).
@@ -88,6 +99,7 @@ public:
 
 signals:
     void setNewData(const QModbusDataUnit &newDataUnit);
+    void writeHandling(bool handling);
 
 private:
     QModbusDataUnitMap m_map;

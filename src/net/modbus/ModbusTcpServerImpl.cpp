@@ -216,8 +216,8 @@ bool ModbusTcpServerImpl::writeData(const QModbusDataUnit &unit)
     // Coils as 0 or 1, the image's form. The image follows only when the map has set its data
     // point, which writes the value back.
     const QModbusDataUnit written = ModbusStorage::withCoilsAsBits(unit);
-    m_storage->setDataUnit(written);
-    emit dataWritten(written.registerType(), written.startAddress(), int(written.valueCount()));
+    m_storage->handOverWrite(written,
+        [&] { emit dataWritten(written.registerType(), written.startAddress(), int(written.valueCount())); });
     // False: Qt answers exception 04 (server device failure).
     return !m_storage->isWriteRefused();
 }

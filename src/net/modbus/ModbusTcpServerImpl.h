@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/Config.h"
+#include "net/modbus/MapServer.h"
 #include "net/modbus/ModbusTcpTransport.h"
 #include "net/modbus/RegisterOverrides.h"
 
@@ -33,7 +34,7 @@ class ModbusStorage;
 // the serial-line diagnostics, is answered with exception 01 (illegal function). While the unit's
 // settings are being replaced (Data::SettingsReplacement) and once the server answers its last
 // requests, a write is answered with exception 06 (server device busy).
-class ModbusTcpServerImpl : public QModbusTcpServer, public OverridableServer
+class ModbusTcpServerImpl : public QModbusTcpServer, public OverridableServer, public MapServer
 {
     Q_OBJECT
 
@@ -50,7 +51,7 @@ public:
     // Called by the endpoint manager when it removes the map: until a map installs its tables again,
     // every read and write is answered with exception 02 (illegal data address). The shared image is
     // kept, as the other endpoint may still serve it; the overrides go.
-    void detachMap();
+    void detachMap() override;
     bool isMapAttached() const;
 
     void setRegisterOverride(QModbusDataUnit::RegisterType type, quint16 address, quint16 value) override;

@@ -39,6 +39,7 @@ private slots:
     void copyFollowsUnits_data();
     void copyFollowsUnits();
     void barrierHoldsLaterUnits();
+    void holdKeepsAWriteWhole();
     void wakesOnceWhenManyUnitsWait();
     void steadyPublishingAllocatesNothing();
 };
@@ -84,6 +85,33 @@ void TestImageChangeQueue::copyFollowsUnits()
 
 // A map replaced between two units: the first belongs to the old copy, the second only reaches the
 // new one, whenever the RTU thread applies what has arrived.
+// The units a write publishes register by register reach the copy together, once its handling
+// (held, with a nested hold inside) is over; a barrier inside the hold still passes its units.
+void TestImageChangeQueue::holdKeepsAWriteWhole()
+{
+    ImageChangeQueue queue;
+    QModbusDataUnitMap image = copyTables();
+    queue.append(holdingUnit(10, { 100 }));
+    queue.hold();
+    queue.append(holdingUnit(11, { 200 }));
+    queue.hold();
+    queue.append(holdingUnit(12, { 300 }));
+    queue.release();
+    queue.applyAvailable(image);
+    QCOMPARE(holding(image), (QVector<quint16> { 100, 2, 3, 4 }));
+
+    queue.holdBarrier();
+    queue.append(holdingUnit(13, { 400 }));
+    queue.applyToBarrier(image);
+    QCOMPARE(holding(image), (QVector<quint16> { 100, 200, 300, 4 }));
+    queue.applyAvailable(image);
+    QCOMPARE(holding(image), (QVector<quint16> { 100, 200, 300, 4 }));
+
+    queue.release();
+    queue.applyAvailable(image);
+    QCOMPARE(holding(image), (QVector<quint16> { 100, 200, 300, 400 }));
+}
+
 void TestImageChangeQueue::barrierHoldsLaterUnits()
 {
     ImageChangeQueue queue;

@@ -4,23 +4,26 @@
 #include "net/modbus/ModbusRtuSerialSlaveImpl.h"
 #include "net/modbus/ModbusRtuSerialSlaveThread.h"
 #include "net/modbus/ModbusStorage.h"
+#include "net/modbus/RequestHandling.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #ifdef TAVO_HAVE_LIBMODBUS
 #include <modbus/modbus.h>
-
-#include <atomic>
-#include <thread>
 #endif
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
 
 using Net::Modbus::ModbusRtuSerialSlaveImpl;
 using Net::Modbus::ModbusStorage;
@@ -51,6 +54,14 @@ QModbusDataUnitMap imageTables()
     map.insert(QModbusDataUnit::InputRegisters, { QModbusDataUnit::InputRegisters, 0, input });
     map.insert(QModbusDataUnit::Coils, { QModbusDataUnit::Coils, 0, coils });
     map.insert(QModbusDataUnit::DiscreteInputs, { QModbusDataUnit::DiscreteInputs, 0, discrete });
+    return map;
+}
+
+// The tables of another map: 16 holding registers, all 0 until the map publishes its values.
+QModbusDataUnitMap smallTables()
+{
+    QModbusDataUnitMap map;
+    map.insert(QModbusDataUnit::HoldingRegisters, { QModbusDataUnit::HoldingRegisters, 0, 16 });
     return map;
 }
 
@@ -95,6 +106,8 @@ public:
     }
 
     QList<Write> writes;
+    // Run once a write has been answered, as a map switch that a written register asks for.
+    std::function<void()> afterWrite;
 
 public slots:
     void dataWritten(QModbusDataUnit::RegisterType type, int address, int size)
@@ -111,6 +124,8 @@ public slots:
                 m_storage->refuseWrite();
             m_storage->setData(type, register_, value);
         }
+        if (afterWrite)
+            Net::Modbus::RequestHandling::afterAnswer(this, afterWrite);
     }
 
 private:
@@ -490,6 +505,90 @@ private slots:
         QCOMPARE(ask("06 0100 0001"), hex("86 02"));
         QCOMPARE(handedOver.count(), 1);
         QVERIFY(m_map->writes.isEmpty());
+    }
+
+    // The line's device goes away under the open slave and comes back as another pseudo-terminal
+    // behind the same name, as a USB adapter pulled and plugged again or a driver reset does.
+    void lineComesBack()
+    {
+        const QTemporaryDir folder;
+        const QString line = folder.filePath(QStringLiteral("ttyO1"));
+        QVERIFY(QFile::link(m_master->slaveName(), line));
+        m_server->disconnectDevice();
+        m_server->setConnectionParameter(QModbusDevice::SerialPortNameParameter, line);
+        QVERIFY(m_server->connectDevice());
+        QCOMPARE(ask("03 0000 0001"), hex("03 02 1000"));
+        TestSupport::ManualClock clock;
+        m_log->clear();
+
+        m_master.reset();
+        const QString lost = QStringLiteral("RTU Server serial line lost: %1: ").arg(line);
+        QTRY_COMPARE(warnings().filter(lost).size(), 1);
+        QTRY_COMPARE(m_server->getState(), QModbusDevice::UnconnectedState);
+        // Tried again every second, without a line for each try.
+        QTest::qWait(2 * Net::Modbus::ModbusRtuSerialSlaveThread::reopenIntervalMs);
+        QCOMPARE(warnings().size(), 1);
+
+        m_master = std::make_unique<RtuTestMaster>();
+        QVERIFY(QFile::remove(line) && QFile::link(m_master->slaveName(), line));
+        QTRY_COMPARE(m_server->getState(), QModbusDevice::ConnectedState);
+        QCOMPARE(ask("03 0000 0001"), hex("03 02 1000"));
+
+        // Back for good once it has stayed open for the quiet interval.
+        const QString back = QStringLiteral("RTU Server serial line open again: ") + line;
+        QVERIFY(m_log->count(back) == 0);
+        QVERIFY(QTest::qWaitFor([&] {
+            clock.advance(1s);
+            return m_log->count(back) == 1;
+        }));
+    }
+
+    // Until a map that replaces the one in force has published its values, the copy serves the old
+    // one, never the new layout's zeros; then the new one with its values.
+    void mapReplacement()
+    {
+        m_server->beginMapReplacement();
+        m_server->detachMap();
+        QVERIFY(m_server->setMap(smallTables()));
+        const bool holdMainThread = false;
+        m_master->send(slaveAddress, hex("03 0005 0001"));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(1000, holdMainThread)), hex("03 02 1005"));
+        QVERIFY(m_storage->setData(QModbusDataUnit::HoldingRegisters, 5, 0x4242));
+        m_master->send(slaveAddress, hex("03 0005 0001"));
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive(1000, holdMainThread)), hex("03 02 1005"));
+
+        m_server->endMapReplacement();
+        QCOMPARE(ask("03 0005 0002"), hex("03 04 4242 0000"));
+        QCOMPARE(ask("03 0010 0001"), hex("83 02"));
+    }
+
+    // A write that makes the map replace itself is answered once the new map is complete, so the
+    // master's next request, sent at once from a thread of its own, reads what the new map holds.
+    void writeReplacingTheMap()
+    {
+        m_map->afterWrite = [this] {
+            m_server->beginMapReplacement();
+            m_server->detachMap();
+            m_server->setMap(smallTables());
+            // A large map takes its time to publish its values.
+            QThread::msleep(200);
+            m_storage->setData(QModbusDataUnit::HoldingRegisters, 5, 0x5555);
+            m_server->endMapReplacement();
+        };
+        QByteArray written, read;
+        std::atomic<bool> done { false };
+        std::thread master([&] {
+            const bool holdMainThread = false;
+            m_master->send(slaveAddress, hex("06 0001 0001"));
+            written = RtuTestMaster::pduOf(m_master->receive(2000, holdMainThread));
+            m_master->send(slaveAddress, hex("03 0005 0001"));
+            read = RtuTestMaster::pduOf(m_master->receive(2000, holdMainThread));
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        master.join();
+        QCOMPARE(written, hex("06 0001 0001"));
+        QCOMPARE(read, hex("03 02 5555"));
     }
 
     void withoutAMap()
