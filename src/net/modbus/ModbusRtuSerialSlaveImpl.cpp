@@ -24,12 +24,16 @@ int receivedDataSize(const QModbusRequest &request)
 }
 
 // The library sizes only the device identification of the encapsulated interface; a frame of any
-// other MEI type ends, as one of an unassigned function, with the bytes received.
+// other MEI type ends, as one of an unassigned function, with the bytes received. Until the MEI
+// type has come (a frame that arrives byte by byte), the size is not known yet: the library waits.
 int encapsulatedDataSize(const QModbusRequest &request)
 {
     constexpr quint8 readDeviceIdentification = 0x0E;
     constexpr int readDeviceIdentificationSize = 3;
-    if (request.dataSize() >= 1 && quint8(request.data().at(0)) == readDeviceIdentification)
+    constexpr int notKnownYet = -1;
+    if (request.dataSize() < 1)
+        return notKnownYet;
+    if (quint8(request.data().at(0)) == readDeviceIdentification)
         return readDeviceIdentificationSize;
     return receivedDataSize(request);
 }

@@ -660,6 +660,32 @@ private slots:
         QCOMPARE(ask("03 0000 0001"), hex("03 02 1000"));
     }
 
+    // A frame that a slow UART hands over byte by byte is answered as one sent whole. At 1200 Bd
+    // the gap that ends a frame is 32 ms, far above the pauses between the bytes here.
+    void frameInPieces_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("read holding registers") << hex("03 0005 0002") << hex("03 04 1005 1006");
+        QTest::newRow("device identification") << hex("2B 0E 01 00") << hex("AB 01");
+        QTest::newRow("write single register") << hex("06 0007 4321") << hex("06 0007 4321");
+    }
+
+    void frameInPieces()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reply);
+        m_server->disconnectDevice();
+        m_server->setConnectionParameter(QModbusDevice::SerialBaudRateParameter, QSerialPort::Baud1200);
+        QVERIFY(m_server->connectDevice());
+
+        for (const char byte : RtuTestMaster::adu(slaveAddress, request)) {
+            m_master->write(QByteArray(1, byte));
+            QThread::usleep(700);
+        }
+        QCOMPARE(RtuTestMaster::pduOf(m_master->receive()).toHex(), reply.toHex());
+    }
+
     // With the RTU thread blocked, a call gives up after its timeout, and the next call takes its
     // own answer, not the late one of the call before.
     void blockedRtuThread()
