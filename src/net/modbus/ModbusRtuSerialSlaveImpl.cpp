@@ -91,7 +91,7 @@ ModbusRtuSerialSlaveImpl::ModbusRtuSerialSlaveImpl(ModbusStorage *storage, QObje
     connect(this, &Server::getStateStart, m_worker, &Worker::getState, queued);
     connect(this, &Server::initServerMap, m_worker, &Worker::initServerMap, queued);
     connect(this, &Server::initServerOverrides, m_worker, &Worker::initServerOverrides, queued);
-    connect(this, &Server::serverMapReplacing, m_worker, &Worker::serverMapReplacing, queued);
+    connect(this, &Server::writeFollowUpsDone, m_worker, &Worker::writeFollowUpsDone, queued);
     // Direct: appending allocates nothing once the queue has grown, unlike an event per unit.
     connect(m_storage, &ModbusStorage::setNewData, this, [this](const QModbusDataUnit &unit) {
         if (m_changes->append(unit))
@@ -293,21 +293,26 @@ void ModbusRtuSerialSlaveImpl::writeDataRequestReceived(quint64 sequence, const 
     // Every handed-over write is completed, also one that changes nothing here any more (the map
     // has just published that value) or that no longer fits the image: the RTU thread waits for it.
     // A write handed over just before the settings' replacement began is refused like the ones after.
-    int exceptionCode = 0;
+    bool followUps = false;
     {
         const RequestHandling handling;
-        m_handlingSequence = sequence;
+        int exceptionCode = 0;
         if (Data::SettingsReplacement::isPending())
             exceptionCode = QModbusExceptionResponse::ServerDeviceBusy;
         else if (!writeData(unit))
             exceptionCode = QModbusExceptionResponse::IllegalDataAddress;
         else if (m_writeRefused)
             exceptionCode = QModbusExceptionResponse::ServerDeviceFailure;
-        // A map that the write replaces is rebuilt here, so the master's next request finds it.
+        // The reply goes before a map that the write replaces is rebuilt (as the handling ends),
+        // which may take longer than the master waits; the RTU thread is busy until it is there.
+        followUps = RequestHandling::hasActionsAfterAnswer();
+        m_changes->holdBarrier();
+        emit writeDataRequestFinished(sequence, exceptionCode, followUps);
     }
-    m_handlingSequence = 0;
-    m_changes->holdBarrier();
-    emit writeDataRequestFinished(sequence, exceptionCode);
+    if (followUps) {
+        m_changes->holdBarrier();
+        emit writeFollowUpsDone();
+    }
 }
 
 bool ModbusRtuSerialSlaveImpl::setMap(const QModbusDataUnitMap &map)
@@ -331,9 +336,7 @@ void ModbusRtuSerialSlaveImpl::beginMapReplacement()
 {
     m_replacingMap = true;
     // The copy keeps serving the old map meanwhile, without the values published for the new one.
-    m_changes->holdBarrier();
     m_changes->hold();
-    emit serverMapReplacing(m_handlingSequence);
 }
 
 void ModbusRtuSerialSlaveImpl::endMapReplacement()

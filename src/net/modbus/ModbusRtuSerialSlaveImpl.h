@@ -45,8 +45,8 @@ class ModbusRtuSerialSlaveThread;
 // before it answers a request. The calls that must find the copy as it was when they were sent
 // (map, overrides, a write's completion) hold a barrier in the queue. A master's write reaches the
 // copy whole (the queue is held while the map handles it), and a replaced map reaches it with all
-// of its values: the copy serves the old map until the new one is complete, and a write that
-// replaces the map is answered once the new one is there.
+// of its values: the copy serves the old map until the new one is complete, and after the answer
+// to a write that replaces the map the RTU thread answers exception 06 until the new one is there.
 class ModbusRtuSerialSlaveImpl : public QModbusServer, public OverridableServer, public MapServer
 {
     Q_OBJECT
@@ -113,11 +113,11 @@ signals:
     void getStateStart(quint64 callId);
     void initServerMap(const QModbusDataUnitMap &map, const Net::Modbus::RegisterOverrides &overrides);
     void initServerOverrides(const Net::Modbus::RegisterOverrides &overrides);
-    // The map is being replaced while the write handed over under that sequence number (0: none) is
-    // being handled.
-    void serverMapReplacing(quint64 sequence);
+    // The steps a write's completion announced (followUps) have run.
+    void writeFollowUpsDone();
     // exceptionCode: 0 for a normal answer, else the exception the write is answered with.
-    void writeDataRequestFinished(quint64 sequence, int exceptionCode);
+    // followUps: the write set steps in motion that run right after its answer (a map it replaces).
+    void writeDataRequestFinished(quint64 sequence, int exceptionCode, bool followUps);
     void imageChangesWaiting();
 
 public slots:
@@ -171,8 +171,6 @@ private:
     QHash<quint64, Call *> m_calls;
     bool m_mapAttached = false;
     bool m_replacingMap = false;
-    // The handed-over write that this thread is handling, 0 for none.
-    quint64 m_handlingSequence = 0;
     // The map could not store the last write handed to it.
     bool m_writeRefused = false;
     RegisterOverrides m_overrides;

@@ -131,9 +131,9 @@ void ModbusRtuSerialSlaveThread::initServerMap(const QModbusDataUnitMap &map, co
     m_slave->setImage(map, overrides);
 }
 
-void ModbusRtuSerialSlaveThread::serverMapReplacing(quint64 sequence)
+void ModbusRtuSerialSlaveThread::writeFollowUpsDone()
 {
-    m_slave->beginImageReplacement(sequence);
+    m_slave->endFollowUps();
 }
 
 void ModbusRtuSerialSlaveThread::initServerOverrides(const RegisterOverrides &overrides)
@@ -146,9 +146,9 @@ void ModbusRtuSerialSlaveThread::applyImageChanges()
     m_slave->applyImageChanges();
 }
 
-void ModbusRtuSerialSlaveThread::writeDataRequestFinished(quint64 sequence, int exceptionCode)
+void ModbusRtuSerialSlaveThread::writeDataRequestFinished(quint64 sequence, int exceptionCode, bool followUps)
 {
-    m_slave->clearPendingWrite(sequence, exceptionCode);
+    m_slave->clearPendingWrite(sequence, exceptionCode, followUps);
 }
 
 void ModbusRtuSerialSlaveThread::requestReceived()

@@ -59,10 +59,10 @@ public slots:
     void getState(quint64 callId);
     void initServerMap(const QModbusDataUnitMap &map, const Net::Modbus::RegisterOverrides &overrides);
     void initServerOverrides(const Net::Modbus::RegisterOverrides &overrides);
-    void serverMapReplacing(quint64 sequence);
+    void writeFollowUpsDone();
     // Many units wait in the change queue: the copy takes them without waiting for a request.
     void applyImageChanges();
-    void writeDataRequestFinished(quint64 sequence, int exceptionCode);
+    void writeDataRequestFinished(quint64 sequence, int exceptionCode, bool followUps);
     void requestReceived();
 
 private:

@@ -48,15 +48,6 @@ void ModbusRtuSerialSlaveThreadImpl::setImage(const QModbusDataUnitMap &map, con
     m_overrides = overrides;
 }
 
-void ModbusRtuSerialSlaveThreadImpl::beginImageReplacement(quint64 sequence)
-{
-    m_changes->applyToBarrier(m_image);
-    if (m_heldReply.active && m_heldReply.sequence == sequence
-        && m_heldReply.response.functionCode() == QModbusPdu::ReadWriteMultipleRegisters) {
-        m_heldReply.response = readWriteReply();
-        m_heldReply.registersRead = true;
-    }
-}
 
 void ModbusRtuSerialSlaveThreadImpl::setOverrides(const RegisterOverrides &overrides)
 {
@@ -69,10 +60,17 @@ void ModbusRtuSerialSlaveThreadImpl::applyImageChanges()
     m_changes->applyAvailable(m_image);
 }
 
-void ModbusRtuSerialSlaveThreadImpl::clearPendingWrite(quint64 sequence, int exceptionCode)
+void ModbusRtuSerialSlaveThreadImpl::endFollowUps()
+{
+    m_changes->applyToBarrier(m_image);
+    m_awaitingFollowUps = false;
+}
+
+void ModbusRtuSerialSlaveThreadImpl::clearPendingWrite(quint64 sequence, int exceptionCode, bool followUps)
 {
     // The reply below must show what the map made of the write.
     m_changes->applyToBarrier(m_image);
+    m_awaitingFollowUps = m_awaitingFollowUps || followUps;
     if (m_writePending && sequence == m_pendingSequence) {
         m_writePending = false;
         endSlowWrites();
@@ -100,14 +98,8 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::completedReply(int exceptionCode
     const QModbusPdu::FunctionCode code = m_heldReply.response.functionCode();
     if (exceptionCode != 0)
         return QModbusExceptionResponse(code, QModbusExceptionResponse::ExceptionCode(exceptionCode));
-    if (code != QModbusPdu::ReadWriteMultipleRegisters || m_heldReply.registersRead)
+    if (code != QModbusPdu::ReadWriteMultipleRegisters)
         return m_heldReply.response;
-    return readWriteReply();
-}
-
-QModbusResponse ModbusRtuSerialSlaveThreadImpl::readWriteReply() const
-{
-    const QModbusPdu::FunctionCode code = QModbusPdu::ReadWriteMultipleRegisters;
     quint16 start = 0;
     quint16 count = 0;
     m_heldReply.request.decodeData(&start, &count);
@@ -206,6 +198,9 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
     // Refused here, not in the main thread: that one may be ending its pass and answer no more.
     if (ModbusStorage::isWriteFunction(code) && Data::SettingsReplacement::isPending())
         return QModbusExceptionResponse(code, QModbusExceptionResponse::ServerDeviceBusy);
+    // What the copy would serve is about to change (a map being replaced): busy, not a stale value.
+    if (m_awaitingFollowUps && ModbusStorage::isMapFunction(code))
+        return QModbusExceptionResponse(code, QModbusExceptionResponse::ServerDeviceBusy);
 
     m_changes->applyAvailable(m_image);
     if (!ModbusStorage::fitsReadWrite(m_image, request))
@@ -226,7 +221,6 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
     m_heldReply.broadcast = processesBroadcast();
     m_heldReply.request = QModbusRequest(request);
     m_heldReply.response = response;
-    m_heldReply.registersRead = false;
     m_heldReply.since.start();
     m_replyTimer.start();
     return QModbusResponse();

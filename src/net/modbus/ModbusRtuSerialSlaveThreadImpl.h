@@ -45,24 +45,22 @@ public:
         QObject *parent = nullptr);
     ~ModbusRtuSerialSlaveThreadImpl() override;
 
-    // setImage, setOverrides, beginImageReplacement and clearPendingWrite are the main thread's
-    // calls that hold a barrier of the change queue: each first applies the units published before
-    // it was sent.
+    // setImage, setOverrides, clearPendingWrite and endFollowUps are the main thread's calls that
+    // hold a barrier of the change queue: each first applies the units published before it was sent.
 
     // Replaces the copy with the tables of a map and the registers this endpoint shows with values
     // of its own over them; an empty map leaves no table, so that every request is answered with
     // exception 02.
     void setImage(const QModbusDataUnitMap &map, const RegisterOverrides &overrides);
     void setOverrides(const RegisterOverrides &overrides);
-    // The main thread begins to replace the map while it handles the write handed over under that
-    // sequence number (0: another one): a held read/write-multiple of that write reads its
-    // registers now, from the map that checked it.
-    void beginImageReplacement(quint64 sequence);
 
     // The main thread's completion of the write handed over under that sequence number: applied
     // (or found unchanged) with exceptionCode 0, else the exception to answer with (02 when it did
-    // not fit the shared image, 04 when it could not be stored).
-    void clearPendingWrite(quint64 sequence, int exceptionCode);
+    // not fit the shared image, 04 when it could not be stored). With followUps the write has set
+    // steps in motion that change what the copy serves (a map it replaces): from its reply until
+    // endFollowUps, every request of the map's functions is answered with exception 06.
+    void clearPendingWrite(quint64 sequence, int exceptionCode, bool followUps);
+    void endFollowUps();
     // The units the shared image has taken so far, up to the next barrier.
     void applyImageChanges();
     bool isWritePending() const { return m_writePending; }
@@ -89,8 +87,6 @@ private:
         bool broadcast = false;
         QModbusRequest request;
         QModbusResponse response;
-        // The response already holds the registers a read/write-multiple reads.
-        bool registersRead = false;
         QElapsedTimer since;
     };
 
@@ -100,8 +96,6 @@ private:
     // The reply to a completed write: the held one, but a read/write-multiple reads its registers
     // only now, from the copy that shows what the write became.
     QModbusResponse completedReply(int exceptionCode) const;
-    // The held read/write-multiple's answer, its registers read from the copy as it is now.
-    QModbusResponse readWriteReply() const;
     void sendReply(const QModbusResponse &response);
 
     const std::shared_ptr<ImageChangeQueue> m_changes;
@@ -118,6 +112,7 @@ private:
     // What writeData made of the write of the request being processed.
     quint64 m_handedOver = 0;
     bool m_refusedBusy = false;
+    bool m_awaitingFollowUps = false;
     HeldReply m_heldReply;
     // Writes that the main thread takes longer for than the master waits: logged when it starts and
     // once no request has found one on its way for the quiet interval, not at every request.

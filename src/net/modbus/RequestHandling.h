@@ -43,6 +43,8 @@ public:
     // postponed. Otherwise false, and the caller acts at once. An owner that goes withdraws it.
     static bool afterAnswer(const void *owner, std::function<void()> action);
     static void withdraw(const void *owner);
+    // Actions are kept for the end of the request being handled.
+    static bool hasActionsAfterAnswer() { return !s_afterAnswer.empty(); }
 
 private:
     static void runAfterAnswer();

@@ -521,7 +521,10 @@ private slots:
         TestSupport::ManualClock clock;
         m_log->clear();
 
+        // The device and its name go, as a pulled adapter's do; the number of a pseudo-terminal is
+        // soon another's.
         m_master.reset();
+        QVERIFY(QFile::remove(line));
         const QString lost = QStringLiteral("RTU Server serial line lost: %1: ").arg(line);
         QTRY_COMPARE(warnings().filter(lost).size(), 1);
         QTRY_COMPARE(m_server->getState(), QModbusDevice::UnconnectedState);
@@ -530,7 +533,7 @@ private slots:
         QCOMPARE(warnings().size(), 1);
 
         m_master = std::make_unique<RtuTestMaster>();
-        QVERIFY(QFile::remove(line) && QFile::link(m_master->slaveName(), line));
+        QVERIFY(QFile::link(m_master->slaveName(), line));
         QTRY_COMPARE(m_server->getState(), QModbusDevice::ConnectedState);
         QCOMPARE(ask("03 0000 0001"), hex("03 02 1000"));
 
@@ -562,8 +565,8 @@ private slots:
         QCOMPARE(ask("03 0010 0001"), hex("83 02"));
     }
 
-    // A write that makes the map replace itself is answered once the new map is complete, so the
-    // master's next request, sent at once from a thread of its own, reads what the new map holds.
+    // A write that makes the map replace itself is answered at once; until the new map is complete
+    // the master's requests, sent from a thread of its own, are answered busy, then from the new map.
     void writeReplacingTheMap()
     {
         m_map->afterWrite = [this] {
@@ -575,20 +578,24 @@ private slots:
             m_storage->setData(QModbusDataUnit::HoldingRegisters, 5, 0x5555);
             m_server->endMapReplacement();
         };
-        QByteArray written, read;
+        QByteArray written;
+        QList<QByteArray> reads;
         std::atomic<bool> done { false };
         std::thread master([&] {
             const bool holdMainThread = false;
             m_master->send(slaveAddress, hex("06 0001 0001"));
             written = RtuTestMaster::pduOf(m_master->receive(2000, holdMainThread));
-            m_master->send(slaveAddress, hex("03 0005 0001"));
-            read = RtuTestMaster::pduOf(m_master->receive(2000, holdMainThread));
+            do {
+                m_master->send(slaveAddress, hex("03 0005 0001"));
+                reads << RtuTestMaster::pduOf(m_master->receive(2000, holdMainThread));
+            } while (reads.last() == hex("83 06") && reads.size() < 1000);
             done = true;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
         master.join();
         QCOMPARE(written, hex("06 0001 0001"));
-        QCOMPARE(read, hex("03 02 5555"));
+        QVERIFY2(reads.size() > 1, "the first request came after the new map");
+        QCOMPARE(reads.last(), hex("03 02 5555"));
     }
 
     void withoutAMap()
