@@ -329,6 +329,23 @@ private slots:
         QCOMPARE(m_unit->eventCount(rtuWatchdogEvent, true), 0);
         QCOMPARE(operatingMode->content(), EnumParam::ContentType(Data::Enum::OperatingMode::AutoInternal));
     }
+
+    // Before commissioning the slave serves whatever ModbusRtuOn says, but its watchdog watches only
+    // while ModbusRtuOn is set.
+    void rtuWatchdogFollowsItsOnParameter()
+    {
+        const auto rtu = m_unit->endpoint(false);
+        const auto rtuOn = rtu->dataPoint<BoolParam>(ParamClass::ModbusRtuOn);
+        QCOMPARE(rtuOn->setContent(true), DataPointError::None);
+        QCOMPARE(rtu->dataPoint<BoolParam>(ParamClass::ModbusWatchdogOn)->setContent(true), DataPointError::None);
+        makeManager();
+        const auto monitor = rtu->dataPoint<BoolProcessData>(ParamClass::ModbusWatchdogMonitorActive);
+        QTRY_COMPARE(monitor->content(), BoolProcessData::ContentType(true));
+
+        QCOMPARE(rtuOn->setContent(false), DataPointError::None);
+        QTRY_COMPARE(monitor->content(), BoolProcessData::ContentType(false));
+        QCOMPARE(askMarker(), RtuTestMaster::hex("04 02 0001"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestModbusManager)

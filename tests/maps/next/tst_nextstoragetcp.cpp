@@ -626,6 +626,10 @@ void TestNextStorageTcp::inputRegisters_data()
         { 1500 });
     row("pad water flow, IP", ip16, Paths::heatExchangerPadWaterMeter(), ParamClass::PadCurWaterFlowPv, 1500.0, 4112,
         { 660 });
+    // A flow beyond a signed register's range shows in full in its unsigned one.
+    row("circulation pump flow beyond a signed register", si16,
+        Paths::motorManagementFeaturesCirculationPumpMonitorForCoil(0), ParamClass::CirculationPumpVolumeFlow, 4000.0,
+        48254, { 40000 });
     row("meter reading in two registers", si16, Paths::heatExchangerPadWaterMeter(),
         ParamClass::PadWaterMeterConsumptionAbs, 0.75, 4110, { 0, 750 });
     row("fan power rounded half away from zero", si16, Paths::heatExchangerFans(), ParamClass::FanPower, 12345.0, 4099,
