@@ -579,6 +579,28 @@ void TstSystemPages::slotsPageMarksTheBootedSlot()
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("System slots"));
 }
 
+QObject *TstSystemPages::installationEndedWith(int result)
+{
+    if (!openFromMain(QStringLiteral("System update"), QStringLiteral("MenuUpdate.qml")))
+        return nullptr;
+    auto *page = m_ui->currentPage();
+    const auto phase = [page] { return page->property("phase").toString(); };
+    const QString installer = QStringLiteral("de.pengutronix.rauc.Installer");
+    auto *dialog = page->property("dialog").value<QObject *>();
+    const bool ended = phase() == QLatin1String("idle")
+        && emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
+            { installer, QVariantMap { { QStringLiteral("Operation"), QStringLiteral("installing") } } })
+        && QTest::qWaitFor([&] { return phase() == QLatin1String("update"); })
+        && emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
+            { installer,
+                QVariantMap { { QStringLiteral("Progress"),
+                    QVariant::fromValue(DBus::Rauc::RaucProgress { 40, QStringLiteral("Copying"), 1 }) } } })
+        && QTest::qWaitFor([&] { return page->property("percentage").toInt() == 40; })
+        && emitUpdateService(QStringLiteral("EmitCompleted"), { result })
+        && QTest::qWaitFor([&] { return dialog->property("visible").toBool(); });
+    return ended ? dialog : nullptr;
+}
+
 void TstSystemPages::updatePageFollowsAnInstallation_data()
 {
     QTest::addColumn<int>("result");
@@ -604,28 +626,6 @@ void TstSystemPages::updatePageFollowsAnInstallation_data()
 // Idle, then the installation's progress, then the result: only Yes on success restarts the unit
 // through login1, the encoder only chooses the answer. Home closes the question and shows the home
 // page; else the page stays and Escape leaves it.
-QObject *TstSystemPages::installationEndedWith(int result)
-{
-    if (!openFromMain(QStringLiteral("System update"), QStringLiteral("MenuUpdate.qml")))
-        return nullptr;
-    auto *page = m_ui->currentPage();
-    const auto phase = [page] { return page->property("phase").toString(); };
-    const QString installer = QStringLiteral("de.pengutronix.rauc.Installer");
-    auto *dialog = page->property("dialog").value<QObject *>();
-    const bool ended = phase() == QLatin1String("idle")
-        && emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
-            { installer, QVariantMap { { QStringLiteral("Operation"), QStringLiteral("installing") } } })
-        && QTest::qWaitFor([&] { return phase() == QLatin1String("update"); })
-        && emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
-            { installer,
-                QVariantMap { { QStringLiteral("Progress"),
-                    QVariant::fromValue(DBus::Rauc::RaucProgress { 40, QStringLiteral("Copying"), 1 }) } } })
-        && QTest::qWaitFor([&] { return page->property("percentage").toInt() == 40; })
-        && emitUpdateService(QStringLiteral("EmitCompleted"), { result })
-        && QTest::qWaitFor([&] { return dialog->property("visible").toBool(); });
-    return ended ? dialog : nullptr;
-}
-
 void TstSystemPages::updatePageFollowsAnInstallation()
 {
     QFETCH(int, result);
