@@ -6,11 +6,14 @@ import "Encoder.js" as Encoder
 // A question over the page with its answers side by side: Left and Right choose one (round, the
 // encoder stops at either end), OK gives it; Escape and the menu key close the box without an
 // answer, Home closes it and asks for the home page. The first answer is chosen when the box opens.
+// A guarded box takes OK only half a second after it opened.
 Rectangle {
     id: box
     property alias text: question.text
     property var answers: []
     property int currentIndex: 0
+    // Whether an answer restarts or powers off the unit; asked when OK comes.
+    property bool guarded: false
     signal answered(int index)
     // Home was pressed: the page decides where to go.
     signal homeRequested()
@@ -23,6 +26,7 @@ Rectangle {
     function open() {
         currentIndex = 0
         visible = true
+        guard.arm()
         forceActiveFocus()
     }
     function close() {
@@ -69,7 +73,14 @@ Rectangle {
 
     Keys.onLeftPressed: currentIndex = Encoder.moved(currentIndex, -1, answers.length, event)
     Keys.onRightPressed: currentIndex = Encoder.moved(currentIndex, 1, answers.length, event)
+    KeyGuard {
+        id: guard
+        what: "the question"
+    }
+
     Keys.onReturnPressed: {
+        if (guarded && !guard.lets("OK"))
+            return
         const index = currentIndex
         close()
         answered(index)

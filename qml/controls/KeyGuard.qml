@@ -1,9 +1,10 @@
 import QtQml 2.15
 import Tavo 1.0
 
-// The half-second after a page or question shows in which its key that starts the unit or
-// replaces, resets or deletes settings does nothing: a quick second press meant for what stood
-// before does not act on it. A key pressed too early is dropped, not kept for later.
+// The half-second after a page or question shows in which its key that starts, stops, restarts or
+// powers off the unit, restarts the program or replaces, resets or deletes settings does nothing:
+// a quick second press meant for what stood before (or a key's bounce) does not act on it. A key
+// pressed too early is dropped, not kept for later.
 Timer {
     // What the guard stands for, in the log.
     property string what

@@ -4,7 +4,8 @@ import Tavo.Controls 1.0
 
 // A Float64 or Int64 parameter in the unit shown: the encoder steps the value, Up and Down make
 // the step ten times coarser or finer. The value keeps to the limits and to the decimals. A
-// percentage starts at whole percent.
+// percentage starts at whole percent. A parameter without a value opens on no value (its row's
+// text), which OK leaves as it is; the first step starts from zero or the limit nearest to it.
 EditorPage {
     id: page
     readonly property int decimals: decorator ? decorator.decimals : 0
@@ -18,11 +19,10 @@ EditorPage {
     property real step: decorator && decorator.unitTypeId === UnitType.Percent ? Math.max(finest, Math.min(1, coarsest)) : finest
     edited: 0
 
+    // Null without a value.
     function read() {
         const content = decorator.content
-        // Without content the editor starts at zero or the limit nearest to it.
-        const empty = content === null || content === undefined
-        return rounded(empty ? Math.max(minValue, Math.min(0, maxValue)) : content)
+        return content === null || content === undefined ? null : rounded(content)
     }
 
     function write(value) {
@@ -30,7 +30,7 @@ EditorPage {
     }
 
     function same(a, b) {
-        return rounded(a) === rounded(b)
+        return a === null || b === null ? a === b : rounded(a) === rounded(b)
     }
 
     function rounded(value) {
@@ -38,7 +38,8 @@ EditorPage {
     }
 
     function stepBy(steps) {
-        edited = rounded(Math.min(maxValue, Math.max(minValue, edited + steps * step)))
+        const from = edited === null ? Math.max(minValue, Math.min(0, maxValue)) : edited
+        edited = rounded(Math.min(maxValue, Math.max(minValue, from + steps * step)))
     }
 
     // Without group separators: counts and years read better without, and the row has no room.
@@ -52,7 +53,8 @@ EditorPage {
         MonoText {
             anchors.horizontalCenter: parent.horizontalCenter
             font.bold: true
-            text: page.text(page.edited) + (page.decorator && page.decorator.unitSymbol ? " " + page.decorator.unitSymbol : "")
+            text: page.edited === null ? page.decorator.textValue
+                                       : page.text(page.edited) + (page.decorator && page.decorator.unitSymbol ? " " + page.decorator.unitSymbol : "")
         }
         MonoText {
             anchors.horizontalCenter: parent.horizontalCenter

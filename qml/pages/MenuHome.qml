@@ -285,8 +285,10 @@ Page {
         buttons: requested ? [] : [qsTr("Yes") + TavoServer.localeManager.emptyString,
                                    qsTr("No") + TavoServer.localeManager.emptyString]
         initialButton: 1
+        // The question, and the question again after a refusal, takes OK half a second after it showed.
+        onVisibleChanged: if (visible) shutdownGuard.arm()
         onButtonPressed: {
-            if (requested)
+            if (requested || !shutdownGuard.lets("OK"))
                 return
             if (index === 0) {
                 requested = true
@@ -302,6 +304,11 @@ Page {
             refused = false
             list.forceActiveFocus()
         }
+
+        KeyGuard {
+            id: shutdownGuard
+            what: "the power-off question"
+        }
     }
 
     Connections {
@@ -313,6 +320,7 @@ Page {
             shutdownDialog.refused = true
             shutdownDialog.serviceAbsent = serviceAbsent
             shutdownDialog.currentButton = shutdownDialog.initialButton
+            shutdownGuard.arm()
         }
     }
 

@@ -105,6 +105,8 @@ Page {
               + TavoServer.localeManager.emptyString
         answers: page.phase === "success" ? [qsTr("Yes") + TavoServer.localeManager.emptyString, qsTr("No")]
                                           : [qsTr("OK") + TavoServer.localeManager.emptyString]
+        // Its Yes restarts the unit.
+        guarded: page.phase === "success"
         onAnswered: {
             if (page.phase === "success" && index === 0)
                 TavoServer.systemd.reboot()

@@ -2,10 +2,13 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Tavo 1.0
 import Tavo.Controls 1.0
+import "../controls"
 
 // Asks for OK before a shutdown action runs; once it runs the page says to wait, and OK does
 // nothing more until login1 refuses the request or the answer time has passed without the program
-// ending: then the page says so and OK tries again. Escape goes back.
+// ending: then the page says so and OK tries again. OK acts only half a second after the page or
+// its offer to try again showed, so a second press meant for the shutdown menu's row does not
+// restart or power off the unit. Escape goes back.
 Page {
     id: page
     property QtObject chart
@@ -26,6 +29,12 @@ Page {
     property bool serviceAbsent: false
     readonly property alias text: message.text
     focus: true
+
+    KeyGuard {
+        id: guard
+        what: "the shutdown"
+    }
+    Component.onCompleted: guard.arm()
 
     MonoText {
         id: message
@@ -51,6 +60,7 @@ Page {
             page.started = false
             page.refused = true
             page.serviceAbsent = serviceAbsent
+            guard.arm()
         }
     }
 
@@ -62,11 +72,12 @@ Page {
             page.started = false
             page.unanswered = true
             page.refused = false
+            guard.arm()
         }
     }
 
     Keys.onReturnPressed: {
-        if (started)
+        if (started || !guard.lets("OK"))
             return
         started = true
         noAnswer.start()

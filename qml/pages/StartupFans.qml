@@ -2,7 +2,9 @@ import QtQuick 2.15
 import Tavo 1.0
 
 // The fans: control functions, drive type, count and the start-up settings of the drives. The
-// page edits the start-up copies of the fan settings; leaving it forward applies them to the fans.
+// page edits the start-up copies of the fan settings, preset when it opens and when the fan count
+// or drive type is set, so that a choice made after them stays; leaving it forward applies them
+// to the fans.
 WizardLevelPage {
     id: page
     readonly property QtObject systemStartup: TavoServer.systemStartup
@@ -12,6 +14,10 @@ WizardLevelPage {
     forwardSymbol: refusesSpeed(elementAt(list.currentIndex)) ? "!" : ">"
 
     Component.onCompleted: systemStartup.presetFanConfig()
+    Connections {
+        target: page.systemStartup
+        function onFanSetupChanged() { page.systemStartup.presetFanConfigForChangedFans() }
+    }
 
     function refusesSpeed(element) {
         return element === ParamClass.EcFanSpeedMax && validator !== null && !validator.startupFanConfigValid
@@ -35,11 +41,6 @@ WizardLevelPage {
                 .arg(decorator ? decorator.textValue : "")
         }
         return ""
-    }
-
-    function steppedOn(element) {
-        if (element === ParamClass.FanCount)
-            systemStartup.presetFanConfigForChangedFans()
     }
 
     function completed() {

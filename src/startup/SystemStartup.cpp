@@ -83,6 +83,8 @@ void SystemStartup::connectDataPoints()
     connect(observer, &Menu::ConfigObserver::coilCountChanged, this, &SystemStartup::systemVariantChanged);
     connect(observer, &Menu::ConfigObserver::fanDriveTypeChanged, this, &SystemStartup::systemVariantChanged);
     connect(observer, &Menu::ConfigObserver::fanCountChanged, this, &SystemStartup::systemVariantChanged);
+    connect(observer, &Menu::ConfigObserver::fanDriveTypeChanged, this, &SystemStartup::fanSetupChanged);
+    connect(observer, &Menu::ConfigObserver::fanCountChanged, this, &SystemStartup::fanSetupChanged);
     connect(observer, &Menu::ConfigObserver::automaticPurgeEnabledChanged, this, &SystemStartup::systemVariantChanged);
 }
 

@@ -90,7 +90,8 @@ public slots:
     // settings, commit applies the outcome to the fans.
     void presetFanConfig();
     // The preset again, only for other fans than it was last made for (another count or drive
-    // type): a forward press on an unchanged fan count keeps what the operator chose on the page.
+    // type). The fans page asks for it as the fans change, never later: a choice made after the
+    // count or the drive type was set stays.
     void presetFanConfigForChangedFans();
     void commitFanConfig();
     // Gives every coil within the coil count the first coil's type, then emits heatxConfigDone.
@@ -105,6 +106,8 @@ signals:
     void heatxConfigDone();
     // Any change that can alter a validity flag.
     void systemVariantChanged();
+    // The fan count or the published fan drive type changed.
+    void fanSetupChanged();
 
 private slots:
     void onStartupDoneChanged(const std::optional<bool> &newContent);

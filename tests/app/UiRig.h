@@ -76,8 +76,9 @@ public:
     QObject *chart() const;
     Menu::Models::MenuStorageModel *storageModel() const;
 
-    // How long a page or question that starts the unit or replaces, resets or deletes settings
-    // ignores its key after it shows; the rig starts with 0, so that keys act at once.
+    // How long a page or question that starts, stops, restarts or powers off the unit, restarts
+    // the program or replaces, resets or deletes settings ignores its key after it shows; the rig
+    // starts with 0, so that keys act at once.
     void setKeyGuardInterval(int milliseconds);
     // Whether the guarded keys of the current page act now: their interval has passed.
     bool guardedKeysAct() const;

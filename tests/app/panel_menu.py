@@ -183,9 +183,10 @@ class Panel:
         return False
 
     def confirm(self, keys=OK):
-        """The keys pressed until the program takes them: a page or question that starts the unit
-        or replaces, resets or deletes settings drops a key pressed within half a second after it
-        showed, and says so; a key taken shows the next dialog, list or page."""
+        """The keys pressed until the program takes them: a page or question that starts, stops,
+        restarts or powers off the unit, restarts the program or replaces, resets or deletes
+        settings drops a key pressed within half a second after it showed, and says so; a key
+        taken shows the next dialog, list or page."""
         for _ in range(MAX_ROWS):
             size = len(self.log())
             if not (self.press(keys)

@@ -1,7 +1,8 @@
 // A fresh unit commissioned the way a service engineer does it: the real program (tavo_relative)
 // in a unit folder of its own, the user interface offscreen, and only the operator panel's keys,
 // which reach the program through a simulated I/O controller on its serial line. What the wizard
-// leaves is read from the files afterwards, or from a building-management system's master.
+// leaves is read from the files afterwards, or from a building-management system's master; what
+// the shutdown menu asks of login1, from a fake login1 on a private bus in the unit folder.
 
 #include "LibmodbusClient.h"
 #include "config/Config.h"
@@ -12,9 +13,11 @@
 #include "env/dev/OperatorPanel.h"
 #include "menu/models/tree/MenuLevel.h"
 #include "support/FakeIoController.h"
+#include "support/DBusFake.h"
 #include "support/NodeParamFile.h"
 #include "support/PanelKeys.h"
 #include "support/PrivateMountNamespace.h"
+#include "support/PrivateSystemBus.h"
 #include "support/SqlRows.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -77,6 +80,9 @@ class TstCommissioningProgram : public QObject
     QString m_stick; // the mount point of the stick's tmpfs, if one is mounted
     std::unique_ptr<TestSupport::FakeIoController> m_controller;
     std::unique_ptr<PanelKeys> m_keys;
+    // Only for the tests that reach login1; the bus's socket is in the unit folder.
+    std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
+    std::unique_ptr<TestSupport::DBusFake> m_login1;
     std::unique_ptr<TestSupport::UnitProgram> m_program;
 
     const QString &log() const { return m_program->log(); }
@@ -90,8 +96,9 @@ class TstCommissioningProgram : public QObject
     }
 
     // The key pressed until the program takes it: one that comes within the half-second after a
-    // page or question that starts the unit or replaces, resets or deletes settings showed is
-    // dropped, which the log says before the key's release.
+    // page or question that starts, stops, restarts or powers off the unit, restarts the program
+    // or replaces, resets or deletes settings showed is dropped, which the log says before the
+    // key's release.
     bool pressTaken(quint16 key)
     {
         for (int i = 0; i < maxRows; ++i) {
@@ -310,6 +317,17 @@ class TstCommissioningProgram : public QObject
         return false;
     }
 
+    // Home held with OK on the home screen opens the expert mode's dialog, on "Switch on": OK
+    // switches it on and the dialog goes to "Close", which OK takes.
+    bool switchExpertModeOn()
+    {
+        const int menuKeys = logCount(QStringLiteral("onMenuTimerTimeout"));
+        return waitForPage(QStringLiteral("MenuHome"))
+            && m_keys->hold(PanelKeys::Home | PanelKeys::Ok,
+                [&] { return logCount(QStringLiteral("onMenuTimerTimeout")) > menuKeys; })
+            && m_keys->press(PanelKeys::Ok, 2);
+    }
+
     // A question's dialog opens on its second answer; Left goes to the first.
     bool answerYes() { return m_keys->press(PanelKeys::Left) && pressTaken(PanelKeys::Ok); }
 
@@ -403,6 +421,8 @@ private slots:
         if (QTest::currentTestFailed())
             qWarning().noquote() << "program log:\n" << log();
         m_program.reset();
+        m_login1.reset();
+        m_bus.reset();
         m_keys.reset();
         m_controller.reset();
         if (!m_stick.isEmpty())
@@ -608,6 +628,35 @@ private slots:
 
         QVERIFY(stepOnTo(QStringLiteral("MenuHome")));
         QCOMPARE(stoppedCommissioned(), 1);
+    }
+
+    // OK twice in quick succession (a key's bounce) on the shutdown menu's "Restart system": the
+    // first opens the confirmation, the second is dropped there and login1 hears nothing. OK once
+    // the page has stood for half a second asks login1 to reboot, once.
+    void bouncedShutdownRowRebootsNothing()
+    {
+        m_bus = std::make_unique<TestSupport::PrivateSystemBus>(m_unit->path(QStringLiteral("run/dbus/system_bus_socket")));
+        QVERIFY(m_bus->start());
+        m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"),
+            QStringLiteral("org.freedesktop.login1"));
+        QVERIFY(m_login1->start());
+        QVERIFY2(start(), qPrintable(log()));
+        QVERIFY2(walkTheWizard(), qPrintable(currentPage()));
+        QVERIFY(switchExpertModeOn());
+        QVERIFY(openMainMenu() && openLevel(MenuLevel::Levels::SystemShutdown, QStringLiteral("MenuShutdown")));
+
+        const int dropped = logCount(tooEarly);
+        const int released = releasedKeys();
+        QVERIFY(m_keys->press(PanelKeys::Ok, 2));
+        QVERIFY(QTest::qWaitFor([&] { return releasedKeys() >= released + 2; }, pageMs));
+        QCOMPARE(currentPage(), QStringLiteral("ShutdownConfirmPage"));
+        QCOMPARE(logCount(tooEarly), dropped + 1);
+        QVERIFY(m_login1->calls().isEmpty());
+
+        QVERIFY(pressTaken(PanelKeys::Ok));
+        QTRY_COMPARE_WITH_TIMEOUT(m_login1->calls(QStringLiteral("Reboot")).size(), 1, pageMs);
+        QCOMPARE(m_login1->calls().size(), 1);
+        QVERIFY(m_program->isRunning());
     }
 
     void wizardWithThePanelOnly()

@@ -56,6 +56,7 @@ private slots:
     void menuAsksForShutdown_data();
     void menuAsksForShutdown();
     void refusedPowerOffAsksAgain();
+    void powerOffQuestionTakesOnlyALateKey();
     void headerAlternatesWithTheProtectionSymbol();
 
 private:
@@ -601,6 +602,35 @@ void TstHomeScreen::refusedPowerOffAsksAgain()
     m_ui->holdOk();
     QCOMPARE(dialog->property("text").toString(), QStringLiteral("Power off the system?"));
     QCOMPARE(dialog->property("currentButton").toInt(), 1);
+}
+
+// The power-off question, and the question again after login1 refused, takes OK only half a
+// second after it showed: Yes at once is dropped and the question stays; Yes later sends the
+// request.
+void TstHomeScreen::powerOffQuestionTakesOnlyALateKey()
+{
+    startUnit(false);
+    QVERIFY(m_login1->control(QStringLiteral("FailNext"), { QStringLiteral("PowerOff") }).type()
+        != QDBusMessage::ErrorMessage);
+    m_ui->setKeyGuardInterval(500);
+    m_ui->showHome();
+    m_ui->holdOk();
+    auto *dialog = homeChild("shutdownDialog");
+    const QString tooEarly = QStringLiteral("Too early for the power-off question, ignored: OK");
+    for (const QString &question :
+        { QStringLiteral("Power off the system?"), QStringLiteral("Power off refused. Try again?") }) {
+        QTRY_COMPARE(dialog->property("text").toString(), question);
+        const int dropped = m_ui->log().count(tooEarly);
+        m_ui->pressPanelKeys(UiRig::Left);
+        m_ui->pressPanelKeys(UiRig::Ok);
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("text").toString(), question);
+        QCOMPARE(m_ui->log().count(tooEarly), dropped + 1);
+        QTRY_VERIFY(m_ui->guardedKeysAct());
+        m_ui->pressPanelKeys(UiRig::Ok);
+        QCOMPARE(dialog->property("text").toString(), QStringLiteral("Please wait..."));
+    }
+    QTRY_COMPARE(m_login1->calls(QStringLiteral("PowerOff")).size(), 2);
 }
 
 // With a protection level the header shows the home symbol, then the lock for a second; without

@@ -53,12 +53,16 @@ private slots:
     void shutdownWithoutAnswerOffersItAgain();
     void shutdownRefusedOffersItAgain();
     void restartApplicationEndsThePass();
+    void shutdownRowTakesOnlyALateOk_data();
+    void shutdownRowTakesOnlyALateOk();
+    void refusedShutdownTakesOnlyALateOk();
     void slotsPageMarksTheBootedSlot();
     void updatePageFollowsAnInstallation_data();
     void updatePageFollowsAnInstallation();
     void updatePageOpensOnARunningInstallation();
     void updatePageFollowsALaterInstallation();
     void updatePageReportsASilentService();
+    void updateQuestionTakesOnlyALateOk();
 
 private:
     // From the main menu, OK on that entry; false when the entry is missing or the page did not open.
@@ -74,6 +78,13 @@ private:
     }
     // The shutdown page's action of that name, confirmed with OK.
     void confirmShutdownAction(const QString &action);
+    // OK pressed in the pass's event loop; the code the loop ends with, -1 when it does not end.
+    int passEndOnOk();
+    // The calls login1 has received, in order, up to a request of the test's own that follows them
+    // (login1 takes them in order); that request is left out.
+    QVariantList callsSoFar();
+    // The update page open, an installation run to that result and its dialog shown.
+    QObject *installationEndedWith(int result);
     bool setUpdateOperation(const QString &operation) const
     {
         return emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
@@ -443,21 +454,101 @@ void TstSystemPages::shutdownRefusedOffersItAgain()
     QTRY_COMPARE(m_login1->calls(QStringLiteral("Reboot")).size(), 2);
 }
 
-// The program's restart: the pass's event loop ends with 100 while the page asks to wait; login1
-// is left alone.
-void TstSystemPages::restartApplicationEndsThePass()
+int TstSystemPages::passEndOnOk()
 {
-    const QString action = QStringLiteral("Restart application");
-    confirmShutdownAction(action);
     QTimer::singleShot(0, this, [this]() { m_ui->pressPanelKeys(UiRig::Ok); });
     // Guards the loop; the pass ends long before.
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, []() { QCoreApplication::exit(-1); });
     guard.start(10000);
-    QCOMPARE(QCoreApplication::exec(), 100);
+    return QCoreApplication::exec();
+}
+
+QVariantList TstSystemPages::callsSoFar()
+{
+    const auto ownRequests = [this] { return m_login1->calls(QStringLiteral("PowerOff")).size(); };
+    const int before = ownRequests();
+    m_ui->server()->systemd()->powerOff();
+    if (!QTest::qWaitFor([&] { return ownRequests() > before; }))
+        return { QStringLiteral("no answer from login1") };
+    QVariantList calls = m_login1->calls();
+    calls.removeLast();
+    return calls;
+}
+
+// The program's restart: the pass's event loop ends with 100 while the page asks to wait; login1
+// is left alone.
+void TstSystemPages::restartApplicationEndsThePass()
+{
+    const QString action = QStringLiteral("Restart application");
+    confirmShutdownAction(action);
+    QCOMPARE(passEndOnOk(), 100);
     QCOMPARE(m_ui->currentPage()->property("text").toString(), action + QStringLiteral(": Please wait..."));
     QVERIFY(m_login1->calls().isEmpty());
+}
+
+void TstSystemPages::shutdownRowTakesOnlyALateOk_data()
+{
+    QTest::addColumn<QString>("action");
+    // The request to login1; none for the program's restart.
+    QTest::addColumn<QString>("member");
+    QTest::newRow("reboot") << QStringLiteral("Restart system") << QStringLiteral("Reboot");
+    QTest::newRow("power off") << QStringLiteral("Power off system") << QStringLiteral("PowerOff");
+    QTest::newRow("restart application") << QStringLiteral("Restart application") << QString();
+}
+
+// OK twice in quick succession on a row of the shutdown menu (a key's bounce): the first opens the
+// confirmation, the second comes within its half-second and is dropped there, so nothing restarts
+// or powers off. OK once the page has stood that long acts.
+void TstSystemPages::shutdownRowTakesOnlyALateOk()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, member);
+    m_ui->setKeyGuardInterval(500);
+    m_ui->server()->securityManager()->expertMode()->setActive(true);
+    QVERIFY(openFromMain(QStringLiteral("System shutdown"), QStringLiteral("MenuShutdown.qml")));
+    QVERIFY(m_ui->moveTo(action));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    auto *page = m_ui->currentPage();
+    QCOMPARE(page->property("text").toString(), action + QStringLiteral(": press OK to confirm."));
+    QVERIFY(m_ui->log().contains(QStringLiteral("Too early for the shutdown, ignored: OK")));
+    QCOMPARE(callsSoFar(), QVariantList());
+    QVERIFY(m_login1->clearCalls());
+
+    QTRY_VERIFY(m_ui->guardedKeysAct());
+    if (member.isEmpty()) {
+        QCOMPARE(passEndOnOk(), 100);
+    } else {
+        m_ui->pressPanelKeys(UiRig::Ok);
+        QTRY_COMPARE(m_login1->calls(member).size(), 1);
+    }
+    QCOMPARE(page->property("text").toString(), action + QStringLiteral(": Please wait..."));
+    QCOMPARE(m_login1->calls().size(), member.isEmpty() ? 0 : 1);
+}
+
+// A refusal offers the shutdown again as a new question: an OK at once is dropped, a later one
+// asks login1 again.
+void TstSystemPages::refusedShutdownTakesOnlyALateOk()
+{
+    const QString action = QStringLiteral("Power off system");
+    QVERIFY(m_login1->control(QStringLiteral("FailNext"), { QStringLiteral("PowerOff") }).type()
+        != QDBusMessage::ErrorMessage);
+    m_ui->setKeyGuardInterval(500);
+    confirmShutdownAction(action);
+    auto *page = m_ui->currentPage();
+    QTRY_VERIFY(m_ui->guardedKeysAct());
+    m_ui->pressPanelKeys(UiRig::Ok);
+    const QString refused = action + QStringLiteral(": refused. Press OK to try again.");
+    QTRY_COMPARE(page->property("text").toString(), refused);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(page->property("text").toString(), refused);
+
+    QTRY_VERIFY(m_ui->guardedKeysAct());
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(page->property("text").toString(), action + QStringLiteral(": Please wait..."));
+    QTRY_COMPARE(m_login1->calls(QStringLiteral("PowerOff")).size(), 2);
 }
 
 // One slot per screen, Right and Left step; only the booted slot is marked active; OK shows the
@@ -486,6 +577,28 @@ void TstSystemPages::slotsPageMarksTheBootedSlot()
     m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->pressPanelKeys(UiRig::Escape);
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("System slots"));
+}
+
+QObject *TstSystemPages::installationEndedWith(int result)
+{
+    if (!openFromMain(QStringLiteral("System update"), QStringLiteral("MenuUpdate.qml")))
+        return nullptr;
+    auto *page = m_ui->currentPage();
+    const auto phase = [page] { return page->property("phase").toString(); };
+    const QString installer = QStringLiteral("de.pengutronix.rauc.Installer");
+    auto *dialog = page->property("dialog").value<QObject *>();
+    const bool ended = phase() == QLatin1String("idle")
+        && emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
+            { installer, QVariantMap { { QStringLiteral("Operation"), QStringLiteral("installing") } } })
+        && QTest::qWaitFor([&] { return phase() == QLatin1String("update"); })
+        && emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
+            { installer,
+                QVariantMap { { QStringLiteral("Progress"),
+                    QVariant::fromValue(DBus::Rauc::RaucProgress { 40, QStringLiteral("Copying"), 1 }) } } })
+        && QTest::qWaitFor([&] { return page->property("percentage").toInt() == 40; })
+        && emitUpdateService(QStringLiteral("EmitCompleted"), { result })
+        && QTest::qWaitFor([&] { return dialog->property("visible").toBool(); });
+    return ended ? dialog : nullptr;
 }
 
 void TstSystemPages::updatePageFollowsAnInstallation_data()
@@ -520,23 +633,9 @@ void TstSystemPages::updatePageFollowsAnInstallation()
     QFETCH(int, turns);
     QFETCH(quint16, keys);
     QFETCH(QStringList, requests);
-    QVERIFY(openFromMain(QStringLiteral("System update"), QStringLiteral("MenuUpdate.qml")));
+    auto *dialog = installationEndedWith(result);
+    QVERIFY(dialog);
     auto *page = m_ui->currentPage();
-    QCOMPARE(page->property("phase").toString(), QStringLiteral("idle"));
-
-    const QString installer = QStringLiteral("de.pengutronix.rauc.Installer");
-    QVERIFY(emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
-        { installer, QVariantMap { { QStringLiteral("Operation"), QStringLiteral("installing") } } }));
-    QTRY_COMPARE(page->property("phase").toString(), QStringLiteral("update"));
-    QVERIFY(emitUpdateService(QStringLiteral("EmitPropertiesChanged"),
-        { installer,
-            QVariantMap { { QStringLiteral("Progress"),
-                QVariant::fromValue(DBus::Rauc::RaucProgress { 40, QStringLiteral("Copying"), 1 }) } } }));
-    QTRY_COMPARE(page->property("percentage").toInt(), 40);
-
-    QVERIFY(emitUpdateService(QStringLiteral("EmitCompleted"), { result }));
-    auto *dialog = page->property("dialog").value<QObject *>();
-    QTRY_VERIFY(dialog->property("visible").toBool());
     QCOMPARE(dialog->property("text").toString(), question);
     if (turns != 0)
         m_ui->turnEncoder(turns);
@@ -557,16 +656,11 @@ void TstSystemPages::updatePageFollowsAnInstallation()
         m_ui->pressPanelKeys(UiRig::Escape);
         QCOMPARE(m_ui->currentRowText(), QStringLiteral("System update"));
     }
-    // A request of the test's own after the answer: login1 receives them in order, so what the
-    // page sent has arrived before it.
-    m_ui->server()->systemd()->powerOff();
-    QTRY_VERIFY(!m_login1->calls(QStringLiteral("PowerOff")).isEmpty());
     QStringList sent;
-    for (const QVariant &call : m_login1->calls()) {
+    for (const QVariant &call : callsSoFar()) {
         sent << call.toMap().value(QStringLiteral("member")).toString();
         QCOMPARE(call.toMap().value(QStringLiteral("args")).toList(), QVariantList { false });
     }
-    QCOMPARE(sent.takeLast(), QStringLiteral("PowerOff"));
     QCOMPARE(sent, requests);
 }
 
@@ -628,6 +722,24 @@ void TstSystemPages::updatePageReportsASilentService()
     QTRY_COMPARE(completed.count(), 1);
     QCOMPARE(m_ui->currentRowText(), QStringLiteral("System update"));
     QVERIFY(m_ui->inState("navigation"));
+}
+
+// The question after a successful installation opens on Yes, which restarts the unit: an OK at
+// once is dropped, and only OK half a second after the question showed answers it.
+void TstSystemPages::updateQuestionTakesOnlyALateOk()
+{
+    m_ui->setKeyGuardInterval(500);
+    auto *dialog = installationEndedWith(0);
+    QVERIFY(dialog);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(dialog->property("visible").toBool());
+    QVERIFY(m_ui->log().contains(QStringLiteral("Too early for the question, ignored: OK")));
+    QCOMPARE(callsSoFar(), QVariantList());
+
+    QTRY_VERIFY(m_ui->guardedKeysAct());
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!dialog->property("visible").toBool());
+    QTRY_COMPARE(m_login1->calls(QStringLiteral("Reboot")).size(), 1);
 }
 
 QTEST_MAIN(TstSystemPages)

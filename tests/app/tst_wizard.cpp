@@ -8,6 +8,7 @@
 #include "data/enum/FanCombination.h"
 #include "data/enum/HeatExchanger.h"
 #include "data/enum/SystemVariant.h"
+#include "data/fan/FanId.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
@@ -17,6 +18,7 @@
 #include "menu/models/tree/MenuLevel.h"
 #include "menu/models/tree/MenuStorageModel.h"
 #include "startup/SystemStartup.h"
+#include "support/LogCapture.h"
 #include "support/SqlRows.h"
 #include "support/UnitFolder.h"
 
@@ -25,6 +27,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using TestSupport::UiRig;
@@ -88,6 +91,8 @@ private slots:
     void encoderChoosesWithinThePage();
     void fanCountRowOnTheFansPage_data();
     void fanCountRowOnTheFansPage();
+    void choiceAfterTheFanCountStays();
+    void fanIdEditorStartsEmpty();
     void languagePageOpensOnTheUnitsLanguage();
 
 private:
@@ -689,17 +694,17 @@ void TstWizard::fanCountRowOnTheFansPage_data()
     const int single = Data::Enum::FanCombination::SingleFanId;
     const int noFanId = Data::Enum::FanCombination::NoFanId;
     QTest::newRow("encoder over one fan") << 1 << true << single << QString();
-    QTest::newRow("encoder over no fans") << 0 << true << single << QString();
+    // Another count, set after the choice, presets the fans afresh from the configured combination.
+    QTest::newRow("encoder over no fans") << 0 << true << noFanId << QString();
     QTest::newRow("Right on the same count") << 1 << false << single << QString();
-    // The preset starts the fans afresh from the configured combination.
     QTest::newRow("Right on another count") << 2 << false << noFanId << QString();
-    QTest::newRow("Right on no fans") << 0 << false << single
+    QTest::newRow("Right on no fans") << 0 << false << noFanId
                                       << QStringLiteral("The fan drive needs at least one fan.");
 }
 
 // The fan combination chosen on the fans page stays while the operator goes over the fan count
-// with the encoder or steps on from an unchanged count; another count presets the fans afresh.
-// Only Right refuses no fans; the encoder moves the cursor and opens nothing.
+// with the encoder or steps on from it; a count set after the choice presets the fans afresh as it
+// is set. Only Right refuses no fans; the encoder moves the cursor and opens nothing.
 void TstWizard::fanCountRowOnTheFansPage()
 {
     QFETCH(int, fans);
@@ -736,6 +741,77 @@ void TstWizard::fanCountRowOnTheFansPage()
     QCOMPARE(chosen->content(), std::optional<int>(combination));
     QCOMPARE(m_ui->rowTexts().contains(QStringLiteral("Fan ID")),
         combination == Data::Enum::FanCombination::SingleFanId);
+}
+
+// The fans page presets its fans when the count is set, never later: the count edited to 12 starts
+// the combination afresh; then the cursor down to the combination without Right, "Single fan ID"
+// chosen there, back up and Right on the count: the choice and its Fan ID row stay.
+void TstWizard::choiceAfterTheFanCountStays()
+{
+    QVERIFY(walkToFans());
+    QObject *page = m_ui->currentPage();
+    const auto chosen
+        = point<Data::Tree::EnumParam>(Data::Tree::Paths::heatExchangerFansStartup(), ParamClass::FanCombination);
+    const auto fans = point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFans(), ParamClass::FanCount);
+    QCOMPARE(chosen->setContent(Data::Enum::FanCombination::SingleFanId), Data::Tree::DataPointError::None);
+
+    // From one fan: a step of ten, then one of one.
+    QVERIFY(m_ui->moveToParam(ParamClass::FanCount));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    m_ui->pressPanelKeys(UiRig::Up);
+    m_ui->turnEncoder(1);
+    m_ui->pressPanelKeys(UiRig::Down);
+    m_ui->turnEncoder(1);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(m_ui->currentPage(), page);
+    QCOMPARE(fans->content(), std::optional<long long>(12));
+    QCOMPARE(chosen->content(), std::optional<int>(Data::Enum::FanCombination::NoFanId));
+
+    QVERIFY(m_ui->moveToParam(ParamClass::FanCombination));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(m_ui->moveTo(QStringLiteral("Single fan ID")));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(m_ui->currentPage(), page);
+    QCOMPARE(chosen->content(), std::optional<int>(Data::Enum::FanCombination::SingleFanId));
+
+    QVERIFY(m_ui->moveToParam(ParamClass::FanCount));
+    m_ui->pressPanelKeys(UiRig::Right);
+    QCoreApplication::processEvents();
+    QVERIFY(inState("startupFans"));
+    QCOMPARE(chosen->content(), std::optional<int>(Data::Enum::FanCombination::SingleFanId));
+    QVERIFY(m_ui->rowTexts().contains(QStringLiteral("Fan ID")));
+}
+
+// No fan chosen yet: the Fan ID row says no value and its editor opens on no value, not on the
+// code that stands for it; OK there stores nothing. The first step chooses fan ID 1.
+void TstWizard::fanIdEditorStartsEmpty()
+{
+    QVERIFY(walkToFans(false));
+    QObject *page = m_ui->currentPage();
+    const auto fanId = point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFansStartup(), ParamClass::EcFanId);
+    const std::optional<long long> noFanChosen = Data::Fan::noFanChosen;
+    QCOMPARE(fanId->content(), noFanChosen);
+    QVERIFY(m_ui->moveToParam(ParamClass::EcFanId));
+    QCOMPARE(m_ui->currentRowValue(), QStringLiteral("no value"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QObject *editor = m_ui->currentPage();
+    QVERIFY(editor != page);
+    QVERIFY(editor->property("edited").isNull());
+    const auto shown = editor->findChildren<QQuickItem *>();
+    QVERIFY(std::any_of(shown.begin(), shown.end(), [](const QQuickItem *item) {
+        return item->isVisible() && item->property("text").toString() == QLatin1String("no value");
+    }));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(m_ui->currentPage(), page);
+    QCOMPARE(fanId->content(), noFanChosen);
+    QVERIFY(!m_ui->log().contains(QStringLiteral("Stored Fan ID")));
+
+    m_ui->pressPanelKeys(UiRig::Ok);
+    m_ui->turnEncoder(1);
+    QCOMPARE(m_ui->currentPage()->property("edited").toLongLong(), 1);
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(fanId->content(), std::optional<long long>(1));
+    QCOMPARE(m_ui->currentRowValue(), QStringLiteral("1"));
 }
 
 // A unit that has a language already (a loaded parameter set, a restarted wizard) opens the

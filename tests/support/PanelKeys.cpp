@@ -31,6 +31,12 @@ bool PanelKeys::press(quint16 keys, int times)
     return nextRead();
 }
 
+bool PanelKeys::hold(quint16 keys, const std::function<bool()> &taken)
+{
+    const bool held = setAndWait(keysRegister, keys) && QTest::qWaitFor(taken, readTimeoutMs);
+    return setAndWait(keysRegister, 0) && nextRead() && held;
+}
+
 bool PanelKeys::turnEncoder(int steps)
 {
     return setAndWait(encoderRegister, quint16(m_controller.inputRegister(encoderRegister) + steps)) && nextRead();

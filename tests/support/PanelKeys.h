@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 namespace TestSupport {
 
 class FakeIoController;
@@ -21,6 +23,9 @@ public:
 
     // False when the program stopped reading the panel.
     bool press(quint16 keys, int times = 1);
+    // The keys held until the program has taken the hold (OK held past the context-menu delay is
+    // the Menu key), then released; false when it did not take it or stopped reading the panel.
+    bool hold(quint16 keys, const std::function<bool()> &taken);
     bool turnEncoder(int steps);
 
 private:

@@ -8,8 +8,9 @@ QtObject {
     readonly property int displayHeight: 128
     // How long the version page stays after the start.
     readonly property int versionPageInterval: 3000
-    // How long a page or question that starts the unit or replaces, resets or deletes settings
-    // stands before its key acts. Writable: a test of other keys sets it to 0.
+    // How long a page or question that starts, stops, restarts or powers off the unit, restarts
+    // the program or replaces, resets or deletes settings stands before its key acts. Writable: a
+    // test of other keys sets it to 0.
     property int keyGuardInterval: 500
     readonly property int titleBarHeight: 16
     readonly property int rowHeight: 16

@@ -27,9 +27,13 @@ QString Int64ParamMenuDecorator::name() const
     return MenuDecoratorValues::label(*this, *this, [this] { return Int64ParamDecorator::name(); });
 }
 
+// No fan chosen yet is no value to the menu: its row says so, and its editor starts empty.
 Int64ParamMenuDecorator::ContentType Int64ParamMenuDecorator::content() const
 {
-    return MenuDecoratorValues::toDisplay(Int64ParamDecorator::content(), unitTypeId(), m_localeManager);
+    const auto stored = Int64ParamDecorator::content();
+    if (paramClassId() == ParamClass::EcFanId && stored == Data::Fan::noFanChosen)
+        return std::nullopt;
+    return MenuDecoratorValues::toDisplay(stored, unitTypeId(), m_localeManager);
 }
 
 DataPointError::Id Int64ParamMenuDecorator::setContent(const ContentType &content)
@@ -65,8 +69,6 @@ QString Int64ParamMenuDecorator::unitSymbol() const
 
 QString Int64ParamMenuDecorator::textValue() const
 {
-    if (paramClassId() == ParamClass::EcFanId && Int64ParamDecorator::content() == Data::Fan::noFanChosen)
-        return noValueText();
     return MenuDecoratorValues::numberText(*this, m_localeManager, *this);
 }
 

@@ -34,7 +34,7 @@ public:
     ~Int64ParamMenuDecorator() override;
 
     QString name() const override;
-    // In the display unit.
+    // In the display unit; none for the fan ID that stands for no fan chosen yet.
     ContentType content() const override;
     // A value in the display unit; one equal to the shown value stores nothing.
     DataPointError::Id setContent(const ContentType &content) override;
