@@ -11,6 +11,7 @@
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
 #include "env/act/fan/FanRegion.h"
+#include "env/act/pump/ValueWrites.h"
 #include "util/Disconnector.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
@@ -111,11 +112,14 @@ StdEcFan::StdEcFan(std::shared_ptr<Data::Tree::Node> node, Data::Fan::FanDao *fa
     updateCurPolicyEcFanCvMin();
 }
 
+// What the fan published goes with it: until the next fan or drive on its node tells them, its
+// speeds and limits read no value.
 StdEcFan::~StdEcFan()
 {
     m_curPolicySpeedMaxLink.reset();
     m_curPolicySpeedMinLink.reset();
-    setInUnit(m_curPolicyCvMin, UnitType::Percent, std::nullopt);
+    Pump::clearValues({ m_curPolicySpeedMax.get(), m_curPolicySpeedMin.get(), m_curPolicyCvMin.get(),
+        m_curSpeedMaxLimit.get(), m_speedCurMax.get(), m_speedPercent.get(), m_speedRpm.get() });
 }
 
 FanRegion *StdEcFan::region(int index) const
