@@ -27,8 +27,9 @@ public:
     EcFan *fan() const { return m_fan; }
     // Brings every monitor up to date with the fan's published values.
     void update(int fanIndex);
-    // The standard fan's profile check, made whenever its operate sequence starts over; a fan that
-    // takes the set over checks its profile only once it has connected.
+    // The standard fan's profile check, made whenever its operate sequence starts over once the
+    // fan has told its maximum speed limit; a fan that takes the set over leaves a standing event
+    // until then.
     void updateProfile(bool problem, int fanIndex);
     // The set now serves fan, which replaces the set's fan: an event that stands goes on until fan
     // has told the condition false (its status for the alarms and warnings, its fan error for the

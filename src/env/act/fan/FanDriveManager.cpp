@@ -11,6 +11,9 @@
 #include "env/act/fan/EcFanState.h"
 #include "env/act/fan/NullFanDriveState.h"
 #include "env/act/vfd/FrequencyDriveState.h"
+#include "util/Logging.h"
+
+#include <QMetaEnum>
 
 namespace Env::Act::Fan {
 
@@ -74,10 +77,19 @@ std::optional<int> FanDriveManager::availableFanDriveType() const
     return info ? info->availableFanDriveType(m_fanDriveType ? m_fanDriveType->content() : std::nullopt) : std::nullopt;
 }
 
+// A type the unit cannot drive leaves it without fan drive: said when it is chosen.
 void FanDriveManager::updateCurFanDriveType()
 {
+    const auto available = availableFanDriveType();
     if (m_curFanDriveType)
-        m_curFanDriveType->setContent(availableFanDriveType());
+        m_curFanDriveType->setContent(available);
+    const auto chosen = m_fanDriveType ? m_fanDriveType->content() : std::nullopt;
+    if (chosen && !available) {
+        const char *name = QMetaEnum::fromType<Data::Enum::FanDriveType::Id>().valueToKey(*chosen);
+        qCWarning(logCategoryEnvActFanFanManager).nospace()
+            << "FanDriveType " << *chosen << " (" << (name ? name : "unknown")
+            << ") is not available on this unit: no fan drive runs and no fan tells its values";
+    }
 }
 
 std::unique_ptr<FanDriveState> FanDriveManager::createFanDriveState()

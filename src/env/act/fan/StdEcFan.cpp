@@ -11,6 +11,7 @@
 #include "data/tree/process/Float64ProcessData.h"
 #include "data/tree/process/Int64ProcessData.h"
 #include "env/act/fan/FanRegion.h"
+#include "env/act/pump/ValueWrites.h"
 #include "util/Disconnector.h"
 #include "util/Logging.h"
 #include "util/OptionalDebug.h"
@@ -111,11 +112,14 @@ StdEcFan::StdEcFan(std::shared_ptr<Data::Tree::Node> node, Data::Fan::FanDao *fa
     updateCurPolicyEcFanCvMin();
 }
 
+// What the fan published goes with it: until the next fan or drive on its node tells them, its
+// speeds and limits read no value.
 StdEcFan::~StdEcFan()
 {
     m_curPolicySpeedMaxLink.reset();
     m_curPolicySpeedMinLink.reset();
-    setInUnit(m_curPolicyCvMin, UnitType::Percent, std::nullopt);
+    Pump::clearValues({ m_curPolicySpeedMax.get(), m_curPolicySpeedMin.get(), m_curPolicyCvMin.get(),
+        m_curSpeedMaxLimit.get(), m_speedCurMax.get(), m_speedPercent.get(), m_speedRpm.get() });
 }
 
 FanRegion *StdEcFan::region(int index) const
@@ -373,9 +377,10 @@ bool StdEcFan::isFanProfileCompatible() const
         FAN_DEBUG << "FanProfile [" << profileVt << "] is fully compatible";
         return true;
     }
-    if (profileVt.number() == m_published.vtNumber.number()) {
+    // What the fan told, not yet published when the check runs in its sequence.
+    if (profileVt.number() == m_image.vtNumber.number()) {
         const double rpmMax = m_fanProfile->rpmMax();
-        const double limit = double(maxRpmLimit());
+        const double limit = double(m_image.maxRpmLimit);
         if (rpmMax <= limit) {
             FAN_DEBUG << "FanProfile [" << profileVt << "] is backward compatible with fan's max rpm limit: " << limit;
             return true;
@@ -383,13 +388,18 @@ bool StdEcFan::isFanProfileCompatible() const
         FAN_DEBUG << "Maximum speed " << rpmMax << " exceeded fan's maximum limit [" << limit << "]";
         return false;
     }
-    FAN_DEBUG << "FanProfile [" << profileVt << "] is not compatible with fan [" << m_published.vtNumber << "]";
+    FAN_DEBUG << "FanProfile [" << profileVt << "] is not compatible with fan [" << m_image.vtNumber << "]";
     return false;
 }
 
 void StdEcFan::updateProfileState()
 {
     FAN_DEBUG << "updateProfileState";
+    // A limit of 0 would reject every profile: until the fan has told its own, nothing is judged.
+    if (!m_maxRpmLimitTold) {
+        FAN_DEBUG << "the profile is checked once the fan has told its maximum speed limit";
+        return;
+    }
     bool problem = false;
     if (m_fanProfile) {
         const Data::Fan::VtNumber profileVt(*m_fanProfile->fanSpecRaw());
@@ -401,8 +411,8 @@ void StdEcFan::updateProfileState()
             }
         } else if (isFanProfileCompatible()) {
             FAN_DEBUG << "FanProfile [" << profileVt
-                      << "] is backward compatible with fan's max rpm limit: " << maxRpmLimit() << " and "
-                      << m_published.vtNumber;
+                      << "] is backward compatible with fan's max rpm limit: " << m_image.maxRpmLimit << " and "
+                      << m_image.vtNumber;
         } else {
             FAN_WARNING << "FanProfile [" << profileVt << "] cannot be used with unknown FanSpec";
             problem = true;

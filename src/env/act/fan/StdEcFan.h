@@ -170,6 +170,8 @@ private:
     // looks it up at every connection, and the same outcome is not logged again.
     QString m_fanSpecLine;
     std::shared_ptr<Data::Fan::FanProfile> m_fanProfile;
+    // The fan has told its maximum speed limit since it was built: its profile can be judged.
+    bool m_maxRpmLimitTold = false;
 
     std::shared_ptr<Data::Tree::Float64ProcessData> m_curPolicySpeedMax;
     std::shared_ptr<Data::Tree::Float64ProcessData> m_curPolicySpeedMin;

@@ -73,6 +73,7 @@ void StdEcFanCodec::convert_to_region_rpm_max()
 void StdEcFanCodec::convert_from_region_rpm_max_limit()
 {
     m_image.maxRpmLimit = EcFan::regionValue(region(MaxRpmLimitHold), 0xD11A);
+    m_fan.m_maxRpmLimitTold = true;
     CODEC_DEBUG << "convert_from_region_rpm_max_limit: ma_max_rpm_limit = " << m_image.maxRpmLimit;
     emit m_fan.maxRpmLimitChanged(m_image.maxRpmLimit);
 }

@@ -110,12 +110,14 @@ FrequencyDriveDiagnosis::FrequencyDriveDiagnosis(std::shared_ptr<Data::Tree::Nod
     connect(&m_warningTracker, &VfdLastErrorTracker::errorStopped, this, &FrequencyDriveDiagnosis::onWarningStopped);
 }
 
-// The points are emptied while their slots still run, so the collective alarm and the unmapped
-// alarm end false; the monitors then stop every event of the drive as they go.
+// A drive that goes tells nothing more: every point reads no value, also the derived flags that
+// the slots recompute while the points are emptied. The monitors then stop every event of the
+// drive as they go.
 FrequencyDriveDiagnosis::~FrequencyDriveDiagnosis()
 {
     resetAlarms();
     resetWarnings();
+    Pump::clearValues({ m_alarmActive.get(), m_alarmUnknown.get(), m_warningUnknown.get() });
 }
 
 void FrequencyDriveDiagnosis::process()

@@ -51,13 +51,14 @@ FrequencyDriveManager::FrequencyDriveManager(std::shared_ptr<Data::Tree::Node> n
     rebuildDrives(count);
 }
 
-// No removal signals: the lists' observers go with the state that owns this manager.
+// No removal signals: the lists' observers go with the state that owns this manager. The total
+// power and the summaries it published go with it too.
 FrequencyDriveManager::~FrequencyDriveManager()
 {
     if (m_txioManager)
         m_txioManager->releaseModules();
     releaseFanPowerList();
-    Pump::clearValues({ m_oneFanVitalAlarmActive.get(), m_allFansVitalAlarmActive.get(), m_oneFanWarningActive.get(),
+    Pump::clearValues({ m_fanPower.get(), m_oneFanVitalAlarmActive.get(), m_allFansVitalAlarmActive.get(), m_oneFanWarningActive.get(),
         m_oneFanAlarmActive.get(), m_allFansAlarmActive.get() });
     m_fanCount.reset();
     m_fanPower.reset();

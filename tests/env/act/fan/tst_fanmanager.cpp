@@ -2,6 +2,7 @@
 #include "data/enum/BypassFanMode.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/FanCombination.h"
+#include "data/enum/FanDriveType.h"
 #include "data/fan/FanDao.h"
 #include "data/fan/FanProfile.h"
 #include "data/tree/Paths.h"
@@ -21,6 +22,7 @@
 #include "support/EcFanWarningClasses.h"
 #include "support/FanBench.h"
 #include "support/FanEvents.h"
+#include "support/HeldValues.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/TempDatabase.h"
@@ -139,7 +141,26 @@ struct Rig
         manager = std::make_unique<FanManager>(fansNode(), bus.store.get(), bench->ioController(), bus.manager.get(),
             driveManager.get(), options);
     }
+    // The unit's own fan-drive manager for that drive type, on the bench's gateway and the module
+    // manager, in place of the rig's, stepped at the cyclic step's pace.
+    void makeDriveManager(int fanDriveType)
+    {
+        manager.reset();
+        driveManager.reset();
+        fansNode()->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)->setContent(fanDriveType);
+        driveManager = std::make_unique<Env::Act::Fan::FanDriveManager>(fansNode(), bus.store.get(),
+            bench->ioController(), bus.manager.get(), options);
+        QObject::connect(&tick, &QTimer::timeout, [this] { driveManager->process(); });
+        tick.start(100);
+    }
     StdEcFan &fan(int index) { return *manager->fans().at(std::size_t(index))->fan; }
+    // What the first fan has told, on its node and below and on its node of predictive maintenance.
+    QStringList valuesOfFirstFan() const
+    {
+        return TestSupport::heldValues(*fanNode(0))
+            + TestSupport::heldValues(
+                *root()->getNode(Paths::motorManagementFeaturesPredictiveMaintenanceForFan(0)), false);
+    }
     QStringList events() const { return TestSupport::fanEvents(bus.store->workingFile(Data::EventLog)); }
 
     // Runs the value update at the cyclic step's pace, as motor management does.
@@ -987,6 +1008,40 @@ private slots:
             (QStringList { cableBreak1 + "stopped", cableBreak2 + "stopped", cableBreak2 + "stopped", unusableProfile,
                 blocked + "stopped" }),
             sequenceMs);
+    }
+
+    // Frequency drives chosen on a unit with EC fans, which cannot drive them: the EC fans go, a line
+    // says that no fan drive runs, and every value that the operating fan told reads no value, its
+    // speed included, also while the unit runs on without drive.
+    void driveTypeWithoutDrive()
+    {
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        SimulatedEcFan &simulated = rig.bench->fan(0);
+        identify(simulated);
+        simulated.setHolding(0xD11A, 1500);
+        simulated.setInput(0xD010, 32000);
+        rig.fanNode(0)->dataPoint<Data::Tree::Float64Param>(ParamClass::EcFanSpeedMax)->setContent(1400.0);
+        rig.fanCount()->setContent(1);
+        rig.makeDriveManager(Data::Enum::FanDriveType::EcFan);
+        // Its speed comes with its status, its limits once it is operational.
+        const QStringList expected { "CurEcFanSpeedMaxLimit", "CurPolicyEcFanSpeedMax", "EcFanAlarms", "EcFanErrorState",
+            "EcFanSpeedCurMax", "EcFanSpeedPercent", "EcFanSpeedRpm", "FanAirVolume" };
+        const auto toldAll = [&rig, &expected] {
+            const QStringList told = rig.valuesOfFirstFan();
+            return std::all_of(
+                expected.cbegin(), expected.cend(), [&told](const QString &value) { return told.contains(value); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(toldAll(), sequenceMs);
+        QCOMPARE(rig.fanPoint<Float64ProcessData>(0, ParamClass::EcFanSpeedRpm)->content(), std::optional(700.0));
+
+        LogCapture log;
+        rig.fansNode()
+            ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)
+            ->setContent(Data::Enum::FanDriveType::FrequencyDrive);
+        QCOMPARE(rig.valuesOfFirstFan().join(QLatin1Char(' ')), QString());
+        QCOMPARE(log.count(QStringLiteral("FanDriveType 3 (FrequencyDrive) is not available on this unit")), 1);
+        rig.driveManager->process();
+        QCOMPARE(rig.valuesOfFirstFan().join(QLatin1Char(' ')), QString());
     }
 
     // The break-free and bypass settings reach the operating fan's holding registers on the wire.

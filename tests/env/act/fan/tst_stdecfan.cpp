@@ -525,36 +525,43 @@ private slots:
     void profileAgainstTheFansLimit_data()
     {
         QTest::addColumn<double>("profileRpmMax");
-        QTest::addColumn<bool>("eventActive");
-        QTest::newRow("at the limit") << 1200.0 << false;
-        QTest::newRow("above the limit") << 1200.1 << true;
+        QTest::addColumn<std::optional<double>>("policyMax");
+        QTest::addColumn<QStringList>("openEvents");
+        QTest::newRow("at the limit") << 1200.0 << std::optional<double>(1200.0) << QStringList();
+        QTest::newRow("above the limit") << 1200.1 << std::optional<double>() << QStringList { "28 0 open" };
     }
 
     // Without a catalogue entry, a profile of the fan's type is usable up to the fan's own limit.
+    // It is judged only once the fan has told that limit: not when the line drops while the fan
+    // refuses the limit's read, and at the connection that reads it, before any publication.
     void profileAgainstTheFansLimit()
     {
         QFETCH(double, profileRpmMax);
-        QFETCH(bool, eventActive);
+        QFETCH(std::optional<double>, policyMax);
+        QFETCH(QStringList, openEvents);
         simulated().setHolding(0xD11A, 1200);
-        simulated().setInput(0xD010, 32000);
+        simulated().addFault(0x03, 0xD11A, SimulatedEcFan::Fault::Exception);
         makeFan();
         m_fan->setFanProfile(std::make_shared<Data::Fan::FanProfile>(3, profileRpmMax,
             std::make_unique<Data::Fan::FanSpec>(QStringLiteral("E1"), Data::Fan::VtNumber(1001, 1), 0, 200, 630, 3)));
         QCOMPARE(m_fan->startProcess(), EcFan::Running);
         m_fan->requestConnect();
-        QTRY_COMPARE_WITH_TIMEOUT(m_fan->connectionState(), EcFan::Connected, sequenceMs);
-        m_fan->publishValues();
-        // The profile is judged again with the published limit at the next reset.
-        m_fan->requestOff();
-        QTRY_COMPARE_WITH_TIMEOUT(m_fan->connectionState(), EcFan::Disconnected, sequenceMs);
+        LogCapture quiet;
+        QTRY_VERIFY_WITH_TIMEOUT(simulated().log().contains(QStringLiteral("H D11Ax1")), sequenceMs);
+        m_bench->controller().unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fan->processState(), EcFan::Stopped, sequenceMs);
+        QCOMPARE(events(), QStringList());
+
+        simulated().clearFaults();
+        QVERIFY(m_bench->controller().plug());
+        QVERIFY(QTest::qWaitFor([this] { return m_fan->startProcess() == EcFan::Running; }, sequenceMs));
         m_fan->requestConnect();
         QTRY_COMPARE_WITH_TIMEOUT(m_fan->connectionState(), EcFan::Connected, sequenceMs);
-        // A limit of 0, before the first publication, rejects every profile.
-        QCOMPARE(events().filter(QStringLiteral("open")),
-            eventActive ? QStringList { QStringLiteral("28 0 open") } : QStringList());
-        const auto percent
-            = fanNode()->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::EcFanSpeedPercent);
-        QCOMPARE(percent->content(), std::optional<double>(50.0));
+        QCOMPARE(events(), openEvents);
+        QCOMPARE(fanNode()
+                     ->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::CurPolicyEcFanSpeedMax)
+                     ->content(),
+            policyMax);
     }
 
     // A dropped line stops the fan; the next start connects it afresh.

@@ -305,8 +305,8 @@ private slots:
         QCOMPARE(state("EcFanWarningActive"), QStringLiteral("false"));
     }
 
-    // Going with an error and a warning active: both events end, the collective alarm and the
-    // unmapped alarm end false, the codes and the collective warning without value.
+    // Going with an error and a warning active: both events end, and every point reads no value,
+    // the collective and the unmapped alarm and warning included.
     void destructionEndsEvents()
     {
         report(QStringLiteral("E20+"));
@@ -314,11 +314,12 @@ private slots:
         QTRY_COMPARE(events(), (QStringList { "113 0 20 open", "114 0 36 open" }));
         m_diagnosis.reset();
         QTRY_COMPARE(events(), (QStringList { "113 0 20 stopped", "114 0 36 stopped" }));
-        QCOMPARE(state("EcFanAlarmActive"), QStringLiteral("false"));
-        QCOMPARE(state("EcFanAlarmUnknown"), QStringLiteral("false"));
+        QCOMPARE(state("EcFanAlarmActive"), QStringLiteral("none"));
+        QCOMPARE(state("EcFanAlarmUnknown"), QStringLiteral("none"));
         QCOMPARE(state("EcFanAlarmBlocked"), QStringLiteral("none"));
         QCOMPARE(state("VfdErrorCode"), QStringLiteral("none"));
         QCOMPARE(state("EcFanWarningActive"), QStringLiteral("none"));
+        QCOMPARE(state("EcFanWarningUnknown"), QStringLiteral("none"));
         QCOMPARE(state("EcFanWarningPowerTempHigh"), QStringLiteral("none"));
     }
 };

@@ -18,6 +18,7 @@
 #include "env/act/vfd/FrequencyDriveManager.h"
 #include "env/act/vfd/FrequencyDriveState.h"
 #include "support/EepromFiles.h"
+#include "support/HeldValues.h"
 #include "support/LogCapture.h"
 #include "support/SimulatedFrequencyDrive.h"
 #include "support/StandInStartupFactory.h"
@@ -332,6 +333,14 @@ private slots:
             auto *state = qobject_cast<Env::Act::Vfd::FrequencyDriveState *>(driveManager->fanDriveState());
             QCOMPARE(state->driveManager()->drives().at(0)->proxy().enableLevel(), FrequencyDriveProxy::Operate);
             QCOMPARE(DriveRig::eventRows(unit.bus.store->workingFile(Data::EventLog)), QStringList());
+
+            // EC fans, which this variant does not allow: the drive goes, and what it told goes
+            // with it, the fans' total power included.
+            unit.setFanDriveType(Data::Enum::FanDriveType::EcFan);
+            QCOMPARE((TestSupport::heldValues(*unit.fan(0)) + TestSupport::heldValues(*unit.vfd(0))).join(' '),
+                QString());
+            QCOMPARE(unit.fans()->dataPoint<Float64ProcessData>(ParamClass::FanPower)->content(),
+                std::optional<double>());
             return;
         }
         QTRY_COMPARE_WITH_TIMEOUT(

@@ -1,0 +1,126 @@
+// The real program (tavo_relative) in a unit folder of its own: an EC unit commissioned with one fan,
+// which answers behind the fake I/O controller's gateway at half speed. A master that chooses
+// frequency drives, which the unit cannot drive, reads the fan's speed as no value at once, and the
+// program says in one line that no fan drive runs.
+#include "LibmodbusClient.h"
+#include "config/Config.h"
+#include "data/enum/DeviceType.h"
+#include "data/enum/FanDriveType.h"
+#include "support/FakeIoController.h"
+#include "support/SimulatedEcFan.h"
+#include "support/UnitFolder.h"
+#include "support/UnitProgram.h"
+
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int answeringChannel = 0;
+constexpr quint8 readForward = 0x42;
+constexpr quint8 targetFailedToRespond = 0x11;
+constexpr quint16 drunLegacy = 0xFFFF;
+// Half of full speed: 750 rpm at the default maximum speed of 1500 rpm.
+constexpr quint16 halfSpeed = 32000;
+constexpr int halfSpeedRpm = 750;
+
+// Coils, discrete inputs and registers of the 16-bit SI map; no value reads 0.
+constexpr int motorManagementAvailInput = 0;
+constexpr int modbusTcpOnCoil = 258;
+constexpr int startupDoneCoil = 260;
+constexpr int modbusTcpPortRegister = 261;
+constexpr int fanCountRegister = 276;
+constexpr int fanDriveTypeRegister = 319;
+constexpr int fanSpeedRpmInput = 7656;
+
+// A loaded machine takes its time to start, commission and connect the fan.
+constexpr int stepMs = 60000;
+
+const QString noDriveLine
+    = QStringLiteral("FanDriveType 3 (FrequencyDrive) is not available on this unit: no fan drive runs");
+
+} // namespace
+
+class TestFanDriveTypeProgram : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::UnitFolder m_unit;
+    TestSupport::UnitProgram m_program { m_unit };
+    std::unique_ptr<TestSupport::FakeIoController> m_controller;
+    TestSupport::SimulatedEcFan m_fan;
+    std::unique_ptr<TestSupport::LibmodbusClient> m_client;
+
+    bool connectClient()
+    {
+        m_client
+            = std::make_unique<TestSupport::LibmodbusClient>(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
+        if (!m_client->connect())
+            return false;
+        const auto reply = m_client->readDiscreteInputs(motorManagementAvailInput, 1);
+        return reply.ok && reply.values == QVector<quint16> { 1 };
+    }
+
+    bool write(int address, quint16 value) { return m_client->writeRegister(address, value).ok; }
+
+    // -1 when the read fails, so that a failed comparison shows what was read.
+    int fanSpeedRpm()
+    {
+        const auto reply = m_client->readInputRegisters(fanSpeedRpmInput, 1);
+        return reply.ok && reply.values.size() == 1 ? reply.values.at(0) : -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_unit.layOut());
+        QVERIFY(m_unit.writeBoardEeprom(Data::Enum::DeviceType::TavoEc, drunLegacy));
+        m_controller = std::make_unique<TestSupport::FakeIoController>(m_unit.path(QStringLiteral("dev/ttyO2")));
+        QVERIFY(m_controller->isOpen());
+        m_fan.identifyAsStandardFan();
+        m_fan.setInput(0xD010, halfSpeed);
+        m_controller->setDevice([this](quint8 channel, quint8, const QByteArray &pdu) {
+            return channel == answeringChannel ? m_fan.answer(pdu).value_or(QByteArray()) : QByteArray();
+        });
+        m_controller->setResponder([](const TestSupport::FakeIoController::Frame &frame) -> std::optional<QByteArray> {
+            if (frame.functionCode == readForward && !frame.data.isEmpty()
+                && quint8(frame.data.at(0)) != answeringChannel)
+                return TestSupport::FakeIoController::exception(readForward, targetFailedToRespond);
+            return std::nullopt;
+        });
+        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0, qPrintable(m_program.log()));
+        QVERIFY(QTest::qWaitFor([this] { return connectClient(); }, stepMs));
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "program log:\n" << m_program.log().right(20000);
+    }
+
+    void cleanupTestCase()
+    {
+        m_client.reset();
+        m_program.stop();
+    }
+
+    void frequencyDrivesOnAnEcUnit()
+    {
+        // Completing commissioning starts the program's pass again, which drops the connection.
+        QVERIFY(write(modbusTcpPortRegister, Config::modbusTcpPort()));
+        QVERIFY(write(fanCountRegister, 1));
+        QVERIFY(m_client->writeCoil(modbusTcpOnCoil, true).ok);
+        m_client->writeCoil(startupDoneCoil, true);
+        QVERIFY(QTest::qWaitFor([this] { return connectClient(); }, stepMs));
+        QTRY_COMPARE_WITH_TIMEOUT(fanSpeedRpm(), halfSpeedRpm, stepMs);
+
+        QVERIFY(write(fanDriveTypeRegister, Data::Enum::FanDriveType::FrequencyDrive));
+        QCOMPARE(fanSpeedRpm(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_program.log().count(noDriveLine), 1, stepMs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFanDriveTypeProgram)
+#include "tst_fandrivetypeprogram.moc"
