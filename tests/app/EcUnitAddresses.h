@@ -21,6 +21,7 @@ constexpr int motorManagementOnCoil = 0;
 constexpr int modbusTcpOnCoil = 258;
 constexpr int startupDoneCoil = 260;
 constexpr int manualFanOnCoil = 265;
+constexpr int pumpMonitorOnCoil = 7820;
 constexpr int belongsToRow0Coil = 8182;
 constexpr int belongsToRow1Coil = 8187;
 
@@ -29,6 +30,7 @@ constexpr int coilCountRegister = 273;
 constexpr int fanRowCountRegister = 275;
 constexpr int fanCountRegister = 276;
 constexpr int tempSensorCountRegister = 279;
+constexpr int twinPumpConnectionRegister = 3463;
 constexpr int heatExchangerRegister = 3915;
 constexpr int outletTempSrcRegister = 3930;
 constexpr int manualFanCvRegister = 4099;
