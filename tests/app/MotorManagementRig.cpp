@@ -1,5 +1,6 @@
 #include "MotorManagementRig.h"
 
+#include "EcUnitAddresses.h"
 #include "LibmodbusClient.h"
 #include "app/TavoServer.h"
 #include "config/Config.h"
@@ -12,35 +13,9 @@
 #include <QQmlApplicationEngine>
 #include <QTest>
 
-#include <cstring>
-
 namespace TestSupport {
 
-namespace {
-
-constexpr quint16 motorManagementRigDrunLegacy = 0xFFFF;
-constexpr int motorManagementRigAnalogInput0 = 82;
-
-// Holding registers and coils of the 16-bit SI map; per-coil ones of coil 0, the others follow.
-constexpr int motorManagementOnCoil = 0;
-constexpr int belongsToRow0Coil = 8182;
-constexpr int belongsToRow1Coil = 8187;
-constexpr int coilCountRegister = 273;
-constexpr int fanRowCountRegister = 275;
-constexpr int fanCountRegister = 276;
-constexpr int tempSensorCountRegister = 279;
-constexpr int page0InputRegister = 8192;
-constexpr int page0RangeRegister = 8200;
-constexpr int outletTempSrcRegister = 3930;
-constexpr int heatExchangerRegister = 3915;
-constexpr int fanCvBaseRegister = 4102;
-constexpr int fanCvStartRegister = 4103;
-constexpr int tempSpRegister = 7812;
-constexpr int pidGainRegister = 7792;
-constexpr int pidTiRegister = 7782;
-constexpr quint16 dryCooler = 2;
-
-} // namespace
+using namespace EcUnit;
 
 MotorManagementRig::MotorManagementRig()
 {
@@ -60,8 +35,7 @@ MotorManagementRig::~MotorManagementRig()
 bool MotorManagementRig::start()
 {
     if (!m_unit.layOut() || !m_unit.copyDefaultsToWorking()
-        || !m_unit.writeBoardEeprom(Data::Enum::DeviceType::TavoEc, motorManagementRigDrunLegacy)
-        || !QDir::setCurrent(m_unit.path()))
+        || !m_unit.writeBoardEeprom(Data::Enum::DeviceType::TavoEc, drunLegacy) || !QDir::setCurrent(m_unit.path()))
         return false;
     m_controller = std::make_unique<FakeIoController>(m_unit.path(QStringLiteral("dev/ttyO2")));
     if (!m_controller->isOpen())
@@ -103,10 +77,7 @@ bool MotorManagementRig::configure(int coils, int fanRows, int fans, int rowOneF
 
 void MotorManagementRig::setVolts(float volts)
 {
-    quint32 bits = 0;
-    std::memcpy(&bits, &volts, sizeof bits);
-    m_controller->setInputRegister(motorManagementRigAnalogInput0, quint16(bits >> 16));
-    m_controller->setInputRegister(motorManagementRigAnalogInput0 + 1, quint16(bits & 0xFFFF));
+    m_controller->setInputFloat(analogInput0, volts);
 }
 
 bool MotorManagementRig::write(int address, quint16 value)

@@ -6,8 +6,9 @@
 // row, switches manual mode on and changes the manual fan value. Each change must reach every
 // fan's speed setpoint (holding register 0xD001), seen as the write forwarded on its channel; a
 // fan that refuses it raises one lasting operation error.
+#include "EcUnitAddresses.h"
+#include "EcUnitMaster.h"
 #include "LibmodbusClient.h"
-#include "config/Config.h"
 #include "data/enum/DeviceType.h"
 #include "support/FakeIoController.h"
 #include "support/FanEvents.h"
@@ -21,19 +22,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace {
 
+using namespace TestSupport::EcUnit;
+
 constexpr int fanCount = 8;
 constexpr int answerDelayMs = 50;
-constexpr quint8 writeForward = 0x41;
-constexpr quint8 writeSingleRegister = 0x06;
-constexpr quint16 speedSetpoint = 0xD001;
-// Full speed in the fan's speed setpoint.
-constexpr double fullSpeed = 64000.0;
-// How long a step of the program may take on a loaded machine; the waits end as soon as it is done.
-constexpr int stepMs = 30000;
+constexpr int stepMs = TestSupport::EcUnitMaster::stepMs;
 constexpr int quietMs = int(std::chrono::milliseconds(Util::RepeatedLog::defaultQuietInterval).count());
 // The bound of one change's way to the last fan that the check waits for; the figures it prints
 // are the measure.
@@ -45,41 +41,8 @@ constexpr int refusedValues = 12;
 // Exception replies of the I/O controller to the program's own requests, about ten seconds of
 // them.
 constexpr int exceptionReplies = 500;
-
-constexpr quint16 drunLegacy = 0xFFFF;
-constexpr int analogInput0 = 82;
-
-// Coils, discrete inputs and registers of the 16-bit SI map.
-constexpr int motorManagementAvailInput = 0;
-constexpr int motorManagementOnCoil = 0;
-constexpr int modbusTcpOnCoil = 258;
-constexpr int startupDoneCoil = 260;
-constexpr int manualFanOnCoil = 265;
-constexpr int manualModeActiveInput = 265;
-constexpr int belongsToRow0Coil = 8182;
-constexpr int modbusTcpPortRegister = 261;
-constexpr int coilCountRegister = 273;
-constexpr int fanRowCountRegister = 275;
-constexpr int fanCountRegister = 276;
-constexpr int tempSensorCountRegister = 279;
-constexpr int page0InputRegister = 8192;
-constexpr int page0RangeRegister = 8200;
-constexpr int outletTempSrcRegister = 3930;
-constexpr int heatExchangerRegister = 3915;
-constexpr int tempSpRegister = 7812;
-constexpr int pidGainRegister = 7792;
-constexpr int pidTiRegister = 7782;
-constexpr int manualFanCvRegister = 4099;
-constexpr int fanGroupCountInput = 304;
-constexpr int outletTempInput = 8158;
 // 35 degC, the outlet temperature at 3.5 V.
 constexpr int outletTemp = 3500;
-constexpr quint16 dryCooler = 2;
-
-quint16 speedRegisterOf(quint16 hundredths)
-{
-    return quint16(hundredths / 10000.0 * fullSpeed);
-}
 
 qint64 percentile(QVector<qint64> values, int percent)
 {
@@ -104,7 +67,7 @@ class TestEcFanLatencyProgram : public QObject
     TestSupport::UnitProgram m_program { m_unit };
     std::unique_ptr<TestSupport::FakeIoController> m_controller;
     std::array<TestSupport::SimulatedEcFan, fanCount> m_fans;
-    std::unique_ptr<TestSupport::LibmodbusClient> m_client;
+    TestSupport::EcUnitMaster m_master;
     QList<SpeedWrite> m_speedWrites;
     // Channels whose fan stays silent: the controller reports that the target failed to respond.
     QSet<int> m_silent;
@@ -153,55 +116,15 @@ class TestEcFanLatencyProgram : public QObject
 
     int linesWith(int from, const QString &fragment) const { return logSince(from).filter(fragment).size(); }
 
-    bool write(int address, quint16 value) { return m_client->writeRegister(address, value).ok; }
-    bool writeCoil(int address, bool value) { return m_client->writeCoil(address, value).ok; }
+    bool write(int address, quint16 value) { return m_master.write(address, value); }
+    bool writeCoil(int address, bool value) { return m_master.writeCoil(address, value); }
+    bool readsOne(int address, bool discrete) { return m_master.readsOne(address, discrete); }
 
     // An input register's value, -1 when it cannot be read.
     int inputRegister(int address)
     {
-        const auto reply = m_client->readInputRegisters(address, 1);
+        const auto reply = m_master.client().readInputRegisters(address, 1);
         return reply.ok && reply.values.size() == 1 ? reply.values.first() : -1;
-    }
-
-    bool readsOne(int address, bool discrete)
-    {
-        const auto reply
-            = discrete ? m_client->readDiscreteInputs(address, 1) : m_client->readInputRegisters(address, 1);
-        return reply.ok && reply.values == QVector<quint16> { 1 };
-    }
-
-    // Analog input 0 as the controller reports it: a float, high word first.
-    void setVolts(float volts)
-    {
-        quint32 bits = 0;
-        std::memcpy(&bits, &volts, sizeof bits);
-        m_controller->setInputRegister(analogInput0, quint16(bits >> 16));
-        m_controller->setInputRegister(analogInput0 + 1, quint16(bits & 0xFFFF));
-    }
-
-    // One coil with its outlet temperature on sensor 0 (analog input 0, 0 to 100 degC), a dry
-    // cooler on one fan row of eight fans, motor management on, Modbus TCP kept on its port.
-    bool configure()
-    {
-        return write(modbusTcpPortRegister, Config::modbusTcpPort()) && write(coilCountRegister, 1)
-            && write(fanRowCountRegister, 1) && write(fanCountRegister, fanCount) && writeCoil(modbusTcpOnCoil, true)
-            && write(tempSensorCountRegister, 1) && write(page0InputRegister, 1) && write(page0RangeRegister, 0)
-            && write(page0RangeRegister + 1, 10000) && write(outletTempSrcRegister, 1)
-            && write(heatExchangerRegister, dryCooler) && write(tempSpRegister, 3000) && write(pidGainRegister, 500)
-            && write(pidTiRegister, 0) && writeCoil(belongsToRow0Coil, true) && writeCoil(motorManagementOnCoil, true);
-    }
-
-    // Completing commissioning starts the program's pass again, which drops the connection.
-    bool commission()
-    {
-        writeCoil(startupDoneCoil, true);
-        return QTest::qWaitFor(
-            [this] {
-                m_client = std::make_unique<TestSupport::LibmodbusClient>(QStringLiteral("127.0.0.1"),
-                    Config::modbusTcpPort(), 1);
-                return m_client->connect() && readsOne(motorManagementAvailInput, true);
-            },
-            stepMs);
     }
 
     // Writes the manual fan value and waits until it reached the first `channels` fans; the
@@ -252,13 +175,10 @@ private slots:
             });
 
         QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0, qPrintable(m_program.log()));
-        m_client
-            = std::make_unique<TestSupport::LibmodbusClient>(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
-        QVERIFY(QTest::qWaitFor([this] { return m_client->connect() && readsOne(motorManagementAvailInput, true); },
-            stepMs));
-        QVERIFY(configure());
-        QVERIFY(commission());
-        setVolts(3.5F);
+        QVERIFY(m_master.reconnect());
+        QVERIFY(m_master.configure(fanCount));
+        QVERIFY(m_master.commission());
+        m_controller->setInputFloat(analogInput0, 3.5F);
         QTRY_VERIFY_WITH_TIMEOUT(readsOne(fanGroupCountInput, false), stepMs);
         QVERIFY(write(manualFanCvRegister, 2000));
         QVERIFY(writeCoil(manualFanOnCoil, true));
@@ -275,7 +195,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_client.reset();
+        m_master.disconnect();
         m_program.stop();
     }
 

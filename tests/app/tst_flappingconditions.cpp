@@ -118,7 +118,7 @@ public:
     RefusingInterfaceModule()
     {
         TpModeExchange::scriptItems(m_module);
-        m_gateway.port()->connectDevice();
+        m_gateway.port()->connectDevice(&m_gateway);
     }
 
     bool isReady() override { return exchange() == GeniProReply::NoError; }

@@ -135,6 +135,14 @@ void FakeIoController::setInputRegister(int address, quint16 value)
         m_inputRegisters[address] = value;
 }
 
+void FakeIoController::setInputFloat(int address, float value)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    setInputRegister(address, quint16(bits >> 16));
+    setInputRegister(address + 1, quint16(bits & 0xFFFF));
+}
+
 void FakeIoController::setHoldingRegister(int address, quint16 value)
 {
     if (address >= 0 && address < bankSize)

@@ -74,6 +74,9 @@ public:
 
     quint16 inputRegister(int address) const { return m_inputRegisters.value(address); }
     void setInputRegister(int address, quint16 value);
+    // A float in two input registers from the address on, high word first, as the controller
+    // reports an analog input's volts.
+    void setInputFloat(int address, float value);
     quint16 holdingRegister(int address) const { return m_holdingRegisters.value(address); }
     void setHoldingRegister(int address, quint16 value);
 

@@ -89,9 +89,7 @@ void TxioManager::closeAllPorts()
             if (!port)
                 continue;
             port->setPortMode(2);
-            // A port that is already closed stays quiet.
-            if (port->state() != QModbusDevice::UnconnectedState)
-                port->disconnectDevice();
+            port->disconnectAllUsers();
         }
     }
 }

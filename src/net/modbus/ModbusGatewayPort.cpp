@@ -123,12 +123,18 @@ ModbusGatewayPort::ModbusGatewayPort(QObject *parent)
 
 ModbusGatewayPort::~ModbusGatewayPort() = default;
 
-bool ModbusGatewayPort::connectDevice()
+bool ModbusGatewayPort::connectDevice(const QObject *user)
 {
+    if (m_state == QModbusDevice::ConnectedState) {
+        if (!m_holders.contains(user))
+            m_holders.append(user);
+        return true;
+    }
     if (m_state != QModbusDevice::UnconnectedState)
         return false;
     setState(QModbusDevice::ConnectingState);
     if (m_gatewayState == QModbusDevice::ConnectedState) {
+        m_holders.append(user);
         setState(QModbusDevice::ConnectedState);
         return true;
     }
@@ -136,7 +142,26 @@ bool ModbusGatewayPort::connectDevice()
     return false;
 }
 
-void ModbusGatewayPort::disconnectDevice()
+void ModbusGatewayPort::disconnectDevice(const QObject *user)
+{
+    if (m_holders.removeAll(user) > 0 && m_holders.isEmpty())
+        close();
+}
+
+void ModbusGatewayPort::detach(QObject *user)
+{
+    disconnect(this, nullptr, user, nullptr);
+    disconnectDevice(user);
+}
+
+void ModbusGatewayPort::disconnectAllUsers()
+{
+    m_holders.clear();
+    if (m_state != QModbusDevice::UnconnectedState)
+        close();
+}
+
+void ModbusGatewayPort::close()
 {
     setState(QModbusDevice::ClosingState);
     setState(QModbusDevice::UnconnectedState);
@@ -155,8 +180,10 @@ void ModbusGatewayPort::setGatewayState(QModbusDevice::State state)
     if (m_gatewayState == state)
         return;
     m_gatewayState = state;
-    if (state == QModbusDevice::UnconnectedState && m_state != QModbusDevice::UnconnectedState)
-        setState(QModbusDevice::UnconnectedState);
+    if (state != QModbusDevice::UnconnectedState)
+        return;
+    m_holders.clear();
+    setState(QModbusDevice::UnconnectedState);
 }
 
 void ModbusGatewayPort::setError(const QString &errorText, QModbusDevice::Error error)

@@ -19,6 +19,7 @@ namespace Net::Modbus {
 // announces it; the gateway that owns the port exchanges the queued requests over its transport
 // and completes the replies. A driver therefore writes the same code whichever way its device is
 // reached. Replies are children of the port; the caller deletes a finished one with deleteLater.
+// Several drivers may share one port: each holds it, and it stays connected while any holds it.
 class ModbusGatewayPort : public QObject
 {
     Q_OBJECT
@@ -52,9 +53,19 @@ public:
     explicit ModbusGatewayPort(QObject *parent = nullptr);
     ~ModbusGatewayPort() override;
 
-    // Connects only from the unconnected state and only while the gateway is connected.
-    bool connectDevice();
-    void disconnectDevice();
+    // The user (a driver) holds the port from now on. An unconnected port connects only while the
+    // gateway is connected; a connected one takes the user on as a further holder without a
+    // state change. True when the user holds the connected port.
+    bool connectDevice(const QObject *user);
+    // The user lets go; the port unconnects when its last holder has let go. A user that does
+    // not hold the port changes nothing.
+    void disconnectDevice(const QObject *user);
+    // For a user's destructor: cuts the user's connections to the port's signals, then lets go, so
+    // that a close it causes reaches only the other listeners.
+    void detach(QObject *user);
+    // Unconnects the port for all its holders, as when its carrier is released.
+    void disconnectAllUsers();
+    bool isHeldBy(const QObject *user) const { return m_holders.contains(user); }
     QModbusDevice::State state() const { return m_state; }
     QModbusDevice::State gatewayState() const { return m_gatewayState; }
 
@@ -93,8 +104,8 @@ public:
 public slots:
     // Stores the state; emits stateChanged only when it differs.
     void setState(QModbusDevice::State state);
-    // The state of the gateway's transport. When it drops to unconnected the port follows;
-    // a connected gateway never connects a port by itself.
+    // The state of the gateway's transport. When it drops to unconnected the port follows and
+    // its holders have lost it; a connected gateway never connects a port by itself.
     void setGatewayState(QModbusDevice::State state);
 
 signals:
@@ -106,8 +117,11 @@ signals:
 private:
     QModbusReply *sendRequest(const QModbusRequest &request, int serverAddress, const QModbusDataUnit *unit,
         bool secret = false);
+    void close();
 
     QList<QueueElement> m_queue;
+    // The users that connected the port and have not let go; empty while it is unconnected.
+    QList<const QObject *> m_holders;
     QModbusDevice::State m_gatewayState = QModbusDevice::UnconnectedState;
     QModbusDevice::State m_state = QModbusDevice::UnconnectedState;
     QModbusDevice::Error m_error = QModbusDevice::NoError;

@@ -108,7 +108,7 @@ int main(int argc, char **argv)
 
     std::vector<qint64> single;
     const auto port = controller.gateway()->port(0);
-    port->connectDevice();
+    port->connectDevice(&app);
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer clock;
         clock.start();
@@ -125,7 +125,7 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<BusyPort>> busy;
     for (int n = 0; n < Net::Modbus::ModbusGateway::portCount; ++n) {
         auto gatewayPort = controller.gateway()->port(n);
-        gatewayPort->connectDevice();
+        gatewayPort->connectDevice(&app);
         busy.push_back(std::make_unique<BusyPort>(gatewayPort, &trips));
     }
     for (auto &b : busy)

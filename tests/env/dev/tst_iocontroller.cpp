@@ -510,12 +510,12 @@ private slots:
         start();
         QTRY_VERIFY_WITH_TIMEOUT(!m_fake->frames(0x04, 0).isEmpty(), startupMs);
         const auto port = m_controller->gateway()->port(3);
-        QVERIFY(port->connectDevice());
+        QVERIFY(port->connectDevice(this));
         LogCapture log;
-        port->disconnectDevice();
+        port->disconnectDevice(this);
         QCOMPARE(countOf(log, QStringLiteral("modbus_gateway_port 3")), 0);
         clock.advance(std::chrono::minutes(12));
-        QVERIFY(port->connectDevice());
+        QVERIFY(port->connectDevice(this));
         QCOMPARE(countOf(log, QStringLiteral("modbus_gateway_port 3 state changed: Connected")), 1);
         QCOMPARE(countOf(log, QStringLiteral("still failing")), 0);
     }
@@ -596,7 +596,7 @@ private slots:
         start();
         QTRY_VERIFY_WITH_TIMEOUT(!m_fake->frames(0x04, 0).isEmpty(), startupMs);
         const auto port = m_controller->gateway()->port(3);
-        QVERIFY(port->connectDevice());
+        QVERIFY(port->connectDevice(this));
         QVERIFY(log.contains(QStringLiteral("modbus_gateway_port 3 state changed: Connected")));
 
         QModbusReply *reply = port->sendReadRequest(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 100, 2), 7);
@@ -613,7 +613,7 @@ private slots:
         log.clear();
         m_fake->unplug();
         QTRY_COMPARE_WITH_TIMEOUT(port->state(), QModbusDevice::UnconnectedState, 1000);
-        QVERIFY(!port->connectDevice());
+        QVERIFY(!port->connectDevice(this));
         QVERIFY(log.contains(QStringLiteral("I/O controller serial line not open")));
         QVERIFY(!log.contains(QStringLiteral("modbus_gateway_port 3 state changed")));
     }

@@ -309,7 +309,7 @@ void TstTxio::closeAllPortsAndReleaseModules()
     Txio &txio = bus.txio(0);
     const auto &port = txio.gatewayPorts().at(0);
     txio.setGatewayPortConnection();
-    QVERIFY(port->connectDevice());
+    QVERIFY(port->connectDevice(&txio));
     txio.setUsed(true);
     port->setPortMode(1);
 
@@ -345,7 +345,7 @@ void TstTxio::portRequestReachesTheTunnelDevice()
     Txio &txio = bus.txio(0);
     const auto &port = txio.gatewayPorts().at(2);
     txio.setGatewayPortConnection();
-    QVERIFY(port->connectDevice());
+    QVERIFY(port->connectDevice(&txio));
 
     QModbusReply *reply = port->sendReadRequest(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, 0xD170, 1), 9);
     QVERIFY(reply);

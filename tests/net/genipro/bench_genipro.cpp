@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     if (!runUntil([&]() { return controller.masterState() == QModbusDevice::ConnectedState; }))
         return 1;
     const auto port = controller.gateway()->port(0);
-    if (!port->connectDevice())
+    if (!port->connectDevice(&app))
         return 1;
     Net::GeniPro::GeniProModbusClient client(port, SimulatedCimModule::defaultServerAddress);
 

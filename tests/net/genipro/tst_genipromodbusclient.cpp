@@ -176,7 +176,7 @@ private slots:
                 m_beforeAnswer(pdu);
             return m_module->respond(address, pdu);
         });
-        QVERIFY(m_gateway->port()->connectDevice());
+        QVERIFY(m_gateway->port()->connectDevice(this));
         m_client = std::make_unique<GeniProModbusClient>(m_gateway->port(), moduleAddress);
     }
 
@@ -527,7 +527,7 @@ private slots:
     {
         QFETCH(bool, withPort);
         QFETCH(QString, refusal);
-        m_gateway->port()->disconnectDevice();
+        m_gateway->port()->disconnectDevice(this);
         if (!withPort)
             m_client = std::make_unique<GeniProModbusClient>(nullptr, moduleAddress);
         LogCapture log;

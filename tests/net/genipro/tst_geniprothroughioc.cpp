@@ -43,7 +43,7 @@ private slots:
             fake.portName());
         const auto port = controller.gateway()->port(0);
         QTRY_COMPARE_WITH_TIMEOUT(controller.masterState(), QModbusDevice::ConnectedState, 5000);
-        QVERIFY(port->connectDevice());
+        QVERIFY(port->connectDevice(this));
         GeniProModbusClient client(port, SimulatedCimModule::defaultServerAddress);
         fake.clearFrames();
 

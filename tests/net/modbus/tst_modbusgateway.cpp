@@ -93,7 +93,7 @@ class TestModbusGateway : public QObject
     std::shared_ptr<ModbusGatewayPort> connectedPort(int n)
     {
         auto port = m_gateway->port(n);
-        port->connectDevice();
+        port->connectDevice(this);
         return port;
     }
 
@@ -309,9 +309,9 @@ private slots:
         const QString failure = QStringLiteral("write_fw_ready: response error!");
         QCOMPARE(log.count(failure), 1);
 
-        port->disconnectDevice();
+        port->disconnectDevice(this);
         clock.advance(std::chrono::minutes(6));
-        port->connectDevice();
+        port->connectDevice(this);
         QModbusReply *reply = port->sendReadRequest(holding(1, 1), 2);
         QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), replyTimeoutMs);
         QCOMPARE(log.count(failure), 2);
@@ -431,7 +431,7 @@ private slots:
         // The port believes its transport is up.
         auto port = m_gateway->port(2);
         port->setGatewayState(QModbusDevice::ConnectedState);
-        QVERIFY(port->connectDevice());
+        QVERIFY(port->connectDevice(this));
 
         const QModbusRequest request(QModbusPdu::FunctionCode(0x65), QByteArray(dataBytes, '\x02'));
         QModbusReply *refused = port->sendRawRequest(request, 3);

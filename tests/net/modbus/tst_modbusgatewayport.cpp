@@ -37,10 +37,10 @@ class TestModbusGatewayPort : public QObject
 {
     Q_OBJECT
 
-    static void connectPort(ModbusGatewayPort &port)
+    void connectPort(ModbusGatewayPort &port)
     {
         port.setGatewayState(QModbusDevice::ConnectedState);
-        QVERIFY(port.connectDevice());
+        QVERIFY(port.connectDevice(this));
     }
 
 private slots:
@@ -224,19 +224,20 @@ private slots:
         ModbusGatewayPort port;
         QSignalSpy changes(&port, &ModbusGatewayPort::stateChanged);
 
-        QVERIFY(!port.connectDevice());
+        QVERIFY(!port.connectDevice(this));
+        QVERIFY(!port.isHeldBy(this));
         QCOMPARE(states(changes),
             (QList<QModbusDevice::State> { QModbusDevice::ConnectingState, QModbusDevice::UnconnectedState }));
 
         changes.clear();
         port.setGatewayState(QModbusDevice::ConnectedState);
         QVERIFY(changes.isEmpty()); // a connected gateway never connects a port by itself
-        QVERIFY(port.connectDevice());
+        QVERIFY(port.connectDevice(this));
         QCOMPARE(states(changes),
             (QList<QModbusDevice::State> { QModbusDevice::ConnectingState, QModbusDevice::ConnectedState }));
 
         changes.clear();
-        QVERIFY(!port.connectDevice());
+        QVERIFY(port.connectDevice(this)); // connecting again keeps the one hold
         QVERIFY(changes.isEmpty());
 
         // The gateway dropping takes the port along; the same state again changes nothing.
@@ -249,10 +250,107 @@ private slots:
     void disconnectPassesThroughClosing()
     {
         ModbusGatewayPort port;
+        connectPort(port);
         QSignalSpy changes(&port, &ModbusGatewayPort::stateChanged);
-        port.disconnectDevice();
+        port.disconnectDevice(this);
         QCOMPARE(states(changes),
             (QList<QModbusDevice::State> { QModbusDevice::ClosingState, QModbusDevice::UnconnectedState }));
+        changes.clear();
+        port.disconnectDevice(this); // no longer a holder
+        QVERIFY(changes.isEmpty());
+    }
+
+    // Two drivers on one port: whichever connects second runs at once, and the port stays
+    // connected for the other when one of them lets go, in either order.
+    void sharedPortStaysConnectedUntilTheLastUserLetsGo_data()
+    {
+        QTest::addColumn<bool>("firstLetsGoFirst");
+        QTest::newRow("first connected lets go first") << true;
+        QTest::newRow("second connected lets go first") << false;
+    }
+
+    void sharedPortStaysConnectedUntilTheLastUserLetsGo()
+    {
+        QFETCH(bool, firstLetsGoFirst);
+        ModbusGatewayPort port;
+        QObject first;
+        QObject second;
+        QObject stranger;
+        port.setGatewayState(QModbusDevice::ConnectedState);
+        QVERIFY(port.connectDevice(&first));
+        QSignalSpy changes(&port, &ModbusGatewayPort::stateChanged);
+
+        QVERIFY(port.connectDevice(&second));
+        QVERIFY(port.isHeldBy(&first) && port.isHeldBy(&second));
+        port.disconnectDevice(&stranger); // a user without a hold changes nothing
+        QObject &leaving = firstLetsGoFirst ? first : second;
+        QObject &staying = firstLetsGoFirst ? second : first;
+        port.disconnectDevice(&leaving);
+        QVERIFY(changes.isEmpty());
+        QCOMPARE(port.state(), QModbusDevice::ConnectedState);
+        QVERIFY(!port.isHeldBy(&leaving));
+        QVERIFY(port.sendRawRequest(rawRequest(2), 1));
+
+        port.disconnectDevice(&staying);
+        QCOMPARE(states(changes),
+            (QList<QModbusDevice::State> { QModbusDevice::ClosingState, QModbusDevice::UnconnectedState }));
+        QVERIFY(!port.sendRawRequest(rawRequest(2), 1));
+        QCOMPARE(port.error(), QModbusDevice::ConnectionError);
+    }
+
+    // A dropped gateway, or a port closed for all (its carrier released), takes the port from
+    // every holder: letting go afterwards is quiet, and the next connect is a fresh one.
+    void everyHolderLosesTheClosedPort_data()
+    {
+        QTest::addColumn<bool>("gatewayDrops");
+        QTest::addColumn<QList<QModbusDevice::State>>("closing");
+        QTest::newRow("gateway drops") << true << QList<QModbusDevice::State> { QModbusDevice::UnconnectedState };
+        QTest::newRow("closed for all users")
+            << false << QList<QModbusDevice::State> { QModbusDevice::ClosingState, QModbusDevice::UnconnectedState };
+    }
+
+    void everyHolderLosesTheClosedPort()
+    {
+        QFETCH(bool, gatewayDrops);
+        QFETCH(QList<QModbusDevice::State>, closing);
+        ModbusGatewayPort port;
+        QObject fan;
+        QObject pump;
+        port.setGatewayState(QModbusDevice::ConnectedState);
+        QVERIFY(port.connectDevice(&fan));
+        QVERIFY(port.connectDevice(&pump));
+        QSignalSpy changes(&port, &ModbusGatewayPort::stateChanged);
+
+        gatewayDrops ? port.setGatewayState(QModbusDevice::UnconnectedState) : port.disconnectAllUsers();
+        QCOMPARE(states(changes), closing);
+        QVERIFY(!port.isHeldBy(&fan) && !port.isHeldBy(&pump));
+        changes.clear();
+        port.disconnectDevice(&fan);
+        port.disconnectAllUsers();
+        QVERIFY(changes.isEmpty());
+
+        port.setGatewayState(QModbusDevice::ConnectedState);
+        QVERIFY(port.connectDevice(&pump));
+        QCOMPARE(states(changes),
+            (QList<QModbusDevice::State> { QModbusDevice::ConnectingState, QModbusDevice::ConnectedState }));
+        port.disconnectDevice(&pump);
+        QCOMPARE(port.state(), QModbusDevice::UnconnectedState);
+    }
+
+    // A user that goes away lets go without hearing the close it causes; the others hear it.
+    void detachedUserHearsNothingOfTheClose()
+    {
+        ModbusGatewayPort port;
+        QObject leaving;
+        port.setGatewayState(QModbusDevice::ConnectedState);
+        QVERIFY(port.connectDevice(&leaving));
+        int heardByLeaving = 0;
+        connect(&port, &ModbusGatewayPort::stateChanged, &leaving, [&heardByLeaving] { ++heardByLeaving; });
+        QSignalSpy changes(&port, &ModbusGatewayPort::stateChanged);
+        port.detach(&leaving);
+        QCOMPARE(states(changes),
+            (QList<QModbusDevice::State> { QModbusDevice::ClosingState, QModbusDevice::UnconnectedState }));
+        QCOMPARE(heardByLeaving, 0);
     }
 
     void keepsAcceptedRequestsAcrossDisconnection()
@@ -261,7 +359,7 @@ private slots:
         connectPort(port);
         QVERIFY(port.sendRawRequest(rawRequest(2), 1));
         QVERIFY(port.sendRawRequest(rawRequest(3), 1));
-        port.disconnectDevice();
+        port.disconnectDevice(this);
         QCOMPARE(port.queueSize(), 2);
         // Oldest first.
         QCOMPARE(port.takeFirst().request.dataSize(), qint16(2));

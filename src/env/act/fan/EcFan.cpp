@@ -51,6 +51,8 @@ EcFan::EcFan(std::shared_ptr<Net::Modbus::ModbusGatewayPort> port, int serverAdd
 EcFan::~EcFan()
 {
     disconnect(&m_processTimer, &QTimer::timeout, this, &EcFan::process);
+    if (m_port)
+        m_port->detach(this);
 }
 
 bool EcFan::available() const
@@ -76,7 +78,7 @@ EcFan::process_state EcFan::startProcess()
 {
     if (m_processState == Running || m_processState == Stopping)
         return m_processState;
-    if (m_port && m_port->connectDevice()) {
+    if (m_port && m_port->connectDevice(this)) {
         setProcessState(Running);
         process();
     }
@@ -267,7 +269,7 @@ void EcFan::finishRun(int delayMs)
             delayMs = m_timing.busyMs;
         if (m_image.connectionState == Disconnected) {
             if (m_port)
-                m_port->disconnectDevice();
+                m_port->disconnectDevice(this);
             setProcessState(Stopped);
         } else {
             if (m_fanEnable != EnableOff)

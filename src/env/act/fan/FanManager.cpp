@@ -252,7 +252,10 @@ void FanManager::applyFanCount(const std::optional<long long> &count)
 void FanManager::rebuildFans(int count)
 {
     emit preAllFansRemoved();
-    closeAllPorts();
+    // The I/O modules' ports are released; an on-board port goes with its last user, as another
+    // driver (the twin pump) may share it.
+    if (m_txioManager)
+        m_txioManager->closeAllPorts();
     // The events that stand for a fan that the rebuild keeps go on with its successor; those of a
     // fan it removes end with its monitors at the end of the rebuild.
     std::map<int, std::unique_ptr<EcFanEventMonitorSet>> standingEvents;
@@ -269,17 +272,6 @@ void FanManager::rebuildFans(int count)
         if (standing != standingEvents.end() && !m_fans.empty() && m_fans.back()->fanInterface == fanInterface)
             m_fans.back()->fan->inheritEventMonitors(std::move(standing->second));
     }
-}
-
-void FanManager::closeAllPorts()
-{
-    auto *gateway = m_ioController ? m_ioController->gateway() : nullptr;
-    for (int index = 0; gateway && index < onBoardPortCount; ++index) {
-        if (const auto port = gateway->port(index))
-            port->disconnectDevice();
-    }
-    if (m_txioManager)
-        m_txioManager->closeAllPorts();
 }
 
 void FanManager::addFan(int fanInterface)

@@ -125,7 +125,6 @@ public:
     void distributeFanProfile();
     void loadFanProfile(int fanId);
     void rebuildFans(int count);
-    void closeAllPorts();
     void appendFan(std::unique_ptr<StdEcFan> fan, int fanInterface);
     bool isEcDeviceType() const;
     bool isRailDeviceType() const;

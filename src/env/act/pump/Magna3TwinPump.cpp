@@ -107,7 +107,8 @@ Magna3TwinPump::~Magna3TwinPump()
 {
     // The chart outlives the members its handlers use; nothing reaches them from now on.
     QObject::disconnect(m_chart.get(), nullptr, this, nullptr);
-    m_portStateConnection.disconnect();
+    if (m_port)
+        m_port->detach(this);
     clearValues({ m_controlMode.get(), m_operationMode.get(), m_twinPumpMode.get(), m_switchTime.get(),
         m_alarmCode.get(), m_warningCode.get() });
 }
@@ -229,12 +230,14 @@ void Magna3TwinPump::onConnectingCheckModbusDeviceChanged(bool active)
         return;
     const QModbusDevice::State state = m_port ? m_port->state() : QModbusDevice::UnconnectedState;
     if (state == QModbusDevice::ConnectedState) {
+        // Another driver connected the port: this pump holds it too and starts at once.
+        m_port->connectDevice(this);
         submit("startSequence");
         return;
     }
     if (state == QModbusDevice::UnconnectedState) {
         // Connected, the port says so through its state change.
-        if (m_port && m_port->connectDevice())
+        if (m_port && m_port->connectDevice(this))
             return;
         m_failureLog.repeat(QtWarningMsg, QStringLiteral("connect error"),
             QStringLiteral("connect error: ") + (m_port ? m_port->errorString() : QStringLiteral("no port")));

@@ -79,13 +79,17 @@ FrequencyDriveProxy::FrequencyDriveProxy(std::shared_ptr<Data::Tree::Node> node,
     }
 }
 
-FrequencyDriveProxy::~FrequencyDriveProxy() = default;
+FrequencyDriveProxy::~FrequencyDriveProxy()
+{
+    if (m_port)
+        m_port->detach(this);
+}
 
 // ---- control --------------------------------------------------------------------------------
 
 void FrequencyDriveProxy::start()
 {
-    if (m_processState != Stopped || !m_port || !m_port->connectDevice())
+    if (m_processState != Stopped || !m_port || !m_port->connectDevice(this))
         return;
     m_processState = Running;
     process();
@@ -374,7 +378,7 @@ void FrequencyDriveProxy::processTail()
 {
     if (m_processState == Stopping) {
         if (m_driveState == Disconnected) {
-            m_port->disconnectDevice();
+            m_port->disconnectDevice(this);
             m_processState = Stopped;
             return;
         }

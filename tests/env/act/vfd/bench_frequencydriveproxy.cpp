@@ -96,7 +96,7 @@ bool loadRun(TestSupport::FanBench &bench, int seconds)
     EventLoopWait::runFor(3000);
     const Load running = measure(seconds);
     for (const auto &port : gateways)
-        port->port()->disconnectDevice();
+        port->port()->disconnectAllUsers();
     EventLoopWait::runFor(1000);
     const Load stopped = measure(seconds);
     std::printf("%d drives, %d s per run\n", driveCount, seconds);

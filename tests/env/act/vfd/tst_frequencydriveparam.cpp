@@ -97,7 +97,7 @@ private slots:
         m_bank.clear();
         m_gateway = std::make_unique<TestModbusGateway>(
             [this](quint8, const QByteArray &pdu) { return bankAnswer(m_bank, pdu); });
-        QVERIFY(m_gateway->port()->connectDevice());
+        QVERIFY(m_gateway->port()->connectDevice(this));
         m_param = std::make_unique<FrequencyDriveParam>(m_gateway->port(), driveAddress, 3);
     }
 
@@ -313,7 +313,7 @@ private slots:
         QFETCH(QString, warning);
         m_gateway->setDevice([answer](quint8, const QByteArray &) { return answer; });
         if (!connected)
-            m_gateway->port()->disconnectDevice();
+            m_gateway->port()->disconnectDevice(this);
         LogCapture log;
         for (int i = 1; i <= 6; ++i) {
             QVERIFY(execute(FrequencyDriveParam::Read, RegionName::StatusRegister));
@@ -325,7 +325,7 @@ private slots:
         QVERIFY(log.contains(warning));
         QVERIFY(log.contains(QStringLiteral("( 3 )")));
         m_gateway->setDevice([](quint8, const QByteArray &) { return QByteArray::fromHex("03020237"); });
-        m_gateway->port()->connectDevice();
+        m_gateway->port()->connectDevice(this);
         QVERIFY(execute(FrequencyDriveParam::Read, RegionName::StatusRegister));
         QCOMPARE(m_param->lastExecState(), FrequencyDriveRegion::Ok);
         QCOMPARE(m_param->currentRegion()->errorCount(), 0);

@@ -646,7 +646,7 @@ private slots:
         QSignalSpy states(m_gateway->port().get(), &ModbusGatewayPort::stateChanged);
         m_proxy->start();
         QCOMPARE(states.count(), 0);
-        m_gateway->port()->disconnectDevice();
+        m_gateway->port()->disconnectAllUsers();
         QVERIFY(
             EventLoopWait::runUntil([this] { return m_proxy->processState() == FrequencyDriveProxy::Stopped; }, 1000));
         QCOMPARE(m_proxy->driveState(), FrequencyDriveProxy::Disconnected);

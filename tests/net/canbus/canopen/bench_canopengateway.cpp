@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     Net::Canbus::Canopen::CanOpenGateway gateway(bus.manager->tunnel());
     const auto &port = gateway.ports()[8];
     port->setGatewayState(QModbusDevice::ConnectedState);
-    port->connectDevice();
+    port->connectDevice(&gateway);
     bus.slaves->onUpload = [](quint8, quint16, quint8) {
         return ScriptedSdoNode::Reply { 0, QByteArray::fromHex("0007030400 2a0007") };
     };

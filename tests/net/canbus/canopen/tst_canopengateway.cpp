@@ -34,7 +34,7 @@ struct GatewayBus : CanOpenTestBus
         gateway = std::make_unique<CanOpenGateway>(manager->tunnel());
         for (const auto &port : gateway->ports()) {
             port->setGatewayState(QModbusDevice::ConnectedState);
-            port->connectDevice();
+            port->connectDevice(gateway.get());
         }
         slaves->onDownload = [this](quint8 node, quint16, quint8 subIndex, const QByteArray &data) {
             lastWrite = data;
