@@ -12,8 +12,8 @@
 #include "data/tree/Paths.h"
 #include "env/dev/OperatorPanel.h"
 #include "menu/models/tree/MenuLevel.h"
-#include "support/FakeIoController.h"
 #include "support/DBusFake.h"
+#include "support/FakeIoController.h"
 #include "support/NodeParamFile.h"
 #include "support/PanelKeys.h"
 #include "support/PrivateMountNamespace.h"
@@ -322,10 +322,9 @@ class TstCommissioningProgram : public QObject
     bool switchExpertModeOn()
     {
         const int menuKeys = logCount(QStringLiteral("onMenuTimerTimeout"));
-        return waitForPage(QStringLiteral("MenuHome"))
-            && m_keys->hold(PanelKeys::Home | PanelKeys::Ok,
-                [&] { return logCount(QStringLiteral("onMenuTimerTimeout")) > menuKeys; })
-            && m_keys->press(PanelKeys::Ok, 2);
+        return waitForPage(QStringLiteral("MenuHome")) && m_keys->hold(PanelKeys::Home | PanelKeys::Ok, [&] {
+            return logCount(QStringLiteral("onMenuTimerTimeout")) > menuKeys;
+        }) && m_keys->press(PanelKeys::Ok, 2);
     }
 
     // A question's dialog opens on its second answer; Left goes to the first.
@@ -635,7 +634,8 @@ private slots:
     // the page has stood for half a second asks login1 to reboot, once.
     void bouncedShutdownRowRebootsNothing()
     {
-        m_bus = std::make_unique<TestSupport::PrivateSystemBus>(m_unit->path(QStringLiteral("run/dbus/system_bus_socket")));
+        m_bus = std::make_unique<TestSupport::PrivateSystemBus>(
+            m_unit->path(QStringLiteral("run/dbus/system_bus_socket")));
         QVERIFY(m_bus->start());
         m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"),
             QStringLiteral("org.freedesktop.login1"));

@@ -788,7 +788,8 @@ void TstWizard::fanIdEditorStartsEmpty()
 {
     QVERIFY(walkToFans(false));
     QObject *page = m_ui->currentPage();
-    const auto fanId = point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFansStartup(), ParamClass::EcFanId);
+    const auto fanId
+        = point<Data::Tree::Int64Param>(Data::Tree::Paths::heatExchangerFansStartup(), ParamClass::EcFanId);
     const std::optional<long long> noFanChosen = Data::Fan::noFanChosen;
     QCOMPARE(fanId->content(), noFanChosen);
     QVERIFY(m_ui->moveToParam(ParamClass::EcFanId));

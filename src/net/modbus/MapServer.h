@@ -10,8 +10,8 @@ class MapServer
 public:
     // Until a map installs its tables again, every request is refused.
     virtual void detachMap() = 0;
-    virtual void beginMapReplacement() {}
-    virtual void endMapReplacement() {}
+    virtual void beginMapReplacement() { }
+    virtual void endMapReplacement() { }
 
 protected:
     ~MapServer() = default;

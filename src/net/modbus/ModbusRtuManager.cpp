@@ -20,9 +20,8 @@ ModbusRtuManager::ModbusRtuManager(std::shared_ptr<Data::Tree::Node> modbusNode,
     const auto endpointNode
         = m_modbusNode ? m_modbusNode->getChild(Data::Tree::NodeKey(NodeClass::ModbusRtu, 0)) : nullptr;
     m_endpoint = std::make_unique<ModbusRtu>(endpointNode, m_server, eventManager, std::move(hardware));
-    m_selection = std::make_unique<ModbusMapSelection>(
-        m_modbusNode, NodeClass::ModbusRtu, Data::Tree::ParamClass::ModbusRtuOn, storage, m_server,
-        m_server.get(), std::move(factory));
+    m_selection = std::make_unique<ModbusMapSelection>(m_modbusNode, NodeClass::ModbusRtu,
+        Data::Tree::ParamClass::ModbusRtuOn, storage, m_server, m_server.get(), std::move(factory));
 
     if (const auto &point = m_selection->modbusMapping())
         connect(point.get(), &Data::Tree::EnumParam::contentChanged, this, &ModbusRtuManager::onModbusMappingChanged);

@@ -401,8 +401,8 @@ bool ModbusRtuSerialSlaveImpl::writeData(const QModbusDataUnit &unit)
 
     // The image follows only when the map has set its data point and written the value back; the
     // copy in the RTU thread hears of it through setNewData before this write's completion.
-    m_storage->handOverWrite(
-        unit, [&] { emit dataWritten(unit.registerType(), unit.startAddress(), int(unit.valueCount())); });
+    m_storage->handOverWrite(unit,
+        [&] { emit dataWritten(unit.registerType(), unit.startAddress(), int(unit.valueCount())); });
     m_writeRefused = m_storage->isWriteRefused();
     return true;
 }

@@ -48,7 +48,6 @@ void ModbusRtuSerialSlaveThreadImpl::setImage(const QModbusDataUnitMap &map, con
     m_overrides = overrides;
 }
 
-
 void ModbusRtuSerialSlaveThreadImpl::setOverrides(const RegisterOverrides &overrides)
 {
     m_changes->applyToBarrier(m_image);

@@ -20,9 +20,8 @@ ModbusTcpManager::ModbusTcpManager(std::shared_ptr<Data::Tree::Node> modbusNode,
     const auto endpointNode
         = m_modbusNode ? m_modbusNode->getChild(Data::Tree::NodeKey(NodeClass::ModbusTcp, 0)) : nullptr;
     m_endpoint = std::make_unique<ModbusTcp>(endpointNode, m_server, eventManager, std::move(defaults));
-    m_selection = std::make_unique<ModbusMapSelection>(
-        m_modbusNode, NodeClass::ModbusTcp, Data::Tree::ParamClass::ModbusTcpOn, storage, m_server,
-        m_server.get(), std::move(factory));
+    m_selection = std::make_unique<ModbusMapSelection>(m_modbusNode, NodeClass::ModbusTcp,
+        Data::Tree::ParamClass::ModbusTcpOn, storage, m_server, m_server.get(), std::move(factory));
 
     if (const auto &point = m_selection->modbusMapping())
         connect(point.get(), &Data::Tree::EnumParam::contentChanged, this, &ModbusTcpManager::onModbusMappingChanged);

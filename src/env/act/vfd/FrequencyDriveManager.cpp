@@ -58,8 +58,8 @@ FrequencyDriveManager::~FrequencyDriveManager()
     if (m_txioManager)
         m_txioManager->releaseModules();
     releaseFanPowerList();
-    Pump::clearValues({ m_fanPower.get(), m_oneFanVitalAlarmActive.get(), m_allFansVitalAlarmActive.get(), m_oneFanWarningActive.get(),
-        m_oneFanAlarmActive.get(), m_allFansAlarmActive.get() });
+    Pump::clearValues({ m_fanPower.get(), m_oneFanVitalAlarmActive.get(), m_allFansVitalAlarmActive.get(),
+        m_oneFanWarningActive.get(), m_oneFanAlarmActive.get(), m_allFansAlarmActive.get() });
     m_fanCount.reset();
     m_fanPower.reset();
     m_drives.clear();

@@ -158,8 +158,8 @@ struct Rig
     QStringList valuesOfFirstFan() const
     {
         return TestSupport::heldValues(*fanNode(0))
-            + TestSupport::heldValues(
-                *root()->getNode(Paths::motorManagementFeaturesPredictiveMaintenanceForFan(0)), false);
+            + TestSupport::heldValues(*root()->getNode(Paths::motorManagementFeaturesPredictiveMaintenanceForFan(0)),
+                false);
     }
     QStringList events() const { return TestSupport::fanEvents(bus.store->workingFile(Data::EventLog)); }
 
@@ -1024,12 +1024,12 @@ private slots:
         rig.fanCount()->setContent(1);
         rig.makeDriveManager(Data::Enum::FanDriveType::EcFan);
         // Its speed comes with its status, its limits once it is operational.
-        const QStringList expected { "CurEcFanSpeedMaxLimit", "CurPolicyEcFanSpeedMax", "EcFanAlarms", "EcFanErrorState",
-            "EcFanSpeedCurMax", "EcFanSpeedPercent", "EcFanSpeedRpm", "FanAirVolume" };
+        const QStringList expected { "CurEcFanSpeedMaxLimit", "CurPolicyEcFanSpeedMax", "EcFanAlarms",
+            "EcFanErrorState", "EcFanSpeedCurMax", "EcFanSpeedPercent", "EcFanSpeedRpm", "FanAirVolume" };
         const auto toldAll = [&rig, &expected] {
             const QStringList told = rig.valuesOfFirstFan();
-            return std::all_of(
-                expected.cbegin(), expected.cend(), [&told](const QString &value) { return told.contains(value); });
+            return std::all_of(expected.cbegin(), expected.cend(),
+                [&told](const QString &value) { return told.contains(value); });
         };
         QTRY_VERIFY_WITH_TIMEOUT(toldAll(), sequenceMs);
         QCOMPARE(rig.fanPoint<Float64ProcessData>(0, ParamClass::EcFanSpeedRpm)->content(), std::optional(700.0));
