@@ -15,6 +15,7 @@ constexpr int analogInput0 = 82;
 constexpr int motorManagementAvailInput = 0;
 constexpr int manualModeActiveInput = 265;
 constexpr int fanGroupCountInput = 304;
+constexpr int fanSpeedRpmInput = 7656;
 constexpr int outletTempInput = 8158;
 
 constexpr int motorManagementOnCoil = 0;
@@ -30,6 +31,7 @@ constexpr int coilCountRegister = 273;
 constexpr int fanRowCountRegister = 275;
 constexpr int fanCountRegister = 276;
 constexpr int tempSensorCountRegister = 279;
+constexpr int fanDriveTypeRegister = 319;
 constexpr int twinPumpConnectionRegister = 3463;
 constexpr int heatExchangerRegister = 3915;
 constexpr int outletTempSrcRegister = 3930;

@@ -2,6 +2,8 @@
 // which answers behind the fake I/O controller's gateway at half speed. A master that chooses
 // frequency drives, which the unit cannot drive, reads the fan's speed as no value at once, and the
 // program says in one line that no fan drive runs.
+#include "EcUnitAddresses.h"
+#include "EcUnitMaster.h"
 #include "LibmodbusClient.h"
 #include "config/Config.h"
 #include "data/enum/DeviceType.h"
@@ -14,26 +16,15 @@
 #include <QTest>
 
 #include <memory>
-#include <optional>
+
+using namespace TestSupport::EcUnit;
 
 namespace {
 
 constexpr int answeringChannel = 0;
-constexpr quint8 readForward = 0x42;
-constexpr quint8 targetFailedToRespond = 0x11;
-constexpr quint16 drunLegacy = 0xFFFF;
 // Half of full speed: 750 rpm at the default maximum speed of 1500 rpm.
 constexpr quint16 halfSpeed = 32000;
 constexpr int halfSpeedRpm = 750;
-
-// Coils, discrete inputs and registers of the 16-bit SI map; no value reads 0.
-constexpr int motorManagementAvailInput = 0;
-constexpr int modbusTcpOnCoil = 258;
-constexpr int startupDoneCoil = 260;
-constexpr int modbusTcpPortRegister = 261;
-constexpr int fanCountRegister = 276;
-constexpr int fanDriveTypeRegister = 319;
-constexpr int fanSpeedRpmInput = 7656;
 
 // A loaded machine takes its time to start, commission and connect the fan.
 constexpr int stepMs = 60000;
@@ -51,24 +42,12 @@ class TestFanDriveTypeProgram : public QObject
     TestSupport::UnitProgram m_program { m_unit };
     std::unique_ptr<TestSupport::FakeIoController> m_controller;
     TestSupport::SimulatedEcFan m_fan;
-    std::unique_ptr<TestSupport::LibmodbusClient> m_client;
-
-    bool connectClient()
-    {
-        m_client
-            = std::make_unique<TestSupport::LibmodbusClient>(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
-        if (!m_client->connect())
-            return false;
-        const auto reply = m_client->readDiscreteInputs(motorManagementAvailInput, 1);
-        return reply.ok && reply.values == QVector<quint16> { 1 };
-    }
-
-    bool write(int address, quint16 value) { return m_client->writeRegister(address, value).ok; }
+    TestSupport::EcUnitMaster m_master;
 
     // -1 when the read fails, so that a failed comparison shows what was read.
     int fanSpeedRpm()
     {
-        const auto reply = m_client->readInputRegisters(fanSpeedRpmInput, 1);
+        const auto reply = m_master.client().readInputRegisters(fanSpeedRpmInput, 1);
         return reply.ok && reply.values.size() == 1 ? reply.values.at(0) : -1;
     }
 
@@ -84,14 +63,9 @@ private slots:
         m_controller->setDevice([this](quint8 channel, quint8, const QByteArray &pdu) {
             return channel == answeringChannel ? m_fan.answer(pdu).value_or(QByteArray()) : QByteArray();
         });
-        m_controller->setResponder([](const TestSupport::FakeIoController::Frame &frame) -> std::optional<QByteArray> {
-            if (frame.functionCode == readForward && !frame.data.isEmpty()
-                && quint8(frame.data.at(0)) != answeringChannel)
-                return TestSupport::FakeIoController::exception(readForward, targetFailedToRespond);
-            return std::nullopt;
-        });
+        m_controller->setResponder(TestSupport::FakeIoController::onlyChannelAnswers(answeringChannel));
         QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0, qPrintable(m_program.log()));
-        QVERIFY(QTest::qWaitFor([this] { return connectClient(); }, stepMs));
+        QVERIFY(m_master.reconnect());
     }
 
     void cleanup()
@@ -102,21 +76,19 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_client.reset();
+        m_master.disconnect();
         m_program.stop();
     }
 
     void frequencyDrivesOnAnEcUnit()
     {
-        // Completing commissioning starts the program's pass again, which drops the connection.
-        QVERIFY(write(modbusTcpPortRegister, Config::modbusTcpPort()));
-        QVERIFY(write(fanCountRegister, 1));
-        QVERIFY(m_client->writeCoil(modbusTcpOnCoil, true).ok);
-        m_client->writeCoil(startupDoneCoil, true);
-        QVERIFY(QTest::qWaitFor([this] { return connectClient(); }, stepMs));
+        QVERIFY(m_master.write(modbusTcpPortRegister, Config::modbusTcpPort()));
+        QVERIFY(m_master.write(fanCountRegister, 1));
+        QVERIFY(m_master.writeCoil(modbusTcpOnCoil, true));
+        QVERIFY(m_master.commission());
         QTRY_COMPARE_WITH_TIMEOUT(fanSpeedRpm(), halfSpeedRpm, stepMs);
 
-        QVERIFY(write(fanDriveTypeRegister, Data::Enum::FanDriveType::FrequencyDrive));
+        QVERIFY(m_master.write(fanDriveTypeRegister, Data::Enum::FanDriveType::FrequencyDrive));
         QCOMPARE(fanSpeedRpm(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_program.log().count(noDriveLine), 1, stepMs);
     }

@@ -26,8 +26,6 @@ constexpr int fansBefore = 14;
 constexpr int fansAfter = 3;
 // Fan 3 answers; every other fan on the on-board gateway stays silent.
 constexpr int answeringChannel = 2;
-constexpr quint8 readForward = 0x42;
-constexpr quint8 targetFailedToRespond = 0x11;
 constexpr quint16 drunLegacy = 0xFFFF;
 
 // Coils, discrete inputs and registers of the 16-bit SI map.
@@ -103,12 +101,7 @@ private slots:
         m_controller->setDevice([this](quint8 channel, quint8, const QByteArray &pdu) {
             return channel == answeringChannel ? m_fans.at(channel).answer(pdu).value_or(QByteArray()) : QByteArray();
         });
-        m_controller->setResponder([](const TestSupport::FakeIoController::Frame &frame) -> std::optional<QByteArray> {
-            if (frame.functionCode == readForward && !frame.data.isEmpty()
-                && quint8(frame.data.at(0)) != answeringChannel)
-                return TestSupport::FakeIoController::exception(readForward, targetFailedToRespond);
-            return std::nullopt;
-        });
+        m_controller->setResponder(TestSupport::FakeIoController::onlyChannelAnswers(answeringChannel));
         QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), panelLog) >= 0,
             qPrintable(m_program.log()));
         QVERIFY(QTest::qWaitFor([this] { return connectClient(); }, stepMs));

@@ -193,6 +193,17 @@ QByteArray FakeIoController::exception(quint8 functionCode, quint8 code)
     return pdu;
 }
 
+FakeIoController::Responder FakeIoController::onlyChannelAnswers(quint8 channel)
+{
+    constexpr quint8 readForward = 0x42;
+    constexpr quint8 targetFailedToRespond = 0x11;
+    return [channel](const Frame &frame) -> std::optional<QByteArray> {
+        if (frame.functionCode == readForward && !frame.data.isEmpty() && quint8(frame.data.at(0)) != channel)
+            return exception(readForward, targetFailedToRespond);
+        return std::nullopt;
+    };
+}
+
 void FakeIoController::onReadable()
 {
     char chunk[512];

@@ -100,6 +100,9 @@ public:
     // Address, PDU and CRC.
     static QByteArray adu(quint8 address, const QByteArray &pdu);
     static QByteArray exception(quint8 functionCode, quint8 code);
+    // A responder for a gateway with a device behind one channel only: a read of an answer from
+    // any other channel gets the exception "target failed to respond", as when no device is there.
+    static Responder onlyChannelAnswers(quint8 channel);
 
 signals:
     void frameReceived();
