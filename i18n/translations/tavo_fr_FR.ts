@@ -1200,6 +1200,10 @@
         <source>Expert mode remaining time: %1 min %2 s</source>
         <translation>Mode expert, temps restant&#xa0;: %1 min %2 s</translation>
     </message>
+    <message>
+        <source>The system did not power off. Try again?</source>
+        <translation>Le système ne s'est pas arrêté. Réessayer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>MenuListPage</name>

@@ -1200,6 +1200,10 @@
         <source>Expert mode remaining time: %1 min %2 s</source>
         <translation>エキスパートモード残り時間: %1 分 %2 秒</translation>
     </message>
+    <message>
+        <source>The system did not power off. Try again?</source>
+        <translation>システムの電源がオフになりませんでした。再試行しますか？</translation>
+    </message>
 </context>
 <context>
     <name>MenuListPage</name>

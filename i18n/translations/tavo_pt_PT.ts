@@ -1200,6 +1200,10 @@
         <source>Expert mode remaining time: %1 min %2 s</source>
         <translation>Modo especialista, tempo restante: %1 min %2 s</translation>
     </message>
+    <message>
+        <source>The system did not power off. Try again?</source>
+        <translation>O sistema não desligou. Tentar de novo?</translation>
+    </message>
 </context>
 <context>
     <name>MenuListPage</name>

@@ -276,10 +276,14 @@ Page {
         property bool refused: false
         // No power-off service on the bus: the refusal names that cause.
         property bool serviceAbsent: false
+        // login1 took the request, and the unit was still up after this time: the question comes back.
+        property alias answerTimeout: powerOffUnanswered.interval
+        property bool unanswered: false
         title: qsTr("System shutdown") + TavoServer.localeManager.emptyString
         text: (requested ? qsTr("Please wait...")
                          : refused && serviceAbsent ? qsTr("Power off refused: the power-off service is not running. Try again?")
-                         : refused ? qsTr("Power off refused. Try again?") : qsTr("Power off the system?"))
+                         : refused ? qsTr("Power off refused. Try again?")
+                         : unanswered ? qsTr("The system did not power off. Try again?") : qsTr("Power off the system?"))
               + TavoServer.localeManager.emptyString
         // Yes on the left as in every question, No chosen: OK pressed by mistake keeps the unit running.
         buttons: requested ? [] : [qsTr("Yes") + TavoServer.localeManager.emptyString,
@@ -293,6 +297,8 @@ Page {
             if (index === 0) {
                 requested = true
                 refused = false
+                unanswered = false
+                powerOffUnanswered.start()
                 TavoServer.systemd.powerOff()
             } else {
                 close()
@@ -300,14 +306,32 @@ Page {
         }
         // Escape leaves the wait too; the next time the question is asked afresh.
         onClosed: {
+            powerOffUnanswered.stop()
             requested = false
             refused = false
+            unanswered = false
             list.forceActiveFocus()
+        }
+        // The request came to nothing: the question again, No chosen, OK taken half a second later.
+        function askAgain() {
+            powerOffUnanswered.stop()
+            requested = false
+            currentButton = initialButton
+            shutdownGuard.arm()
         }
 
         KeyGuard {
             id: shutdownGuard
             what: "the power-off question"
+        }
+        Timer {
+            id: powerOffUnanswered
+            interval: 60000
+            onTriggered: {
+                console.debug(Logger.menuPages, "No answer to the power off")
+                shutdownDialog.unanswered = true
+                shutdownDialog.askAgain()
+            }
         }
     }
 
@@ -316,11 +340,9 @@ Page {
         enabled: shutdownDialog.requested
         function onRequestRefused(reason, serviceAbsent) {
             console.debug(Logger.menuPages, "Power off refused:", reason)
-            shutdownDialog.requested = false
             shutdownDialog.refused = true
             shutdownDialog.serviceAbsent = serviceAbsent
-            shutdownDialog.currentButton = shutdownDialog.initialButton
-            shutdownGuard.arm()
+            shutdownDialog.askAgain()
         }
     }
 

@@ -55,7 +55,8 @@ private slots:
     void ctrlMenuEnablesRecoverySilently();
     void menuAsksForShutdown_data();
     void menuAsksForShutdown();
-    void refusedPowerOffAsksAgain();
+    void powerOffThatFailsAsksAgain_data();
+    void powerOffThatFailsAsksAgain();
     void powerOffQuestionTakesOnlyALateKey();
     void headerAlternatesWithTheProtectionSymbol();
 
@@ -576,19 +577,35 @@ void TstHomeScreen::menuAsksForShutdown()
     QVERIFY(m_ui->chart()->property("info").toBool());
 }
 
-// A power-off that login1 refuses does not leave the dialog waiting: it asks again, says so and
-// chooses No; Yes sends the request once more. Closed, the dialog asks afresh the next time.
-void TstHomeScreen::refusedPowerOffAsksAgain()
+void TstHomeScreen::powerOffThatFailsAsksAgain_data()
 {
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("refused by login1") << true << QStringLiteral("Power off refused. Try again?");
+    QTest::newRow("taken, the unit stays up") << false << QStringLiteral("The system did not power off. Try again?");
+}
+
+// A power-off that login1 refuses, or that it takes while the unit stays up past the answer time,
+// does not leave the dialog waiting: it asks again, says why and chooses No; Yes sends the request
+// once more. Closed, the dialog asks afresh the next time.
+void TstHomeScreen::powerOffThatFailsAsksAgain()
+{
+    QFETCH(bool, refused);
+    QFETCH(QString, question);
     startUnit(false);
-    QVERIFY(m_login1->control(QStringLiteral("FailNext"), { QStringLiteral("PowerOff") }).type()
-        != QDBusMessage::ErrorMessage);
+    if (refused)
+        QVERIFY(m_login1->control(QStringLiteral("FailNext"), { QStringLiteral("PowerOff") }).type()
+            != QDBusMessage::ErrorMessage);
     m_ui->showHome();
     m_ui->holdOk();
     auto *dialog = homeChild("shutdownDialog");
+    // A refusal is said at once, not after the answer time.
+    QCOMPARE(dialog->property("answerTimeout").toInt(), 60000);
+    if (!refused)
+        dialog->setProperty("answerTimeout", 50);
     m_ui->pressPanelKeys(UiRig::Left);
     m_ui->pressPanelKeys(UiRig::Ok);
-    QTRY_COMPARE(dialog->property("text").toString(), QStringLiteral("Power off refused. Try again?"));
+    QTRY_COMPARE(dialog->property("text").toString(), question);
     QCOMPARE(dialog->property("buttons").toStringList(), QStringList({ QStringLiteral("Yes"), QStringLiteral("No") }));
     QCOMPARE(dialog->property("currentButton").toInt(), 1);
     QCOMPARE(m_login1->calls(QStringLiteral("PowerOff")).size(), 1);
