@@ -4,9 +4,9 @@ foreach(name tst_stdecfan tst_stdecfanregister tst_fanservicepassword)
         tavo_add_test(${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp LIBS tavo_env Qt5::Sql)
     endif()
 endforeach()
-# Two dozen fan runs on the line, one of them through the gateway's real 3 s time-out.
+# About thirty fan runs on the line, one of them through the gateway's real 3 s time-out.
 if(TARGET tst_stdecfan)
-    set_tests_properties(tst_stdecfan PROPERTIES TIMEOUT 300)
+    set_tests_properties(tst_stdecfan PROPERTIES TIMEOUT 600)
 endif()
 
 # The fan's sequences as libmodbus, an independent implementation, decodes them on a second line.

@@ -1,8 +1,10 @@
+#include "data/enum/FanRotationDirection.h"
 #include "data/fan/FanCatalogueEntry.h"
 #include "data/fan/FanProfile.h"
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/Float64Param.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "data/tree/process/Float64ProcessData.h"
 #include "env/act/fan/FanRegion.h"
 #include "env/act/fan/StdEcFan.h"
@@ -27,11 +29,18 @@ using TestSupport::SimulatedEcFan;
 using FanError = EcFan::FanError;
 
 Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
 constexpr int fanAddress = 1;
 constexpr int sequenceMs = 8000;
+// The fan identifications that tell vibration, with the motor type of their protocol family.
+constexpr int vibrationMotorType = 3001;
+constexpr quint16 vibrationRegisters = 0xD040;
+constexpr int vibrationRegisterCount = 15;
+// The sensor's velocities, in mm/s a register step.
+constexpr float velocityStep = 0.011976562F;
 const EcFan::Password benchPassword { 0x1A2B, 0x3C4D, 0x5E6F };
 const QString passwordWrite = QStringLiteral("W16 D002=[6699,15437,24175]");
 
@@ -75,6 +84,14 @@ class TestStdEcFan : public QObject
             .point<Data::Tree::Float64ProcessData>(Data::Tree::Paths::motorManagementRegulationForFanFanCv(0),
                 Data::Tree::ParamClass::FanCv)
             ->setContent(value);
+    }
+
+    void requestDirection(std::optional<int> direction)
+    {
+        m_bench->tree()
+            .point<Data::Tree::EnumProcessData>(Data::Tree::Paths::motorManagementRegulationForFan(0),
+                Data::Tree::ParamClass::FanRotationDirection)
+            ->setContent(direction);
     }
 
     void setSpeedMax(double rpm)
@@ -222,6 +239,103 @@ private slots:
         QCOMPARE(simulated().log(operateFrom), firstPass);
         QCOMPARE(m_fan->registerImage().fanError, FanError::NoError);
         QCOMPARE(m_fan->registerImage().serialNumber.size(), 10);
+    }
+
+    void directionSetpointFollowsTheRequest_data()
+    {
+        QTest::addColumn<int>("failSafeDirection");
+        QTest::addColumn<int>("manufacturerDirection");
+        QTest::addColumn<std::optional<int>>("requested");
+        QTest::addColumn<int>("setpoint");
+        QTest::addColumn<std::optional<int>>("requestedLater");
+        QTest::addColumn<int>("setpointLater");
+        const std::optional<int> none;
+        const std::optional<int> forward = Data::Enum::FanRotationDirection::Forward;
+        const std::optional<int> backward = Data::Enum::FanRotationDirection::Backward;
+        QTest::newRow("forward 0, no request") << 0 << 0 << none << 0 << backward << 1;
+        QTest::newRow("forward 1, backward") << 1 << 0 << backward << 0 << forward << 1;
+        QTest::newRow("fail-safe 2, manufacturer's forward 0") << 2 << 0 << backward << 1 << forward << 0;
+        QTest::newRow("fail-safe 2, manufacturer's forward 1") << 2 << 1 << backward << 0 << none << 1;
+    }
+
+    // The fan learns which setpoint turns it forward, then writes the one that runs it in the
+    // requested direction: at initialisation, and again when regulation asks for the other one.
+    void directionSetpointFollowsTheRequest()
+    {
+        QFETCH(int, failSafeDirection);
+        QFETCH(int, manufacturerDirection);
+        QFETCH(std::optional<int>, requested);
+        QFETCH(int, setpoint);
+        QFETCH(std::optional<int>, requestedLater);
+        QFETCH(int, setpointLater);
+        // An identification from 8 on tells its forward direction.
+        simulated().setInput(0xD000, 8);
+        simulated().setHolding(0xD15B, quint16(failSafeDirection));
+        simulated().setHolding(0xD282, quint16(manufacturerDirection));
+        makeFan();
+        requestDirection(requested);
+        TestSupport::ManualClock clock;
+        QVERIFY(bringUp());
+        QVERIFY(passesDone());
+        const QStringList written = simulated().log().filter(QStringLiteral("W6 D102="));
+        QCOMPARE(written, QStringList { QStringLiteral("W6 D102=%1").arg(setpoint) });
+
+        const int from = simulated().requests().size();
+        requestDirection(requestedLater);
+        QVERIFY(waitForRequests(from, 1));
+        QVERIFY(passesDone());
+        QCOMPARE(simulated().log(from).filter(QStringLiteral("W6 D102=")),
+            QStringList { QStringLiteral("W6 D102=%1").arg(setpointLater) });
+    }
+
+    void vibrationAndVendorFromTheirRegisters_data()
+    {
+        QTest::addColumn<int>("identification");
+        QTest::addColumn<float>("speedFactor");
+        QTest::addColumn<int>("vendorMarker");
+        QTest::addColumn<int>("vendorRegister");
+        QTest::addColumn<int>("vendorId");
+        // Without the marker, the vendor follows from the protocol family (0: vendor 3).
+        QTest::newRow("identification 19, vendor told") << 19 << 0.9375F << 0xFFFF << 7 << 7;
+        QTest::newRow("identification 24, no marker") << 24 << 0.25F << 0x1234 << 7 << 3;
+        QTest::newRow("identification 19, vendor register empty") << 19 << 0.9375F << 0xFFFF << 0xFFFF << 3;
+    }
+
+    // Every value comes from its own register: each register holds a value of its own.
+    void vibrationAndVendorFromTheirRegisters()
+    {
+        QFETCH(int, identification);
+        QFETCH(float, speedFactor);
+        QFETCH(int, vendorMarker);
+        QFETCH(int, vendorRegister);
+        QFETCH(int, vendorId);
+        simulated().setInput(0xD000, quint16(identification));
+        simulated().setHolding(0xD170, vibrationMotorType);
+        simulated().setHolding(0xD17E, quint16(vendorMarker));
+        simulated().setHolding(0xD17F, quint16(vendorRegister));
+        const auto sensorValue = [](int address) { return quint16(1000 + 37 * (address - vibrationRegisters)); };
+        for (int address = vibrationRegisters; address < vibrationRegisters + vibrationRegisterCount; ++address)
+            simulated().setInput(quint16(address), sensorValue(address));
+        makeFan();
+        TestSupport::ManualClock clock;
+        QVERIFY(bringUp());
+        QTRY_VERIFY_WITH_TIMEOUT(m_fan->region(StdEcFan::VibrationSensorIn)->lastSuccess().isValid(), sequenceMs);
+        QVERIFY(passesDone());
+
+        const EcFan::Vibration &vibration = m_fan->registerImage().vibration;
+        const auto velocity = [&](int address) { return float(sensorValue(address)) * velocityStep; };
+        QCOMPARE(vibration.timeStamp, float(sensorValue(0xD040)));
+        QCOMPARE(vibration.speed, float(sensorValue(0xD041)) * speedFactor);
+        QCOMPARE(vibration.harmonicVelocity[0], velocity(0xD042));
+        QCOMPARE(vibration.harmonicVelocity[1], velocity(0xD043));
+        QCOMPARE(vibration.harmonicVelocity[2], velocity(0xD044));
+        QCOMPARE(vibration.harmonicVelocity[3], velocity(0xD04C));
+        QCOMPARE(vibration.rmsVelocity[0], velocity(0xD048));
+        QCOMPARE(vibration.rmsVelocity[1], velocity(0xD049));
+        QCOMPARE(vibration.rmsVelocity[2], velocity(0xD04A));
+        QCOMPARE(vibration.rmsVelocity[3], velocity(0xD04E));
+        QCOMPARE(int(vibration.status), int(sensorValue(0xD04B)));
+        QCOMPARE(int(m_fan->registerImage().vendorId), vendorId);
     }
 
     // The operate cycle's refresh periods run on the unit's clock.
