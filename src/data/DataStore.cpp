@@ -181,7 +181,7 @@ DataStore::DataStore(const Folders &folders, BuildCommit buildCommit, QObject *p
     , m_deviceDataManager(m_root->getNode(Tree::Paths::systemDeviceData()), workingFile(DeviceData))
     , m_factorySettingsDate(bindFactorySettingsDate())
 {
-    m_eternalLogConnection->setJournal(SqliteConnection::Journal::WriteAheadLog);
+    useWriteAheadLog(m_eternalLogConnection, EternalLog);
     updateFactorySettingsDate();
     if (buildCommit == BuildCommit::WhenBuilt)
         m_build.commit();
@@ -197,11 +197,30 @@ std::shared_ptr<Tree::Node> DataStore::buildTree()
         m_nodeParamConnection = replaceDamagedDatabase(NodeParam, "Database holds no data tree:");
         root = Tree::Node::createRoot(*m_nodeParamConnection);
     }
+    // Only now: switching rewrites the file's header, and a damaged file is set aside unchanged.
+    if (root && !useWriteAheadLog(m_nodeParamConnection, NodeParam)) {
+        root.reset();
+        root = Tree::Node::createRoot(*m_nodeParamConnection);
+    }
     if (!root)
         throw std::runtime_error("Database could not be opened");
-    // Only now: switching rewrites the file's header, and a damaged file is set aside unchanged.
-    m_nodeParamConnection->setJournal(SqliteConnection::Journal::WriteAheadLog);
     return root;
+}
+
+// A switch that fails half-way (room for the log's header, none for its shared memory) can leave
+// SQLite unable to read the file in place: it stays as it is, for the next start with room, and
+// the pass goes on with a copy of it. False when the connection was replaced.
+bool DataStore::useWriteAheadLog(std::unique_ptr<SqliteConnection> &connection, DatabaseId id)
+{
+    if (connection->setJournal(SqliteConnection::Journal::WriteAheadLog))
+        return true;
+    const QString failure = connection->readFailure();
+    if (failure.isEmpty())
+        return true;
+    const bool keepsChanges = connection->keepsChanges();
+    connection.reset();
+    connection = keepsChanges ? openCopyOfWorkingFile(id, failure) : openDefaultCopy(id);
+    return false;
 }
 
 DataStore::~DataStore() = default;
@@ -220,20 +239,55 @@ std::unique_ptr<SqliteConnection> DataStore::openNodeParamDatabase()
     return openTemporaryCopy(NodeParam, [&connection](const QString &copy) { return connection->copyInto(copy); });
 }
 
+// Only a file that fails its check is set aside; one that SQLite cannot open or read now (a full
+// disk, a read-only medium) stays as it is, and the pass runs on a copy of it.
 std::unique_ptr<SqliteConnection> DataStore::openWorkingDatabase(DatabaseId id)
 {
+    const QString working = workingFile(id);
+    // What is no file (a folder) is no database; SQLite would make a missing file an empty one,
+    // which the copy of its default takes the place of instead.
+    if (!QFileInfo(working).isFile())
+        return replaceDamagedDatabase(id, "Database could not be opened:");
     std::unique_ptr<SqliteConnection> connection;
     try {
-        connection = std::make_unique<SqliteConnection>(workingFile(id));
+        connection = std::make_unique<SqliteConnection>(working);
     } catch (const std::runtime_error &) {
-        return replaceDamagedDatabase(id, "Database could not be opened:");
+        return openCopyOfWorkingFile(id, QStringLiteral("SQLite cannot open it"));
     }
-    const QString damage = connection->damage();
-    if (damage.isEmpty())
-        return connection;
-    qCWarning(logCategoryData).noquote() << "Database" << workingFile(id) << "failed its check:" << damage;
-    connection.reset();
-    return replaceDamagedDatabase(id, "Database could not be used:");
+    if (const QString damage = connection->damage(); !damage.isEmpty()) {
+        qCWarning(logCategoryData).noquote() << "Database" << working << "failed its check:" << damage;
+        connection.reset();
+        return replaceDamagedDatabase(id, "Database could not be used:");
+    }
+    if (const QString failure = connection->readFailure(); !failure.isEmpty()) {
+        connection.reset();
+        return openCopyOfWorkingFile(id, failure);
+    }
+    return connection;
+}
+
+// The working file as SQLite finds it, copied where the pass can use it, and checked there: a
+// copy that fails its check shows the file damaged after all.
+std::unique_ptr<SqliteConnection> DataStore::openCopyOfWorkingFile(DatabaseId id, const QString &failure)
+{
+    const QString working = workingFile(id);
+    std::unique_ptr<SqliteConnection> copy;
+    try {
+        copy = openTemporaryCopy(id, [&working](const QString &path) { return copyDatabaseFile(working, path); });
+    } catch (const std::runtime_error &) {
+        qCWarning(logCategoryData).noquote()
+            << "Database" << working << "cannot be read:" << failure << "-" << temporaryPass;
+        return openDefaultCopy(id);
+    }
+    if (const QString damage = copy->damage(); !damage.isEmpty()) {
+        qCWarning(logCategoryData).noquote() << "Database" << working << "failed its check:" << damage;
+        copy.reset();
+        return replaceDamagedDatabase(id, "Database could not be used:");
+    }
+    qCWarning(logCategoryData).noquote()
+        << "Database" << working << "cannot be used in place:" << failure
+        << "- this pass runs on a temporary copy of it, and its changes will not persist";
+    return copy;
 }
 
 // A new working copy of the default in place of the damaged file; when the file cannot be set
@@ -263,7 +317,8 @@ std::unique_ptr<SqliteConnection> DataStore::openTemporaryCopy(DatabaseId id,
     if (!m_fallbackDir)
         m_fallbackDir = std::make_unique<QTemporaryDir>();
     const QString fallback = m_fallbackDir->filePath(QFileInfo(workingFile(id)).fileName());
-    if (!m_fallbackDir->isValid() || !copy(fallback)
+    // A log left by an earlier copy of that name would be taken for this one's.
+    if (!m_fallbackDir->isValid() || !removeCompanionFiles(fallback) || !copy(fallback)
         || !QFile::setPermissions(fallback, QFile::permissions(fallback) | QFileDevice::WriteOwner))
         throw std::runtime_error("Database could not be opened");
     auto connection = std::make_unique<SqliteConnection>(fallback);
@@ -780,6 +835,19 @@ void DataStore::copyMissingFile(const QString &defaultPath, const QString &worki
         qCInfo(logCategoryData) << "File" << defaultPath << "has been successfully copied to" << workingPath;
     else
         qCWarning(logCategoryData) << "Could not set WriteOwner for" << workingPath;
+}
+
+bool DataStore::copyDatabaseFile(const QString &from, const QString &to)
+{
+    if (!removeCompanionFiles(to) || !copyAtomically(from, to))
+        return false;
+    // A log or journal that SQLite has not taken into the file yet belongs to what it reads.
+    for (const char *suffix : { "-wal", "-journal" }) {
+        const QString companion = from + QLatin1String(suffix);
+        if (QFileInfo::exists(companion) && !copyAtomically(companion, to + QLatin1String(suffix)))
+            return false;
+    }
+    return true;
 }
 
 bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason)

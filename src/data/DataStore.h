@@ -84,13 +84,17 @@ public:
     static constexpr qint64 maxParamSetBytes = 4 * 1024 * 1024;
     static constexpr unsigned maxNameAttempts = 1000;
 
-    // Opens the working databases and builds the data tree. A database that cannot be opened, or
-    // holds no tree, is set aside for service and replaced by a copy of its default; when it
-    // cannot be set aside or the copy cannot be made, the pass runs on a temporary copy of the
-    // default whose changes are lost. A node-parameter database that SQLite cannot write gives a
-    // pass on a temporary copy of it. A pass on a temporary copy of the node parameters refuses
-    // every write that would store a parameter (Data::Tree::VersionWrite). Throws
-    // std::runtime_error when the default cannot be used either.
+    // Opens the working databases and builds the data tree. A database that fails its check (no
+    // database, damaged pages, no tables) or holds no tree is set aside for service and replaced
+    // by a copy of its default; when it cannot be set aside or the copy cannot be made, the pass
+    // runs on a temporary copy of the default whose changes are lost. A sound database is never
+    // set aside: one that SQLite cannot open or read in place (a full disk, a read-only medium)
+    // stays as it is and gives a pass on a temporary copy of it, as a node-parameter database
+    // that SQLite cannot write does, and the next start with room uses it as it was; the
+    // permanent log is used in place while SQLite reads it. A pass on a temporary copy of the
+    // node parameters refuses every write that would store a parameter
+    // (Data::Tree::VersionWrite). Throws std::runtime_error when the default cannot be used
+    // either.
     //
     // The nodes and first versions of that build are written in one commit: when it is done, or,
     // for an owner that builds on the tree at once (the start of a pass), together with the
@@ -189,6 +193,9 @@ public:
     // outcome; a rename or copy that fails ends with the line that the pass runs on a temporary
     // copy. True when the working path holds the new copy and no other controller holds it.
     static bool setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason);
+    // Copies a database file as SQLite reads it, its write-ahead log or rollback journal with it,
+    // over a file of the target's name and its own SQLite files; false when a part was not copied.
+    static bool copyDatabaseFile(const QString &from, const QString &to);
     // Removes a database file, then the SQLite files beside it; no connection to it may be open.
     static void removeFile(const QString &path);
     // Moves the spool over the working file in one rename, once the working file has taken in its
@@ -206,6 +213,9 @@ private:
 
     std::unique_ptr<SqliteConnection> openNodeParamDatabase();
     std::unique_ptr<SqliteConnection> openWorkingDatabase(DatabaseId id);
+    // A pass on a copy of a sound working file that SQLite cannot use in place, for that failure.
+    std::unique_ptr<SqliteConnection> openCopyOfWorkingFile(DatabaseId id, const QString &failure);
+    bool useWriteAheadLog(std::unique_ptr<SqliteConnection> &connection, DatabaseId id);
     std::unique_ptr<SqliteConnection> replaceDamagedDatabase(DatabaseId id, const char *reason);
     std::unique_ptr<SqliteConnection> openDefaultCopy(DatabaseId id);
     // copy writes the file at the path it is given.

@@ -22,6 +22,14 @@ namespace Data {
 
 namespace {
 
+// The text of an error by which SQLite finds the file no sound database; empty for an error of
+// reading it now (a full disk, an I/O error, a lock), which says nothing of the file.
+QString damageIn(const QSqlError &error)
+{
+    const int primaryCode = error.nativeErrorCode().toInt() & 0xff;
+    return primaryCode == SQLITE_CORRUPT || primaryCode == SQLITE_NOTADB ? error.databaseText() : QString();
+}
+
 QString uniqueConnectionName(const QString &filePath)
 {
     static std::atomic<quint64> next { 0 };
@@ -253,13 +261,21 @@ QString SqliteConnection::damage() const
     // quick_check reads every page but skips the index cross-checks of integrity_check.
     QSqlQuery check(database(false));
     if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")) || !check.next())
-        return check.lastError().databaseText();
+        return damageIn(check.lastError());
     if (const QString verdict = check.value(0).toString(); verdict != QLatin1String("ok"))
         return verdict;
     QSqlQuery tables(database(false));
     if (!tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) || !tables.next())
-        return tables.lastError().databaseText();
+        return damageIn(tables.lastError());
     return tables.value(0).toInt() > 0 ? QString() : QStringLiteral("it holds no tables");
+}
+
+QString SqliteConnection::readFailure() const
+{
+    QSqlQuery read(database(false));
+    if (read.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && read.next())
+        return QString();
+    return explained(read.lastError().databaseText());
 }
 
 // SQLite keeps these for the open handle only: every open of the connection applies them.

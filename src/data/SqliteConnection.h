@@ -58,8 +58,11 @@ public:
     void finishQueuedWrites();
     // Empty when SQLite finds the file sound and holding tables; otherwise what it found. SQLite
     // opens any file (cut short, overwritten, empty) and fails only at the first statement, so
-    // a working file is checked here before the unit relies on it.
+    // a working file is checked here before the unit relies on it. A check that cannot read the
+    // file now (no room for its shared memory, an I/O error) finds no damage: readFailure says why.
     QString damage() const;
+    // Empty when SQLite reads the file; otherwise its reason.
+    QString readFailure() const;
     // The statement of that text, prepared on this connection at its first use and kept for
     // reuse (with positional placeholders), so the caller builds the text once. A read is
     // finished (SqliteStatement::finish) as soon as its rows are taken: an open read holds a

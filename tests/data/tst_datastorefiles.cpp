@@ -1,5 +1,6 @@
 #include "config/Config.h"
 #include "data/DataStore.h"
+#include "data/evt/EventManager.h"
 #include "data/tree/Paths.h"
 #include "data/tree/dao/VersionBatch.h"
 #include "data/tree/node/Node.h"
@@ -10,7 +11,9 @@
 #include "support/DataStoreCopy.h"
 #include "support/LogCapture.h"
 #include "support/PrivateMountNamespace.h"
+#include "support/SqlRows.h"
 
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +83,27 @@ struct Unmount
             TestSupport::PrivateMountNamespace::unmount(path);
     }
 };
+
+const QString nodeParamFile = QStringLiteral("node-param.sqlite3");
+const QString eternalLogFile = QStringLiteral("eternal-log.sqlite3");
+const QString eventLogFile = QStringLiteral("event-log.sqlite3");
+
+// What a pass tells of each working database's history: the commissioning mark stored in the node
+// parameters, the events of the event log, the row written into the permanent log. Empty when it
+// reads nothing of the file.
+QStringList historyRead(DataStore &store)
+{
+    QStringList read;
+    if (startupDone(store)->content() == std::optional<bool>(true))
+        read << nodeParamFile;
+    QSqlQuery history(store.eternalLogConnection().database());
+    if (history.exec(QStringLiteral("SELECT entry FROM history")) && history.next()
+        && history.value(0).toString() == QLatin1String("kept"))
+        read << eternalLogFile;
+    if (store.eventManager()->rowCount() == 1)
+        read << eventLogFile;
+    return read;
+}
 
 } // namespace
 
@@ -273,6 +297,91 @@ private slots:
         const auto date = system->dataPoint<Data::Tree::DateProcessData>(Data::Tree::ParamClass::FactorySettingsDate);
         QCOMPARE(date->setContent(QDate(2026, 1, 2)), Data::Tree::DataPointError::None);
         QCOMPARE(date->content(), std::optional<QDate>(QDate(2026, 1, 2)));
+    }
+
+    void fullOrReadOnlyFolder_data()
+    {
+        QTest::addColumn<QString>("damaged"); // the file damaged before the start, if any
+        QTest::addColumn<QString>("readOnly"); // the file mounted read-only, if any
+        QTest::addColumn<int>("roomLeft"); // bytes left on the filled folder; -1: not filled
+
+        QTest::newRow("permanent log damaged, folder full") << eternalLogFile << QString() << 0;
+        QTest::newRow("event log damaged, folder full") << eventLogFile << QString() << 0;
+        QTest::newRow("permanent log damaged, 48 KiB left") << eternalLogFile << QString() << 48 * 1024;
+        // From no room to room for every file's write-ahead log: on the way, each file in turn
+        // gets room to switch its header to the log but not for the log's shared memory.
+        for (int kib = 0; kib <= 96; kib += 8)
+            QTest::addRow("%d KiB left", kib) << QString() << QString() << kib * 1024;
+        for (const QString &file : { nodeParamFile, eternalLogFile, eventLogFile })
+            QTest::addRow("%s read-only", qPrintable(file)) << QString() << file << -1;
+    }
+
+    // Only a working database that fails its check is set aside. A sound one that SQLite cannot
+    // write, journal or even read in place, on a full folder or a read-only file, stays where it
+    // is: the pass reads its history (from a temporary copy of it where SQLite cannot read it in
+    // place), and the next start with room uses it as it was.
+    void fullOrReadOnlyFolder()
+    {
+        QFETCH(QString, damaged);
+        QFETCH(QString, readOnly);
+        QFETCH(int, roomLeft);
+        if (!TestSupport::PrivateMountNamespace::isEntered())
+            QSKIP("no private mount namespace can be made here");
+        QTemporaryDir dir;
+        Unmount unmountFolder;
+        if (!TestSupport::PrivateMountNamespace::mountTmpfs(dir.path()))
+            QSKIP("no tmpfs can be mounted here");
+        unmountFolder.path = dir.path();
+        TestSupport::copyDefaultDatabases(dir);
+        {
+            const auto earlier = TestSupport::makeDataStore(dir);
+            QCOMPARE(startupDone(*earlier)->setContent(true), Data::Tree::DataPointError::None);
+            earlier->eventManager()->triggerEvent(Data::Evt::EventClass::StartupDone);
+            QSqlQuery history(earlier->eternalLogConnection().database());
+            QVERIFY(history.exec(QStringLiteral("CREATE TABLE history (entry TEXT)")));
+            QVERIFY(history.exec(QStringLiteral("INSERT INTO history VALUES ('kept')")));
+        }
+        const QStringList files { nodeParamFile, eternalLogFile, eventLogFile };
+        QStringList sound = files;
+        if (!damaged.isEmpty()) {
+            QVERIFY(TestSupport::damageDatabase(dir.filePath(damaged), Damage::CutShort));
+            sound.removeOne(damaged);
+        }
+        Unmount unmountFile;
+        if (!readOnly.isEmpty()) {
+            if (!TestSupport::PrivateMountNamespace::mountReadOnly(dir.filePath(readOnly)))
+                QSKIP("no read-only mount can be made here");
+            unmountFile.path = dir.filePath(readOnly);
+        }
+        if (roomLeft >= 0)
+            QVERIFY(fillLeaving(dir.path(), roomLeft));
+
+        TestSupport::LogCapture log;
+        // A start again before room is freed finds what the first left: a file may be left in the
+        // log without room for its shared memory, which SQLite then cannot even check.
+        for (const char *start : { "first", "second" }) {
+            const auto store = TestSupport::makeDataStore(dir);
+            QVERIFY2(historyRead(*store) == sound, start);
+        }
+        const QStringList aside = setAsideFiles(dir);
+        QCOMPARE(!aside.isEmpty(), !damaged.isEmpty());
+        for (const QString &file : aside)
+            QVERIFY2(file.startsWith(damaged + QStringLiteral(".damaged-")), qPrintable(file));
+        QCOMPARE(log.count(QStringLiteral("temporary copy of its default")), damaged.isEmpty() ? 0 : 2);
+
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("filler"))) || roomLeft < 0);
+        if (!readOnly.isEmpty())
+            QVERIFY(TestSupport::PrivateMountNamespace::unmount(std::exchange(unmountFile.path, QString())));
+        for (const QString &file : files)
+            DataStore::copyMissingFile(QDir(Config::defaultDir()).filePath(file), dir.filePath(file));
+        log.clear();
+        const auto next = TestSupport::makeDataStore(dir);
+        QCOMPARE(historyRead(*next), sound);
+        QCOMPARE(next->rootNode()->connection().filePath(), dir.filePath(nodeParamFile));
+        QCOMPARE(next->eternalLogConnection().filePath(), dir.filePath(eternalLogFile));
+        for (const char *line : { "set aside", "temporary copy", "cannot be" })
+            QVERIFY2(!log.contains(QString::fromLatin1(line)), line);
+        QCOMPARE(setAsideFiles(dir), aside);
     }
 
     void lookups()

@@ -31,49 +31,93 @@ EventManager::EventManager(const QString &eventLogFile, const QString &defaultEv
 
 EventManager::~EventManager() = default;
 
+// Only a damaged file is set aside; a sound one that SQLite cannot use in place (a full disk, a
+// read-only medium) stays as it is for the next start, and the pass records into a copy of it.
 void EventManager::openEventLog(const QString &eventLogFile, const QString &defaultEventLogFile)
 {
-    if (tryEventLog(eventLogFile))
+    EventLogUse use = tryEventLog(eventLogFile);
+    if (use.taken)
         return;
+    if (!use.damaged) {
+        const EventLogUse copy = tryTemporaryCopy(eventLogFile);
+        if (copy.taken) {
+            qCWarning(logCategoryDataEvent).noquote()
+                << "Event log" << eventLogFile << "cannot be used in place:" << use.failure
+                << "- this pass runs on a temporary copy of it, and its events will not persist";
+            return;
+        }
+        use.damaged = copy.damaged;
+    }
     // A damaged file is kept for service under another name; a new copy of the default records.
-    if (DataStore::setAsideDamagedFile(eventLogFile, defaultEventLogFile,
+    if (use.damaged
+        && DataStore::setAsideDamagedFile(eventLogFile, defaultEventLogFile,
             QStringLiteral("Event log could not be used:"))
-        && tryEventLog(eventLogFile))
+        && tryEventLog(eventLogFile).taken)
         return;
-    m_fallbackDir = std::make_unique<QTemporaryDir>();
-    const QString copy = m_fallbackDir->filePath(QFileInfo(defaultEventLogFile).fileName());
-    if (m_fallbackDir->isValid() && QFile::copy(defaultEventLogFile, copy)
-        && QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner) && tryEventLog(copy))
+    if (!use.damaged)
+        qCWarning(logCategoryDataEvent).noquote()
+            << "Event log" << eventLogFile << "cannot be read:" << use.failure
+            << "- this pass runs on a temporary copy of its default, and its events will not persist";
+    if (tryTemporaryCopy(defaultEventLogFile).taken)
         return;
     qCWarning(logCategoryDataEvent) << "Default event log could not be used either:" << defaultEventLogFile
                                     << "- events are not recorded";
 }
 
-bool EventManager::tryEventLog(const QString &file)
+EventManager::EventLogUse EventManager::tryTemporaryCopy(const QString &file)
 {
-    // SQLite would create a missing file: an empty event log in place of the lost one.
+    if (!m_fallbackDir)
+        m_fallbackDir = std::make_unique<QTemporaryDir>();
+    const QString copy = m_fallbackDir->filePath(QStringLiteral("event-log.sqlite3"));
+    if (!m_fallbackDir->isValid() || !DataStore::copyDatabaseFile(file, copy)
+        || !QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner))
+        return { false, false, QStringLiteral("no temporary copy can be made") };
+    return tryEventLog(copy);
+}
+
+EventManager::EventLogUse EventManager::tryEventLog(const QString &file)
+{
+    // SQLite would create a missing file: an empty event log in place of the lost one. What is no
+    // file (a folder) is no event log.
     if (!QFileInfo(file).isFile())
-        return false;
+        return { false, true, QString() };
+    std::unique_ptr<SqliteConnection> connection;
     try {
-        auto connection = std::make_unique<SqliteConnection>(file);
-        if (const QString damage = connection->damage(); !damage.isEmpty()) {
-            qCWarning(logCategoryDataEvent).noquote() << "Event log" << file << "failed its check:" << damage;
-            return false;
-        }
+        connection = std::make_unique<SqliteConnection>(file);
+    } catch (const std::exception &error) {
+        return { false, false, QString::fromLatin1(error.what()) };
+    }
+    // What SQLite cannot read now says nothing of the file.
+    const auto refused = [&connection](const QString &fault) -> EventLogUse {
+        const QString failure = connection->readFailure();
+        return { false, failure.isEmpty(), failure.isEmpty() ? fault : failure };
+    };
+    if (const QString damage = connection->damage(); !damage.isEmpty()) {
+        qCWarning(logCategoryDataEvent).noquote() << "Event log" << file << "failed its check:" << damage;
+        return { false, true, damage };
+    }
+    try {
         auto typeStore = std::make_unique<EventTypeStore>(connection.get());
         if (typeStore->eventClasses().empty()) {
-            qCWarning(logCategoryDataEvent) << "Event log holds no event classes:" << file;
-            return false;
+            const EventLogUse use = refused(QStringLiteral("it holds no event classes"));
+            if (use.damaged)
+                qCWarning(logCategoryDataEvent) << "Event log holds no event classes:" << file;
+            return use;
         }
         // Only now: switching rewrites the file's header, and a damaged file is set aside unchanged.
-        connection->setJournal(SqliteConnection::Journal::WriteAheadLog);
+        if (!connection->setJournal(SqliteConnection::Journal::WriteAheadLog)) {
+            if (const QString failure = connection->readFailure(); !failure.isEmpty())
+                return { false, false, failure };
+        }
         m_dao = std::make_unique<EventDao>(connection.get());
         m_typeStore = std::move(typeStore);
         m_connection = std::move(connection);
-        return true;
+        return { true, false, QString() };
     } catch (const std::exception &error) {
-        qCWarning(logCategoryDataEvent) << "Event log" << file << "failed:" << error.what();
-        return false;
+        const EventLogUse use = refused(QString::fromLatin1(error.what()));
+        if (use.damaged)
+            qCWarning(logCategoryDataEvent) << "Event log" << file << "failed:" << error.what();
+        return use;
     }
 }
 

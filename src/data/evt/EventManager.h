@@ -38,11 +38,12 @@ namespace Data::Evt {
 // first, then the finished and momentary events, newest first; at most 1000 finished events are
 // kept, in memory and in the file.
 //
-// Nothing here throws or waits for the disk: an event log that cannot be used is set aside and
+// Nothing here throws or waits for the disk: an event log that fails its check is set aside and
 // replaced by a copy of its default (for the pass only, in a temporary folder, when it cannot be
-// set aside), events are stored by the event log's write queue (one that cannot be stored yet is
-// listed all the same and tried again with the next write), and an unknown class id records
-// nothing and gives an invalid ticket.
+// set aside); a sound one that SQLite cannot use in place (a full disk) stays as it is, and the
+// pass records into a temporary copy of it. Events are stored by the event log's write queue
+// (one that cannot be stored yet is listed all the same and tried again with the next write),
+// and an unknown class id records nothing and gives an invalid ticket.
 class EventManager : public QAbstractListModel
 {
     Q_OBJECT
@@ -90,8 +91,18 @@ public:
 private:
     using ActiveEvents = std::map<quint32, std::shared_ptr<Event>, std::greater<quint32>>;
 
+    // Whether a file became the pass's event log; if not, whether it is damaged, and why not.
+    struct EventLogUse
+    {
+        bool taken;
+        bool damaged;
+        QString failure;
+    };
+
     void openEventLog(const QString &eventLogFile, const QString &defaultEventLogFile);
-    bool tryEventLog(const QString &file);
+    EventLogUse tryEventLog(const QString &file);
+    // The file as SQLite reads it, copied into the pass's temporary folder and tried there.
+    EventLogUse tryTemporaryCopy(const QString &file);
 
     // The class of a new event; warns once per unknown id.
     EventClass *classForNewEvent(EventClass::Id eventClassId);
