@@ -202,11 +202,12 @@ private slots:
         QCOMPARE(attributes.c_lflag & (ICANON | ECHO | ISIG), tcflag_t(0));
         QCOMPARE(attributes.c_oflag & OPOST, tcflag_t(0));
 
+        // Set up again, the line fails as before: said at debug level only.
         setupRs485(QString::fromLatin1(name), setupLog);
         QLoggingCategory::setFilterRules(QString());
         QCOMPARE(texts(log.messages(QtWarningMsg, category)),
             QStringList { QStringLiteral("Failed to get RS485 config") });
-        QCOMPARE(log.messages(QtDebugMsg, category).size(), 2 + 3);
+        QCOMPARE(texts(log.messages(QtDebugMsg, category)).count(QStringLiteral("Failed to get RS485 config")), 1);
 
         ::close(slave);
         ::close(master);
