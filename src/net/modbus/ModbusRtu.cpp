@@ -194,14 +194,11 @@ void ModbusRtu::connectServer()
         return;
     if (m_server->connectDevice())
         return;
-    const QString device = m_server->getConnectionParameter(QModbusDevice::SerialPortNameParameter).toString();
-    const QString line
-        = QStringLiteral("RTU Server connection failed: %1: %2").arg(device, m_server->connectErrorString());
-    // A unit without its RS-485 line has nothing to report.
-    if (QFileInfo::exists(device))
-        qCWarning(logCategoryNetModbusExtModbusServer).noquote() << line;
-    else
-        qCDebug(logCategoryNetModbusExtModbusServer).noquote() << line;
+    // The RTU thread keeps trying the line and says what keeps it closed, once.
+    qCDebug(logCategoryNetModbusExtModbusServer).noquote()
+        << QStringLiteral("RTU Server connection failed: %1: %2")
+               .arg(m_server->getConnectionParameter(QModbusDevice::SerialPortNameParameter).toString(),
+                   m_server->connectErrorString());
 }
 
 void ModbusRtu::disconnectServer()

@@ -4,6 +4,8 @@
 #include "net/modbus/Rs485LineSetup.h"
 #include "util/Logging.h"
 
+#include <QFileInfo>
+
 namespace Net::Modbus {
 
 ModbusRtuSerialSlaveThread::ModbusRtuSerialSlaveThread(std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs,
@@ -13,6 +15,7 @@ ModbusRtuSerialSlaveThread::ModbusRtuSerialSlaveThread(std::shared_ptr<ImageChan
     , m_pendingDropMs(pendingDropMs)
     , m_reopenTimer(this)
     , m_lineLog(logCategoryNetModbusModbusRtuSerialSlave(), Util::RepeatedLog::defaultQuietInterval)
+    , m_setupLog(logCategoryNetModbusModbusRtuSerialSlave(), Util::RepeatedLog::defaultQuietInterval)
 {
     qRegisterMetaType<QModbusDataUnit>("QModbusDataUnit");
     m_reopenTimer.setInterval(reopenIntervalMs);
@@ -68,22 +71,32 @@ QString ModbusRtuSerialSlaveThread::deviceName() const
 
 bool ModbusRtuSerialSlaveThread::openDevice()
 {
-    setupRs485(deviceName());
+    setupRs485(deviceName(), m_setupLog);
     return m_slave->connectDevice();
 }
 
 void ModbusRtuSerialSlaveThread::connectDevice(quint64 callId)
 {
+    // The open's own error report is no loss of the line.
+    m_lineWanted = false;
     const bool connected = openDevice();
-    m_lineWanted = connected;
+    m_lineWanted = true;
+    if (connected)
+        lineOpened();
+    else
+        lineNotOpen();
     emit connectDeviceReady(callId, connected, connected ? QString() : m_slave->errorString());
 }
 
 void ModbusRtuSerialSlaveThread::disconnectDevice(quint64 callId)
 {
+    // A line that has not opened since the connect stays what it was across the endpoint's reconnect.
+    const bool notOpenYet = m_reopenTimer.isActive() && !m_lost;
     m_lineWanted = false;
+    m_lost = false;
     m_reopenTimer.stop();
-    m_lineLog.endAtOnce(QtInfoMsg, QStringLiteral("RTU Server serial line closed: ") + deviceName());
+    if (!notOpenYet)
+        m_lineLog.endAtOnce(QtInfoMsg, QStringLiteral("RTU Server serial line closed: ") + deviceName());
     m_slave->finishReplies();
     m_slave->disconnectDevice();
     emit disconnectDeviceReady(callId);
@@ -96,6 +109,7 @@ void ModbusRtuSerialSlaveThread::onSlaveError(QModbusDevice::Error error)
         || error == QModbusDevice::WriteError;
     if (!lineFailed || !m_lineWanted || m_reopenTimer.isActive())
         return;
+    m_lost = true;
     m_lineLog.repeat(QtWarningMsg, QStringLiteral("lost"),
         QStringLiteral("RTU Server serial line lost: %1: %2; reopening every %3 ms")
             .arg(deviceName(), m_slave->errorString())
@@ -112,13 +126,56 @@ void ModbusRtuSerialSlaveThread::reopen()
 {
     if (m_slave->state() != QModbusDevice::UnconnectedState)
         m_slave->disconnectDevice();
-    if (!openDevice()) {
+    if (openDevice())
+        lineOpened();
+    else
+        lineNotOpen();
+}
+
+void ModbusRtuSerialSlaveThread::lineOpened()
+{
+    m_reopenTimer.stop();
+    m_missingSince.reset();
+    m_missingSaid = false;
+    m_lineLog.end(QtInfoMsg,
+        (m_lost ? QStringLiteral("RTU Server serial line open again: ")
+                : QStringLiteral("RTU Server serial line open: "))
+            + deviceName());
+    m_lost = false;
+}
+
+void ModbusRtuSerialSlaveThread::lineNotOpen()
+{
+    if (!m_reopenTimer.isActive())
+        m_reopenTimer.start();
+    const QString device = deviceName();
+    if (m_lost) {
         m_lineLog.repeat(QtWarningMsg, QStringLiteral("lost"),
-            QStringLiteral("RTU Server serial line still not open: %1: %2").arg(deviceName(), m_slave->errorString()));
+            QStringLiteral("RTU Server serial line still not open: %1: %2").arg(device, m_slave->errorString()));
         return;
     }
-    m_reopenTimer.stop();
-    m_lineLog.end(QtInfoMsg, QStringLiteral("RTU Server serial line open again: ") + deviceName());
+    if (QFileInfo::exists(device)) {
+        m_missingSince.reset();
+        m_lineLog.repeat(QtWarningMsg, QStringLiteral("not open"),
+            QStringLiteral("RTU Server serial line not open: %1: %2; trying again every %3 ms")
+                .arg(device, m_slave->errorString())
+                .arg(reopenIntervalMs));
+        return;
+    }
+    const Util::Clock::TimePoint now = Util::Clock::now();
+    if (!m_missingSince)
+        m_missingSince = now;
+    if (!m_missingSaid && now - *m_missingSince >= missingLineDelay) {
+        // Said once: a unit that has no such line keeps trying without filling the log.
+        m_missingSaid = true;
+        m_lineLog.repeat(QtWarningMsg, QStringLiteral("missing"),
+            QStringLiteral("RTU Server serial line not there for a minute: %1; trying again every %2 ms")
+                .arg(device)
+                .arg(reopenIntervalMs));
+        return;
+    }
+    qCDebug(logCategoryNetModbusModbusRtuSerialSlave).noquote()
+        << QStringLiteral("RTU Server serial line not there: %1: %2").arg(device, m_slave->errorString());
 }
 
 void ModbusRtuSerialSlaveThread::getState(quint64 callId)

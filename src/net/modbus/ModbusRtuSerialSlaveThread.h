@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/modbus/ModbusStorage.h"
+#include "util/Clock.h"
 #include "util/RepeatedLog.h"
 
 #include <QModbusDevice>
@@ -8,7 +9,9 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace Net::Modbus {
 
@@ -20,16 +23,20 @@ class RegisterOverrides;
 // thread's server and answers each with a signal that echoes the call's id. It prepares the serial
 // device for RS-485 before each connect. Lives in "RtuThread"; only queued signals reach it.
 //
-// A line that fails under the open slave (its device went away: a USB adapter pulled, a driver
-// reset) is closed and opened again every reopen interval until the device is back, as long as the
-// endpoint wants it open. The loss is logged when it comes, the return once the line has stayed
-// open for the quiet interval, with the count of its returns.
+// A line that the endpoint wants open and that is not is tried again every reopen interval until
+// it opens: one that fails under the open slave (its device went away: a USB adapter pulled, a
+// driver reset) as well as one that does not open at the endpoint's connect (an adapter enumerated
+// late). The loss is logged when it comes; a device that stands at the line's path but does not
+// open, when it is found; a missing one only once it has been missing for the missing-line delay,
+// so that a unit without the line stays quiet. The line's return is logged once it has stayed open
+// for the quiet interval, with the count of its returns, and only after such a line.
 class ModbusRtuSerialSlaveThread : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int reopenIntervalMs = 1000;
+    static constexpr std::chrono::seconds missingLineDelay { 60 };
 
     ModbusRtuSerialSlaveThread(std::shared_ptr<ImageChangeQueue> changes, int writeTimeoutMs, int pendingDropMs);
     ~ModbusRtuSerialSlaveThread() override;
@@ -71,15 +78,26 @@ private:
     bool openDevice();
     void onSlaveError(QModbusDevice::Error error);
     void reopen();
+    void lineOpened();
+    // A try that did not open the line: logged by what stands at its path; the next comes in the
+    // reopen interval.
+    void lineNotOpen();
 
     const std::shared_ptr<ImageChangeQueue> m_changes;
     const int m_writeTimeoutMs;
     const int m_pendingDropMs;
     ModbusRtuSerialSlaveThreadImpl *m_slave = nullptr;
-    // From a connect that opened the line until the endpoint's disconnect.
+    // From the endpoint's connect until its disconnect, open or not.
     bool m_lineWanted = false;
+    // The tries follow a loss of the open line, not a connect that found no line.
+    bool m_lost = false;
     QTimer m_reopenTimer;
+    // Since the first try that found no device at the line's path, and whether that has been said.
+    std::optional<Util::Clock::TimePoint> m_missingSince;
+    bool m_missingSaid = false;
     Util::RepeatedLog m_lineLog;
+    // The RS-485 set-up's failures, which a device without RS-485 support meets at every open.
+    Util::RepeatedLog m_setupLog;
 };
 
 } // namespace Net::Modbus

@@ -1,6 +1,7 @@
 #include "net/modbus/Rs485LineSetup.h"
 
 #include "util/Logging.h"
+#include "util/RepeatedLog.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -120,7 +121,7 @@ QString lineAttributesText(const termios &attributes)
     return text;
 }
 
-void setupRs485(const QString &portName)
+void setupRs485(const QString &portName, Util::RepeatedLog &log)
 {
     const QByteArray device = portName.toLatin1();
     const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_EXCL | O_NONBLOCK);
@@ -131,16 +132,21 @@ void setupRs485(const QString &portName)
         return;
     }
 
+    bool failed = false;
+    const auto fail = [&log, &failed](const char *warning) {
+        log.repeat(QtWarningMsg, QLatin1String(warning));
+        failed = true;
+    };
     serial_rs485 config {};
     if (::ioctl(fd, TIOCGRS485, &config) < 0) {
         // A driver without RS-485 support keeps its mode; the line attributes still matter.
-        qCWarning(logCategoryNetModbusModbusRtuSerialSlave) << "Failed to get RS485 config";
+        fail("Failed to get RS485 config");
     } else {
         qCDebug(logCategoryNetModbusModbusRtuSerialSlave).noquote() << rs485ConfigText(config);
         config = rs485Config(config);
         qCDebug(logCategoryNetModbusModbusRtuSerialSlave).noquote() << rs485ConfigText(config);
         if (::ioctl(fd, TIOCSRS485, &config) < 0)
-            qCWarning(logCategoryNetModbusModbusRtuSerialSlave) << "Failed to set RS485 config";
+            fail("Failed to set RS485 config");
     }
 
     termios attributes {};
@@ -151,11 +157,13 @@ void setupRs485(const QString &portName)
 
     ::tcflush(fd, TCIOFLUSH);
     if (::cfsetispeed(&attributes, B9600) < 0 || ::cfsetospeed(&attributes, B9600) < 0)
-        qCWarning(logCategoryNetModbusModbusRtuSerialSlave) << "Failed to set baudrates";
+        fail("Failed to set baudrates");
     ::tcsetattr(fd, TCSANOW, &attributes);
 
     if (::close(fd) < 0)
-        qCWarning(logCategoryNetModbusModbusRtuSerialSlave) << "Failed to close the device";
+        fail("Failed to close the device");
+    if (!failed)
+        log.end(QtInfoMsg, QStringLiteral("RS485 config set: ") + portName);
 }
 
 } // namespace Net::Modbus

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace Util {
+class RepeatedLog;
+}
+
 #include <linux/serial.h>
 #include <termios.h>
 
@@ -27,9 +31,11 @@ QString rs485ConfigText(const serial_rs485 &config);
 QString lineAttributesText(const termios &attributes);
 
 // Opens the device, switches it to RS-485 mode and sets the raw attributes, then closes it again.
-// Every failure is logged as a warning on "tavo.net.modbus.ModbusRtuSerialSlave", and any failed
-// step is passed over, but a failed open: it ends the set-up with a debug trace, since the slave's
-// own open fails next and reports why. Never throws.
-void setupRs485(const QString &portName);
+// Every failed step is a warning of the log (on "tavo.net.modbus.ModbusRtuSerialSlave"): a device
+// without RS-485 support fails at every set-up, and the log says so once while it lasts; a set-up
+// without a failure ends that. Any failed step is passed over, but a failed open: it ends the
+// set-up with a debug trace and leaves the log as it was, since the slave's own open fails next and
+// reports why. Never throws.
+void setupRs485(const QString &portName, Util::RepeatedLog &log);
 
 } // namespace Net::Modbus

@@ -305,14 +305,15 @@ private slots:
     }
 
     // A unit without its RS-485 line says nothing about it; a device that cannot be opened is
-    // reported with the reason, once per try.
+    // reported with the reason, once, though the endpoint's start connects twice: the RTU thread
+    // says it and keeps trying.
     void unopenedDevice_data()
     {
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("warning");
         QTest::newRow("absent") << "/dev/tavo-no-such-tty" << QString();
         QTest::newRow("a folder") << "/"
-                                  << "RTU Server connection failed: /: ";
+                                  << "RTU Server serial line not open: /: ";
     }
     void unopenedDevice()
     {
@@ -321,9 +322,9 @@ private slots:
         LogCapture log;
         makeEndpoint(device);
         QCOMPARE(m_server->getState(), QModbusDevice::UnconnectedState);
-        QVERIFY(log.messages(QtWarningMsg, serverCategory).isEmpty());
-        const QList<LogCapture::Message> warnings = log.messages(QtWarningMsg, endpointCategory);
-        QCOMPARE(warnings.isEmpty(), warning.isEmpty());
+        QVERIFY(log.messages(QtWarningMsg, endpointCategory).isEmpty());
+        const QList<LogCapture::Message> warnings = log.messages(QtWarningMsg, serverCategory);
+        QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
         for (const LogCapture::Message &message : warnings) {
             QVERIFY2(message.text.startsWith(warning) && message.text.size() > warning.size(),
                 qPrintable(message.text));

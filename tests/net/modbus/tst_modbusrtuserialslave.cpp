@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -182,15 +184,43 @@ private slots:
         QVERIFY(m_master->isValid());
         m_storage = std::make_unique<ModbusStorage>();
         m_map = std::make_unique<TestRegisterMap>(m_storage.get());
+        QVERIFY(startServer(m_master->slaveName()));
+    }
+
+    // A new server with its own RTU thread, connected to the line.
+    bool startServer(const QString &line)
+    {
         m_server = std::make_unique<ModbusRtuSerialSlaveImpl>(m_storage.get());
         connect(m_server.get(), &ModbusRtuSerialSlaveImpl::dataWritten, m_map.get(), &TestRegisterMap::dataWritten);
-        QVERIFY(m_server->setMap(imageTables()));
-
-        m_server->setConnectionParameter(QModbusDevice::SerialPortNameParameter, m_master->slaveName());
+        if (!m_server->setMap(imageTables()))
+            return false;
+        m_server->setConnectionParameter(QModbusDevice::SerialPortNameParameter, line);
         m_server->setConnectionParameter(QModbusDevice::SerialBaudRateParameter, QSerialPort::Baud9600);
         m_server->setConnectionParameter(QModbusDevice::SerialParityParameter, QSerialPort::NoParity);
         m_server->setServerAddress(slaveAddress);
-        QVERIFY(m_server->connectDevice());
+        return m_server->connectDevice();
+    }
+
+    // What the RTU thread said at the default level.
+    QStringList said() const
+    {
+        QStringList texts;
+        for (const LogCapture::Message &message : m_log->messages()) {
+            if (message.type != QtDebugMsg && message.category == category)
+                texts << message.text;
+        }
+        return texts;
+    }
+
+    static bool beginsAsExpected(const QStringList &lines, const QStringList &beginnings)
+    {
+        if (lines.size() != beginnings.size())
+            return false;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines.at(i).startsWith(beginnings.at(i)))
+                return false;
+        }
+        return true;
     }
 
     void cleanup()
@@ -544,6 +574,75 @@ private slots:
             clock.advance(1s);
             return m_log->count(back) == 1;
         }));
+    }
+
+    // A line that is not there when the slave connects is tried every second, as after a loss, and
+    // served once its device comes: an adapter enumerated late says nothing within its first minute,
+    // one missing for a minute says so once, and a file at the line's path that is no serial device
+    // is said at once, its missing RS-485 mode once however often it is tried. A line said not to be
+    // there is said to be open once it has stayed so for the quiet interval.
+    void lateDevice_data()
+    {
+        QTest::addColumn<bool>("fileFirst");
+        QTest::addColumn<bool>("minutePasses");
+        // The beginnings of the lines at the default level while the line is not there, and of
+        // those that follow once it is open.
+        QTest::addColumn<QStringList>("whileNotThere");
+        QTest::addColumn<QStringList>("onceOpen");
+
+        const QString rs485 = QStringLiteral("Failed to get RS485 config");
+        const QString open = QStringLiteral("RTU Server serial line open: ");
+        QTest::newRow("adapter a few seconds late") << false << false << QStringList() << QStringList { rs485 };
+        QTest::newRow("adapter missing for a minute")
+            << false << true << QStringList { QStringLiteral("RTU Server serial line not there for a minute: ") }
+            << QStringList { rs485, open };
+        QTest::newRow("no serial device at the path first")
+            << true << false << QStringList { rs485, QStringLiteral("RTU Server serial line not open: ") }
+            << QStringList { open };
+    }
+
+    void lateDevice()
+    {
+        QFETCH(bool, fileFirst);
+        QFETCH(bool, minutePasses);
+        QFETCH(QStringList, whileNotThere);
+        QFETCH(QStringList, onceOpen);
+
+        const QTemporaryDir folder;
+        const QString line = folder.filePath(QStringLiteral("ttyO1"));
+        if (fileFirst) {
+            QFile file(line);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        m_server.reset();
+        TestSupport::ManualClock clock;
+        // Every try shows at debug level.
+        QLoggingCategory::setFilterRules(category + QStringLiteral(".debug=true"));
+        const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        m_log->clear();
+        const auto tries = [&] { return m_log->count(QStringLiteral("RTU Server serial line not ")); };
+        QVERIFY(!startServer(line));
+
+        QVERIFY(QTest::qWaitFor([&] { return tries() >= 3; }));
+        if (minutePasses) {
+            QCOMPARE(said(), QStringList());
+            clock.advance(Net::Modbus::ModbusRtuSerialSlaveThread::missingLineDelay);
+            const int before = tries();
+            QVERIFY(QTest::qWaitFor([&] { return tries() >= before + 3; }));
+        }
+        QVERIFY2(beginsAsExpected(said(), whileNotThere), qPrintable(said().join(QLatin1Char('\n'))));
+
+        if (fileFirst)
+            QVERIFY(QFile::remove(line));
+        QVERIFY(QFile::link(m_master->slaveName(), line));
+        QTRY_COMPARE(m_server->getState(), QModbusDevice::ConnectedState);
+        QCOMPARE(ask("03 0000 0001"), hex("03 02 1000"));
+        const QStringList expected = whileNotThere + onceOpen;
+        QVERIFY(QTest::qWaitFor([&] {
+            clock.advance(1s);
+            return said().size() >= expected.size();
+        }));
+        QVERIFY2(beginsAsExpected(said(), expected), qPrintable(said().join(QLatin1Char('\n'))));
     }
 
     // Until a map that replaces the one in force has published its values, the copy serves the old

@@ -1,5 +1,7 @@
 #include "net/modbus/Rs485LineSetup.h"
 #include "support/LogCapture.h"
+#include "util/Logging.h"
+#include "util/RepeatedLog.h"
 
 #include <QLoggingCategory>
 #include <QTest>
@@ -169,7 +171,8 @@ private slots:
         QVERIFY(lineAttributesText(attributes).startsWith(QStringLiteral("options.c_cflag: 0x00000000 ->  / ")));
     }
 
-    // A pseudo-terminal has no RS-485 mode: the set-up says so and still makes the line raw.
+    // A pseudo-terminal has no RS-485 mode: the set-up says so, once however often it runs, and
+    // still makes the line raw.
     void pseudoTerminal()
     {
         int master = -1;
@@ -179,8 +182,8 @@ private slots:
 
         QLoggingCategory::setFilterRules(QStringLiteral("tavo.net.modbus.ModbusRtuSerialSlave.debug=true"));
         LogCapture log;
-        setupRs485(QString::fromLatin1(name));
-        QLoggingCategory::setFilterRules(QString());
+        Util::RepeatedLog setupLog(logCategoryNetModbusModbusRtuSerialSlave());
+        setupRs485(QString::fromLatin1(name), setupLog);
 
         const QList<LogCapture::Message> warnings = log.messages(QtWarningMsg, category);
         QCOMPARE(texts(warnings), QStringList { QStringLiteral("Failed to get RS485 config") });
@@ -199,6 +202,13 @@ private slots:
         QCOMPARE(attributes.c_lflag & (ICANON | ECHO | ISIG), tcflag_t(0));
         QCOMPARE(attributes.c_oflag & OPOST, tcflag_t(0));
 
+        // Set up again, the line fails as before: said at debug level only.
+        setupRs485(QString::fromLatin1(name), setupLog);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(texts(log.messages(QtWarningMsg, category)),
+            QStringList { QStringLiteral("Failed to get RS485 config") });
+        QCOMPARE(texts(log.messages(QtDebugMsg, category)).count(QStringLiteral("Failed to get RS485 config")), 1);
+
         ::close(slave);
         ::close(master);
     }
@@ -208,7 +218,8 @@ private slots:
     {
         QLoggingCategory::setFilterRules(QStringLiteral("tavo.net.modbus.ModbusRtuSerialSlave.debug=true"));
         LogCapture log;
-        setupRs485(QStringLiteral("/dev/tavo-no-such-tty"));
+        Util::RepeatedLog setupLog(logCategoryNetModbusModbusRtuSerialSlave());
+        setupRs485(QStringLiteral("/dev/tavo-no-such-tty"), setupLog);
         QLoggingCategory::setFilterRules(QString());
         QVERIFY(log.messages(QtWarningMsg, category).isEmpty());
         QCOMPARE(texts(log.messages(QtDebugMsg, category)),
