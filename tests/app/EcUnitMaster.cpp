@@ -62,4 +62,10 @@ bool EcUnitMaster::commission()
     return reconnect();
 }
 
+bool EcUnitMaster::commissionWithFans(int fans)
+{
+    return write(modbusTcpPortRegister, Config::modbusTcpPort()) && write(fanCountRegister, quint16(fans))
+        && writeCoil(modbusTcpOnCoil, true) && commission();
+}
+
 } // namespace TestSupport

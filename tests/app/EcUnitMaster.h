@@ -35,6 +35,8 @@ public:
     bool configure(int fans);
     // Completing commissioning starts the program's pass again, which drops the connection.
     bool commission();
+    // Modbus TCP kept on its port and that many fans, then commissioning completed.
+    bool commissionWithFans(int fans);
 
 private:
     bool connect();

@@ -5,7 +5,6 @@
 #include "EcUnitAddresses.h"
 #include "EcUnitMaster.h"
 #include "LibmodbusClient.h"
-#include "config/Config.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/FanDriveType.h"
 #include "support/FakeIoController.h"
@@ -60,10 +59,7 @@ private slots:
         QVERIFY(m_controller->isOpen());
         m_fan.identifyAsStandardFan();
         m_fan.setInput(0xD010, halfSpeed);
-        m_controller->setDevice([this](quint8 channel, quint8, const QByteArray &pdu) {
-            return channel == answeringChannel ? m_fan.answer(pdu).value_or(QByteArray()) : QByteArray();
-        });
-        m_controller->setResponder(TestSupport::FakeIoController::onlyChannelAnswers(answeringChannel));
+        m_controller->setOnlyDevice(answeringChannel, [this](const QByteArray &pdu) { return m_fan.answer(pdu); });
         QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0, qPrintable(m_program.log()));
         QVERIFY(m_master.reconnect());
     }
@@ -82,10 +78,7 @@ private slots:
 
     void frequencyDrivesOnAnEcUnit()
     {
-        QVERIFY(m_master.write(modbusTcpPortRegister, Config::modbusTcpPort()));
-        QVERIFY(m_master.write(fanCountRegister, 1));
-        QVERIFY(m_master.writeCoil(modbusTcpOnCoil, true));
-        QVERIFY(m_master.commission());
+        QVERIFY(m_master.commissionWithFans(1));
         QTRY_COMPARE_WITH_TIMEOUT(fanSpeedRpm(), halfSpeedRpm, stepMs);
 
         QVERIFY(m_master.write(fanDriveTypeRegister, Data::Enum::FanDriveType::FrequencyDrive));

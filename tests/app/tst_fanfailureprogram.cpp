@@ -98,10 +98,8 @@ private slots:
         m_controller = std::make_unique<TestSupport::FakeIoController>(m_unit.path(QStringLiteral("dev/ttyO2")));
         QVERIFY(m_controller->isOpen());
         m_fans.at(answeringChannel).identifyAsStandardFan();
-        m_controller->setDevice([this](quint8 channel, quint8, const QByteArray &pdu) {
-            return channel == answeringChannel ? m_fans.at(channel).answer(pdu).value_or(QByteArray()) : QByteArray();
-        });
-        m_controller->setResponder(TestSupport::FakeIoController::onlyChannelAnswers(answeringChannel));
+        m_controller->setOnlyDevice(answeringChannel,
+            [this](const QByteArray &pdu) { return m_fans.at(answeringChannel).answer(pdu); });
         QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), panelLog) >= 0,
             qPrintable(m_program.log()));
         QVERIFY(QTest::qWaitFor([this] { return connectClient(); }, stepMs));

@@ -204,6 +204,15 @@ FakeIoController::Responder FakeIoController::onlyChannelAnswers(quint8 channel)
     };
 }
 
+void FakeIoController::setOnlyDevice(quint8 channel,
+    std::function<std::optional<QByteArray>(const QByteArray &pdu)> answer)
+{
+    setDevice([channel, answer = std::move(answer)](quint8 at, quint8, const QByteArray &pdu) {
+        return at == channel ? answer(pdu).value_or(QByteArray()) : QByteArray();
+    });
+    setResponder(onlyChannelAnswers(channel));
+}
+
 void FakeIoController::onReadable()
 {
     char chunk[512];

@@ -103,6 +103,9 @@ public:
     // A responder for a gateway with a device behind one channel only: a read of an answer from
     // any other channel gets the exception "target failed to respond", as when no device is there.
     static Responder onlyChannelAnswers(quint8 channel);
+    // A gateway with one device, behind that channel: answer gives its response to a request
+    // forwarded there (none: no answer), and every other channel answers as onlyChannelAnswers says.
+    void setOnlyDevice(quint8 channel, std::function<std::optional<QByteArray>(const QByteArray &pdu)> answer);
 
 signals:
     void frameReceived();

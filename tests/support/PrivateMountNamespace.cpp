@@ -39,10 +39,11 @@ bool PrivateMountNamespace::isEntered()
     return entered;
 }
 
-bool PrivateMountNamespace::mountTmpfs(const QString &folder)
+bool PrivateMountNamespace::mountTmpfs(const QString &folder, int megabytes)
 {
+    const QByteArray size = "size=" + QByteArray::number(megabytes) + "m";
     return entered && QDir().mkpath(folder)
-        && mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=4m") == 0;
+        && mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, size.constData()) == 0;
 }
 
 bool PrivateMountNamespace::mountReadOnly(const QString &file)

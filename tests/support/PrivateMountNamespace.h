@@ -16,7 +16,7 @@ public:
     // False where no such namespace can be made (user namespaces switched off); nothing is mounted then.
     static bool isEntered();
     // A small tmpfs on the folder, made when missing; false where none can be mounted.
-    static bool mountTmpfs(const QString &folder);
+    static bool mountTmpfs(const QString &folder, int megabytes = 4);
     // The file mounted read-only on itself: SQLite can read it, and no one can write it, root neither.
     static bool mountReadOnly(const QString &file);
     static bool unmount(const QString &folder);

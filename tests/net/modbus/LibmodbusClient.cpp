@@ -121,6 +121,11 @@ bool LibmodbusClient::isIllegalDataAddress(const Reply &reply)
     return !reply.ok && reply.error == EMBXILADD;
 }
 
+bool LibmodbusClient::isServerDeviceFailure(const Reply &reply)
+{
+    return !reply.ok && reply.error == EMBXSFAIL;
+}
+
 bool LibmodbusClient::isTimeout(const Reply &reply)
 {
     return !reply.ok && reply.error == ETIMEDOUT;

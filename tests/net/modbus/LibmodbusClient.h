@@ -44,6 +44,8 @@ public:
 
     // Whether libmodbus' error is the exception "illegal data address".
     static bool isIllegalDataAddress(const Reply &reply);
+    // Whether it is the exception "server device failure" (04).
+    static bool isServerDeviceFailure(const Reply &reply);
     static bool isTimeout(const Reply &reply);
 
 private:

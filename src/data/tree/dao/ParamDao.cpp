@@ -146,10 +146,12 @@ std::vector<ParamRecord> ParamDao::loadParams(const Node &node) const
     return records;
 }
 
-void ParamDao::onRollback(const QObject *guard, std::function<void()> undo) const
+bool ParamDao::holdChange(const QObject *guard, std::function<void()> undo, std::function<void()> announce) const
 {
-    if (VersionBatch *batch = VersionBatch::openOn(m_connection))
-        batch->onRollback(guard, std::move(undo));
+    VersionBatch *batch = VersionBatch::openOn(m_connection);
+    if (batch)
+        batch->holdChange(guard, std::move(undo), std::move(announce));
+    return batch != nullptr;
 }
 
 bool ParamDao::pruneVersions(int paramObjectId) const

@@ -65,10 +65,11 @@ public:
     std::unique_ptr<TypedParamVersion<DataTypeId>> setParamVersion(int paramObjectId, int revision,
         const typename TypedParamVersion<DataTypeId>::ContentType &content) const;
 
-    // Runs undo, newest first, when the version batch open on the connection (if any) is rolled
-    // back and guard is still alive: the parameter that has just taken a stored version then
-    // goes back to the one before.
-    void onRollback(const QObject *guard, std::function<void()> undo) const;
+    // Hands a parameter's new content to the version batch open on the connection, if any
+    // (VersionBatch::holdChange): it announces the change after its commit, or takes it back with
+    // undo, unannounced, when it is rolled back. False when no batch is open: the change is the
+    // caller's to announce at once.
+    bool holdChange(const QObject *guard, std::function<void()> undo, std::function<void()> announce) const;
 
 private:
     // The statements of one data type's value table, built once.

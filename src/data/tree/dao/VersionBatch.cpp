@@ -43,9 +43,18 @@ void VersionBatch::fail(const QString &cause)
     m_failed = true;
 }
 
-void VersionBatch::onRollback(const QObject *guard, std::function<void()> undo)
+void VersionBatch::holdChange(const QObject *guard, std::function<void()> undo, std::function<void()> announce)
 {
-    m_undos.push_back(Undo { guard, std::move(undo) });
+    m_undos.push_back(Held { guard, std::move(undo) });
+    addAnnouncement(Held { guard, std::move(announce) });
+}
+
+void VersionBatch::addAnnouncement(Held announcement)
+{
+    const bool held = std::any_of(m_announcements.begin(), m_announcements.end(),
+        [&announcement](const Held &other) { return other.guard && other.guard == announcement.guard; });
+    if (!held)
+        m_announcements.push_back(std::move(announcement));
 }
 
 bool VersionBatch::commit()
@@ -59,30 +68,46 @@ bool VersionBatch::commit()
     if (m_failed) {
         m_savepoint.rollback();
         undoAll();
+        m_announcements.clear();
     }
+    VersionBatch *outer = m_savepoint.isOutermost() ? nullptr : openOn(m_connection);
     if (m_savepoint.isOutermost()) {
         if (m_failed || m_versions > 0)
             m_connection.reportStoring(!m_failed, m_failure);
-    } else if (VersionBatch *outer = openOn(m_connection)) {
+    } else if (outer) {
         // Part of the outer request: it stores nothing either, or its commit may still fail and
-        // put these parameters back too.
+        // put these parameters back too; until then nothing is announced.
         if (m_failed) {
             outer->fail(m_failure);
         } else {
             std::move(m_undos.begin(), m_undos.end(), std::back_inserter(outer->m_undos));
+            for (Held &announcement : std::exchange(m_announcements, {}))
+                outer->addAnnouncement(std::move(announcement));
             outer->m_versions += m_versions;
         }
     }
+    if (!outer)
+        announceAll();
     return !m_failed;
 }
 
 void VersionBatch::undoAll()
 {
-    // Taken out first: an undo's change signal may store again, outside this batch.
-    const std::vector<Undo> undos = std::exchange(m_undos, {});
+    const std::vector<Held> undos = std::exchange(m_undos, {});
     for (auto undo = undos.rbegin(); undo != undos.rend(); ++undo) {
         if (undo->guard)
-            undo->undo();
+            undo->action();
+    }
+}
+
+void VersionBatch::announceAll()
+{
+    m_undos.clear();
+    // Taken out first: a receiver of a change may store again, outside this batch.
+    const std::vector<Held> announcements = std::exchange(m_announcements, {});
+    for (const Held &announcement : announcements) {
+        if (announcement.guard)
+            announcement.action();
     }
 }
 

@@ -16,9 +16,11 @@ namespace Data::Tree {
 // Keeps the parameter versions that one request stores (a master's register write) in one
 // commit. While it is open on a connection, every version stored there becomes part of it: when
 // one of them cannot be stored, or the commit fails, nothing of the request is stored and every
-// parameter that took a new version in it goes back to its stored one (emitting the change back).
-// A batch opened while another one is open on the same connection becomes part of that one.
-// Main thread only.
+// parameter that took a new content in it goes back to the one before. A parameter's content is
+// new at once, so that the rest of the request reads it, but its change is announced only once the
+// commit has stored it, once however often the request changed it; a rolled-back request has
+// announced nothing, so nothing follows a refused write. A batch opened while another one is open
+// on the same connection becomes part of that one. Main thread only.
 class VersionBatch
 {
 public:
@@ -38,27 +40,35 @@ public:
     void addVersion() { ++m_versions; }
     // Nothing of the batch will be stored: a version failed, or the batch could not begin.
     bool hasFailed() const { return m_failed; }
-    // Called, newest first, when the batch is rolled back, unless guard is gone by then.
-    void onRollback(const QObject *guard, std::function<void()> undo);
+    // A change that the batch holds for the guard (a parameter): undo takes it back unannounced,
+    // newest first, when the batch is rolled back; announce tells it after a commit. Of the
+    // announcements held for one guard only the first one runs, since it knows the content the
+    // request started from. Neither runs once the guard is gone.
+    void holdChange(const QObject *guard, std::function<void()> undo, std::function<void()> announce);
 
-    // True when every version of the batch is stored. Otherwise everything of it is rolled back,
-    // the undos have run and a disk that stays full has been reported once for the connection.
-    // A batch that holds no version (every value of the request refused, or not persistent)
-    // tells nothing about storing.
+    // True when every version of the batch is stored; the changes are then announced in the order
+    // they were first made (by an outer batch, with its own commit). Otherwise everything of it is
+    // rolled back, the undos have run, nothing is announced and a disk that stays full has been
+    // reported once for the connection. A batch that holds no version (every value of the request
+    // refused, or not persistent) tells nothing about storing.
     bool commit();
 
 private:
-    struct Undo
+    struct Held
     {
         QPointer<const QObject> guard;
-        std::function<void()> undo;
+        std::function<void()> action;
     };
 
     void undoAll();
+    void announceAll();
+    // Keeps the announcement unless one is held for its guard already.
+    void addAnnouncement(Held announcement);
 
     Data::SqliteConnection &m_connection;
     Savepoint m_savepoint;
-    std::vector<Undo> m_undos;
+    std::vector<Held> m_undos;
+    std::vector<Held> m_announcements;
     QString m_failure;
     int m_versions = 0;
     bool m_failed = false;

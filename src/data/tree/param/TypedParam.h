@@ -46,8 +46,9 @@ public:
     DataPointError::Id check(const ContentType &content) const { return this->paramClass().check(content); }
 
     // Validates with the owner's (virtual) check, skips an equal content, stores, then emits
-    // the owner's contentChanged (new content as now held first) from within the call. A change
-    // that cannot be stored answers BadCheck: content and revision stay, nothing is emitted.
+    // the owner's contentChanged (new content as now held first) from within the call, or, inside
+    // a version batch, with the batch's commit. A change that cannot be stored answers BadCheck:
+    // content and revision stay, nothing is emitted.
     template<typename Owner>
     DataPointError::Id setContent(Owner &owner, const ContentType &newContent)
     {
@@ -86,16 +87,29 @@ private:
         return DataPointError::None;
     }
 
-    // Takes a version (stored, or in memory) and emits the change; used for a rollback too.
+    // Takes a version (stored, or in memory) and announces the change: at once, or, inside a
+    // version batch, once the batch's commit has stored it; the batch's rollback takes it back
+    // unannounced.
     template<typename Owner>
-    void take(Owner &owner, VersionType version, bool contentLost)
+    void take(Owner &owner, VersionType version)
     {
         const ContentType oldContent = owner.content();
+        const bool wasLost = std::exchange(m_contentLost, false);
         const auto previousTarget = self().designatedNode();
-        m_version = std::move(version);
-        m_contentLost = contentLost;
-        owner.contentChanged(owner.content(), oldContent);
-        self().notifyUseCounts(previousTarget);
+        VersionType previous = std::exchange(m_version, std::move(version));
+        const auto announce = [this, &owner, oldContent, wasLost, previousTarget] {
+            // A request that put the content back has nothing to announce.
+            if (owner.content() == oldContent && !wasLost)
+                return;
+            owner.contentChanged(owner.content(), oldContent);
+            self().notifyUseCounts(previousTarget);
+        };
+        const auto undo = [this, previous = std::move(previous), wasLost] {
+            m_version = previous;
+            m_contentLost = wasLost;
+        };
+        if (!m_store.holdChange(&owner, undo, announce))
+            announce();
     }
 
     VersionType inMemory(const ContentType &content) const
@@ -127,20 +141,17 @@ private:
         return inMemory(content);
     }
 
-    // A version stored inside a batch goes back to the one before when the batch is rolled back.
     template<typename Owner>
     bool store(Owner &owner, const ContentType &content)
     {
         if (!isPersistent()) {
-            take(owner, inMemory(content), false);
+            take(owner, inMemory(content));
             return true;
         }
         auto stored = m_store.template setParamVersion<DataTypeId>(m_paramId, m_version.revision() + 1, content);
         if (!stored)
             return false;
-        m_store.onRollback(&owner,
-            [this, &owner, previous = m_version, lost = m_contentLost] { take(owner, previous, lost); });
-        take(owner, std::move(*stored), false);
+        take(owner, std::move(*stored));
         return true;
     }
 

@@ -222,6 +222,7 @@ void StdEcFan::publishValues()
 {
     publishRegisterImage();
     m_publishedProtocolFamily = m_protocolFamily;
+    sayUnknownSpeedLimits();
 }
 
 void StdEcFan::clearSpeed()
@@ -509,20 +510,32 @@ std::optional<double> StdEcFan::computeCurPolicyEcFanCvMin() const
 {
     const auto max = contentInUnit(m_curPolicySpeedMax, UnitType::Rpm);
     const auto min = contentInUnit(m_curPolicySpeedMin, UnitType::Rpm);
-    if (!max) {
-        qCWarning(logCategoryEnvActFanStdEcFan) << m_curPolicySpeedMax << "is unknown";
+    // A limit not told yet is said by sayUnknownSpeedLimits.
+    if (!max || !min)
         return std::nullopt;
-    }
-    if (!min) {
-        qCWarning(logCategoryEnvActFanStdEcFan) << m_curPolicySpeedMin << "is unknown";
-        return std::nullopt;
-    }
     if (*max <= *min) {
         qCWarning(logCategoryEnvActFanStdEcFan)
             << m_curPolicySpeedMax << "is less or equal than" << m_curPolicySpeedMin;
         return std::nullopt;
     }
     return std::clamp(*min / *max * 100.0, 0.0, 100.0);
+}
+
+// A limit that no parameter, profile or catalogue entry has given by the time the fan has had its
+// chance to tell its own (an operate pass, or a failure) is said once, until it is known again: a
+// build, where nothing is told yet, and a rebuild every few moments say nothing.
+void StdEcFan::sayUnknownSpeedLimits()
+{
+    if (!hasToldFanError())
+        return;
+    const auto say = [](const std::shared_ptr<Float64ProcessData> &limit, bool &said) {
+        const bool unknown = !contentInUnit(limit, UnitType::Rpm);
+        if (unknown && !said)
+            qCWarning(logCategoryEnvActFanStdEcFan) << limit << "is unknown";
+        said = unknown;
+    };
+    say(m_curPolicySpeedMax, m_speedMaxUnknownSaid);
+    say(m_curPolicySpeedMin, m_speedMinUnknownSaid);
 }
 
 void StdEcFan::updateSpeedDataPoints(std::optional<float> speed)

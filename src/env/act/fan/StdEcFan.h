@@ -65,6 +65,8 @@ public:
     const Data::Fan::FanProfile *fanProfile() const { return m_fanProfile.get(); }
     quint16 protocolFamily() const { return m_publishedProtocolFamily; }
 
+    // Also says, once, a speed limit of the policy that is still unknown now that the fan has had
+    // its chance to tell it.
     void publishValues();
     // The fan stands still: its speed reads 0.
     void clearSpeed();
@@ -150,6 +152,7 @@ private:
     void setCurPolicyEcFanSpeedMin(double value);
     void updateCurPolicyEcFanCvMin();
     std::optional<double> computeCurPolicyEcFanCvMin() const;
+    void sayUnknownSpeedLimits();
     // No speed empties both speed points.
     void updateSpeedDataPoints(std::optional<float> speed);
     void onFanStateChanged();
@@ -172,6 +175,9 @@ private:
     std::shared_ptr<Data::Fan::FanProfile> m_fanProfile;
     // The fan has told its maximum speed limit since it was built: its profile can be judged.
     bool m_maxRpmLimitTold = false;
+    // The policy's maximum and minimum speed were said to be unknown, and are unknown still.
+    bool m_speedMaxUnknownSaid = false;
+    bool m_speedMinUnknownSaid = false;
 
     std::shared_ptr<Data::Tree::Float64ProcessData> m_curPolicySpeedMax;
     std::shared_ptr<Data::Tree::Float64ProcessData> m_curPolicySpeedMin;

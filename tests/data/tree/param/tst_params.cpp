@@ -22,6 +22,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 using namespace Data::Tree;
 using TestSupport::DataTreeFixture;
@@ -599,7 +600,9 @@ private slots:
     }
 
     // The versions of one batch share one commit; when one of them or the commit fails, nothing
-    // of the batch is stored and each parameter goes back to its stored content, announced.
+    // of the batch is stored and each parameter, a non-persistent one too, goes back to its
+    // content without announcing anything: nothing acts on a refused request. Within the batch the
+    // rest of the request reads the new contents.
     void failedBatch_data()
     {
         QTest::addColumn<double>("value");
@@ -613,21 +616,26 @@ private slots:
         const auto coils = child(NodeClass::Coils, 0);
         const auto first = child(NodeClass::Coil, 0, coils.get())->dataPoint<Float64Param>(ParamClass::TempSp);
         const auto second = child(NodeClass::Coil, 1, coils.get())->dataPoint<Float64Param>(ParamClass::TempSp);
+        const auto inMemory = m_root->dataPoint<Float64Param>(ParamClass::BusMasterFanCv);
         const int versionsBefore = count(QStringLiteral("SELECT COUNT(*) FROM param_object_versions"));
-        QSignalSpy changes(first.get(), &Float64Param::contentChanged);
+        QSignalSpy firstChanges(first.get(), &Float64Param::contentChanged);
+        QSignalSpy secondChanges(second.get(), &Float64Param::contentChanged);
+        QSignalSpy inMemoryChanges(inMemory.get(), &Float64Param::contentChanged);
         LogCapture log;
         for (int attempt = 0; attempt < 2; ++attempt) {
             VersionBatch batch(*m_connection);
             QCOMPARE(first->setContent(30.0), DataPointError::None);
             QCOMPARE(first->setContent(31.0), DataPointError::None);
+            QCOMPARE(first->content(), Float64Param::ContentType(31.0));
+            QCOMPARE(inMemory->setContent(40.0), DataPointError::None);
             second->setContent(value);
             QVERIFY(!batch.commit());
         }
         QCOMPARE(first->content(), Float64Param::ContentType(25.0));
         QCOMPARE(second->content(), Float64Param::ContentType(25.0));
+        QCOMPARE(inMemory->content(), Float64Param::ContentType(0.0));
         QCOMPARE(revisionOf(*first), 1);
-        QCOMPARE(changes.count(), 8);
-        QCOMPARE(changes.last().at(0).value<Float64Param::ContentType>(), Float64Param::ContentType(25.0));
+        QCOMPARE(firstChanges.count() + secondChanges.count() + inMemoryChanges.count(), 0);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM param_object_versions")), versionsBefore);
         QVERIFY(!inTransaction(m_connection->database()));
         QCOMPARE(log.count(QStringLiteral("fails:")), 1);
@@ -643,6 +651,50 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM param_object_versions")), versionsBefore + 2);
         QCOMPARE(revisionOf(*first), 2);
         QCOMPARE(log.count(QStringLiteral("works again")), 1);
+    }
+
+    // A committed batch announces each parameter's change once, after its commit, from the content
+    // before the batch to the last one; a batch inside another one announces with the outer commit.
+    // A content put back within the batch has nothing to announce.
+    void committedBatch_data()
+    {
+        QTest::addColumn<QList<double>>("writes");
+        QTest::addColumn<bool>("nested");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("written twice") << QList<double> { 30.0, 31.0 } << false << true;
+        QTest::newRow("put back") << QList<double> { 30.0, 25.0 } << false << false;
+        QTest::newRow("inner batch") << QList<double> { 31.0 } << true << true;
+    }
+
+    void committedBatch()
+    {
+        QFETCH(QList<double>, writes);
+        QFETCH(bool, nested);
+        QFETCH(bool, announced);
+        const auto param = m_root->dataPoint<Float64Param>(ParamClass::TempSp);
+        QSignalSpy changes(param.get(), &Float64Param::contentChanged);
+        {
+            VersionBatch batch(*m_connection);
+            {
+                std::optional<VersionBatch> inner;
+                if (nested)
+                    inner.emplace(*m_connection);
+                for (const double value : writes)
+                    QCOMPARE(param->setContent(value), DataPointError::None);
+                if (inner)
+                    QVERIFY(inner->commit());
+            }
+            QCOMPARE(changes.count(), 0);
+            QVERIFY(batch.commit());
+        }
+        QCOMPARE(revisionOf(*param), 1 + writes.size());
+        QCOMPARE(param->content(), Float64Param::ContentType(writes.last()));
+        QCOMPARE(changes.count(), announced ? 1 : 0);
+        if (announced) {
+            QCOMPARE(changes.first().at(0).value<Float64Param::ContentType>(),
+                Float64Param::ContentType(writes.last()));
+            QCOMPARE(changes.first().at(1).value<Float64Param::ContentType>(), Float64Param::ContentType(25.0));
+        }
     }
 
     void badStoredRows()

@@ -636,6 +636,52 @@ private slots:
             QVERIFY(log.contains(warning));
     }
 
+    void unknownSpeedLimitSaidOnce_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("after an operate pass") << false;
+        QTest::newRow("after a failure") << true;
+    }
+
+    // A profile of another fan type leaves the policy's maximum speed unknown. That is said once the
+    // fan has had its chance to tell its own limits, in one line however often the fan publishes;
+    // at the build nothing is told yet, and nothing is said. Known again and then lost, it is said
+    // again.
+    void unknownSpeedLimitSaidOnce()
+    {
+        QFETCH(bool, silent);
+        simulated().setSilent(silent);
+        const QString unknown = QStringLiteral("is unknown");
+        LogCapture log;
+        makeFan();
+        m_fan->setFanProfile(std::make_shared<Data::Fan::FanProfile>(3, 1200.0,
+            std::make_unique<Data::Fan::FanSpec>(QStringLiteral("E9"), Data::Fan::VtNumber(9009, 1), 0, 200, 630, 3)));
+        publish();
+        QCOMPARE(log.count(unknown), 0);
+
+        if (silent) {
+            QCOMPARE(m_fan->startProcess(), EcFan::Running);
+            m_fan->requestConnect();
+            QTRY_COMPARE_WITH_TIMEOUT(m_fan->registerImage().fanError, FanError::ConnectionError, sequenceMs);
+        } else {
+            QVERIFY(bringUp());
+            QVERIFY(passesDone());
+        }
+        for (int i = 0; i < 3; ++i)
+            publish();
+        QCOMPARE(log.count(unknown), 1);
+        QVERIFY(log.contains(QStringLiteral("CurPolicyEcFanSpeedMax")));
+
+        const auto max
+            = fanNode()->dataPoint<Data::Tree::Float64ProcessData>(Data::Tree::ParamClass::CurPolicyEcFanSpeedMax);
+        max->setContent(1200.0);
+        publish();
+        max->setContent(std::nullopt);
+        publish();
+        publish();
+        QCOMPARE(log.count(unknown), 2);
+    }
+
     void profileAgainstTheFansLimit_data()
     {
         QTest::addColumn<double>("profileRpmMax");
