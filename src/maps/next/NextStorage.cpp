@@ -138,6 +138,7 @@ NextStorage::NextStorage(std::shared_ptr<Data::Tree::Node> mapNode, std::shared_
         qCWarning(logCategoryNetModbus) << "QModbusServer is not available";
         return;
     }
+    m_layoutIs32Bit = dataFormatIs32Bit();
 
     QModbusDataUnitMap map;
     for (const auto type : { QModbusDataUnit::HoldingRegisters, QModbusDataUnit::InputRegisters,
@@ -181,11 +182,15 @@ bool NextStorage::isRetired() const
 RegisterCoding::Format NextStorage::format() const
 {
     RegisterCoding::Format format;
-    const auto dataFormat = m_dataFormat ? m_dataFormat->content() : std::nullopt;
     const auto unitSystem = m_unitSystem ? m_unitSystem->content() : std::nullopt;
-    format.is32Bit = dataFormat == int(Data::Enum::ModbusDataFormat::DataFormat32Bit);
+    format.is32Bit = m_layoutIs32Bit;
     format.isSi = unitSystem == int(Data::Enum::UnitSystem::SiUnits);
     return format;
+}
+
+bool NextStorage::dataFormatIs32Bit() const
+{
+    return m_dataFormat && m_dataFormat->content() == int(Data::Enum::ModbusDataFormat::DataFormat32Bit);
 }
 
 DataUnit *NextStorage::findUnit(QModbusDataUnit::RegisterType type, int address) const
@@ -418,7 +423,8 @@ void NextStorage::modbusDataFormatChanged()
 {
     if (m_retired)
         return;
-    const bool is32Bit = format().is32Bit;
+    const bool is32Bit = dataFormatIs32Bit();
+    m_layoutIs32Bit = is32Bit;
     // First clear the registers that the Float64 units leave, then publish them at their new
     // place, so that no clearing falls on a register that another unit has just moved to.
     for (const auto &unit : m_dataUnits) {

@@ -105,8 +105,8 @@ public:
     const std::vector<RegisterPage> &pages() const { return m_pages; }
     // The first unit of that register type starting at that address, or null.
     DataUnit *findUnit(QModbusDataUnit::RegisterType type, int address) const;
-    // In force now: the 32-bit format only while ModbusDataFormat holds 2, SI only while UnitSystem
-    // holds 1.
+    // In force now: the 32-bit format once the units have moved to it (ModbusDataFormat holds 2),
+    // SI only while UnitSystem holds 1.
     RegisterCoding::Format format() const;
 
 public slots:
@@ -135,12 +135,16 @@ private:
     void encodeUnit(DataUnit &unit);
     void publish(const DataUnit &unit, const quint16 *values);
     void track(const QMetaObject::Connection &connection);
+    bool dataFormatIs32Bit() const;
 
     std::shared_ptr<Data::Tree::Node> m_mapNode;
     std::shared_ptr<QModbusServer> m_server;
     ModbusStorage *m_storage;
     std::shared_ptr<Data::Tree::EnumParam> m_dataFormat;
     std::shared_ptr<Data::Tree::EnumParam> m_unitSystem;
+    // The format the Float64 units are laid out in: a master's write of ModbusDataFormat moves them
+    // with its commit, so the rest of that write is decoded in the layout that checked it.
+    bool m_layoutIs32Bit = false;
     std::vector<std::unique_ptr<DataUnit>> m_dataUnits;
     // Every written register is looked up here, so a walk over all units would cost most of a write.
     UnitIndex m_unitIndex;

@@ -4,6 +4,7 @@
 #include "data/enum/ModbusMapping.h"
 #include "data/enum/UnitSystem.h"
 #include "data/tree/Paths.h"
+#include "data/tree/dao/VersionBatch.h"
 #include "data/tree/node/Node.h"
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/EnumParam.h"
@@ -121,6 +122,7 @@ private slots:
     void writesThatStoreNothing();
     void unitSystemSwitch();
     void dataFormatSwitch();
+    void dataFormatWrittenWithItsValues();
     void mapReplacedByItsOwnWrite_data();
     void mapReplacedByItsOwnWrite();
     void retiredMapIsSilent();
@@ -536,6 +538,31 @@ void TestNextStorage::dataFormatSwitch()
     // A master's write reaches the unit at its current address.
     write(*map, QModbusDataUnit::HoldingRegisters, 4097, { quint16(-75) });
     QCOMPARE(node->dataPoint<Float64Param>(ParamClass::SensorPressMin)->content(), std::optional<double>(-0.75));
+}
+
+// A master's write of the data format and of values behind it: the values are decoded in the
+// layout that checked the request, and the units move to the new format with the write's commit.
+void TestNextStorage::dataFormatWrittenWithItsValues()
+{
+    setSettings(false, false);
+    const auto node = testNode();
+    const RegisterEntry enums[] = { { 4095, ParamClass::ModbusDataFormat, settingsPath, 3 } };
+    const Float64RegisterEntry float64[] = {
+        { 4096, 4096, ParamClass::TempSp, testPath, 1, 100, 100, 0, 0 },
+        { 4098, 4097, ParamClass::SensorPressMin, testPath, 1, 100, 10, 0, 0 },
+    };
+    NextStorage::TableSet tables;
+    tables.holdingRegistersEnumType = { enums, 1 };
+    tables.holdingRegistersFloat64Type = { float64, 2 };
+    const auto map = makeMap(tables);
+
+    Data::Tree::VersionBatch batch(node->connection());
+    write(*map, QModbusDataUnit::HoldingRegisters, 4095,
+        { quint16(Data::Enum::ModbusDataFormat::DataFormat32Bit), 2250, quint16(-75) });
+    QVERIFY(batch.commit());
+    QCOMPARE(node->dataPoint<Float64Param>(ParamClass::TempSp)->content(), std::optional<double>(22.5));
+    QCOMPARE(node->dataPoint<Float64Param>(ParamClass::SensorPressMin)->content(), std::optional<double>(-0.75));
+    QCOMPARE(image(QModbusDataUnit::HoldingRegisters, 4096, 4), (Registers { 0x41B4, 0, 0xBF40, 0 }));
 }
 
 // A master's write that replaces the map while the map handles it: the manager retires the map and
