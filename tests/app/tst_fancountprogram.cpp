@@ -10,6 +10,7 @@
 #include "data/enum/DeviceType.h"
 #include "support/FakeIoController.h"
 #include "support/FanEvents.h"
+#include "support/FullFolder.h"
 #include "support/PrivateMountNamespace.h"
 #include "support/SimulatedEcFan.h"
 #include "support/UnitFolder.h"
@@ -20,10 +21,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 
 using namespace TestSupport::EcUnit;
 
@@ -50,23 +48,6 @@ constexpr int stepMs = 60000;
 const QString fanDebug = QStringLiteral("tavo.env.act.fan.StdEcFan.debug=true");
 const QRegularExpression fan8Built(QStringLiteral("Fan\\s+8\\s*:\\s*updateSpeedMinPolicy"));
 const QRegularExpression fanEventLine(QStringLiteral("Event with ticket .*EcFan"));
-
-// Writes a file into the folder until its file system has not a byte left.
-bool fill(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(QDir(folder).filePath(QStringLiteral("filler"))).constData(),
-        O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0)
-        return false;
-    bool full = true;
-    for (const int size : { 1 << 16, 1 << 10, 1 }) {
-        const QByteArray chunk(size, '\0');
-        while (::write(fd, chunk.constData(), std::size_t(size)) > 0) { }
-        full = full && errno == ENOSPC;
-    }
-    ::close(fd);
-    return full;
-}
 
 } // namespace
 
@@ -162,7 +143,7 @@ private slots:
     {
         QVERIFY(m_master.write(fanCountRegister, withFan8));
         QTRY_VERIFY_WITH_TIMEOUT(fanEvents().contains(cableBreakOfFan8), stepMs);
-        QVERIFY(fill(workingFolder()));
+        QVERIFY(TestSupport::fillFolder(workingFolder()));
         int writes = 0;
         while (writes < maxWritesUntilFull && m_master.write(manualFanCvRegister, quint16(1000 + writes)))
             ++writes;

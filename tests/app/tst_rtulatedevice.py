@@ -61,10 +61,7 @@ def run(client, root, failures):
 
 
 def main(program, defaults):
-    try:
-        return controller.main(program, defaults, run, prepare)
-    finally:
-        rtu.close_line()
+    return rtu.main_on_line(program, defaults, run, prepare)
 
 
 if __name__ == '__main__':

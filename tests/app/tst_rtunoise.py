@@ -188,11 +188,17 @@ def run_noise(client, root, failures):
     print('%d malformed frames: %d lines, then one for the next fault' % (NOISE_FRAMES, len(lines)))
 
 
-def main(program, defaults):
+def main_on_line(program, defaults, run, prepare_line):
+    """Runs the controller as tst_pymodbusholding.py does, its RS-485 line prepared by prepare_line,
+    and closes the line's pseudo-terminal afterwards."""
     try:
-        return controller.main(program, defaults, run_noise, prepare)
+        return controller.main(program, defaults, run, prepare_line)
     finally:
         close_line()
+
+
+def main(program, defaults):
+    return main_on_line(program, defaults, run_noise, prepare)
 
 
 if __name__ == '__main__':

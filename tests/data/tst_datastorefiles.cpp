@@ -9,6 +9,7 @@
 #include "data/tree/process/DateProcessData.h"
 #include "support/DamagedDatabase.h"
 #include "support/DataStoreCopy.h"
+#include "support/FullFolder.h"
 #include "support/LogCapture.h"
 #include "support/PrivateMountNamespace.h"
 #include "support/SqlRows.h"
@@ -54,18 +55,6 @@ QStringList setAsideFiles(const QTemporaryDir &dir)
 
 // Entered before the test's threads start: the read-only file and the small file system below.
 const TestSupport::PrivateMountNamespace privateMounts;
-
-// Writes a file into the folder until its file system is full, then gives back that many bytes.
-bool fillLeaving(const QString &folder, qint64 freeBytes)
-{
-    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray chunk(4096, '\0');
-    while (filler.write(chunk) == chunk.size()) { }
-    filler.close();
-    return filler.resize(qMax<qint64>(0, filler.size() - freeBytes));
-}
 
 // What keeps the pass from its working node parameters.
 enum class Unwritable {
@@ -259,7 +248,7 @@ private slots:
             unmount.path = dir.path();
             TestSupport::copyDefaultDatabases(dir);
             QVERIFY(TestSupport::damageDatabase(nodeParam, Damage::CutShort));
-            QVERIFY(fillLeaving(dir.path(), 64 * 1024));
+            QVERIFY(TestSupport::fillFolder(dir.path(), 64 * 1024));
         } else {
             TestSupport::copyDefaultDatabases(dir);
             if (!TestSupport::PrivateMountNamespace::mountReadOnly(nodeParam))
@@ -354,7 +343,7 @@ private slots:
             unmountFile.path = dir.filePath(readOnly);
         }
         if (roomLeft >= 0)
-            QVERIFY(fillLeaving(dir.path(), roomLeft));
+            QVERIFY(TestSupport::fillFolder(dir.path(), roomLeft));
 
         TestSupport::LogCapture log;
         // A start again before room is freed finds what the first left: a file may be left in the
