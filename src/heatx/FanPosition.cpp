@@ -36,14 +36,18 @@ bool operator>=(const FanPosition &a, const FanPosition &b)
 
 QDebug operator<<(QDebug debug, const FanPosition &position)
 {
+    // In decimal whatever base the stream was left in; the saver gives that base back.
     const QDebugStateSaver saver(debug);
-    debug.nospace() << "FanPosition(row: " << position.row() << ", column: " << position.column() << ")";
+    debug.nospace() << Qt::dec << "FanPosition(row: " << position.row() << ", column: " << position.column() << ")";
     return debug;
 }
 
 std::ostream &operator<<(std::ostream &stream, const FanPosition &position)
 {
-    return stream << "FanPosition(row: " << position.row() << ", column: " << position.column() << ")";
+    const std::ios_base::fmtflags flags = stream.flags();
+    stream << std::dec << "FanPosition(row: " << position.row() << ", column: " << position.column() << ")";
+    stream.flags(flags);
+    return stream;
 }
 
 } // namespace HeatX

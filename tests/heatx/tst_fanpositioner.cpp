@@ -51,17 +51,22 @@ void TestFanPositioner::ordering()
     QCOMPARE(a >= b, order >= 0);
 }
 
+// Decimal also on a stream left in hex, which keeps its base for what follows.
 void TestFanPositioner::printers()
 {
     FanPosition position(7, 9);
-    position.setRow(0);
+    position.setRow(10);
     position.setColumn(3);
     std::ostringstream stream;
-    stream << position;
-    QCOMPARE(QString::fromStdString(stream.str()), QStringLiteral("FanPosition(row: 0, column: 3)"));
+    stream << position << std::hex << " " << position << " " << 255;
+    QCOMPARE(QString::fromStdString(stream.str()),
+        QStringLiteral("FanPosition(row: 10, column: 3) FanPosition(row: 10, column: 3) ff"));
     QString text;
     QDebug(&text) << position << "next";
-    QCOMPARE(text, QStringLiteral("FanPosition(row: 0, column: 3) next "));
+    QCOMPARE(text, QStringLiteral("FanPosition(row: 10, column: 3) next "));
+    text.clear();
+    QDebug(&text) << Qt::hex << position << 255;
+    QCOMPARE(text, QStringLiteral("FanPosition(row: 10, column: 3) ff "));
 }
 
 void TestFanPositioner::fanIndex_data()
