@@ -239,6 +239,12 @@ std::unique_ptr<SqliteConnection> DataStore::openNodeParamDatabase()
     return openTemporaryCopy(NodeParam, [&connection](const QString &copy) { return connection->copyInto(copy); });
 }
 
+QString DataStore::checkFailure(const SqliteConnection &connection, DatabaseId id) const
+{
+    const QString damage = connection.damage();
+    return damage.isEmpty() ? connection.otherKindThan(defaultFile(id)) : damage;
+}
+
 // Only a file that fails its check is set aside; one that SQLite cannot open or read now (a full
 // disk, a read-only medium) stays as it is, and the pass runs on a copy of it.
 std::unique_ptr<SqliteConnection> DataStore::openWorkingDatabase(DatabaseId id)
@@ -254,7 +260,7 @@ std::unique_ptr<SqliteConnection> DataStore::openWorkingDatabase(DatabaseId id)
     } catch (const std::runtime_error &) {
         return openCopyOfWorkingFile(id, QStringLiteral("SQLite cannot open it"));
     }
-    if (const QString damage = connection->damage(); !damage.isEmpty()) {
+    if (const QString damage = checkFailure(*connection, id); !damage.isEmpty()) {
         qCWarning(logCategoryData).noquote() << "Database" << working << "failed its check:" << damage;
         connection.reset();
         return replaceDamagedDatabase(id, "Database could not be used:");
@@ -279,7 +285,7 @@ std::unique_ptr<SqliteConnection> DataStore::openCopyOfWorkingFile(DatabaseId id
             << "Database" << working << "cannot be read:" << failure << "-" << temporaryPass;
         return openDefaultCopy(id);
     }
-    if (const QString damage = copy->damage(); !damage.isEmpty()) {
+    if (const QString damage = checkFailure(*copy, id); !damage.isEmpty()) {
         qCWarning(logCategoryData).noquote() << "Database" << working << "failed its check:" << damage;
         copy.reset();
         return replaceDamagedDatabase(id, "Database could not be used:");

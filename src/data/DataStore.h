@@ -211,6 +211,8 @@ private:
     // Lets SQLite move a write-ahead log left by an abrupt end into its file.
     static void foldWriteAheadLog(const QString &databasePath);
 
+    // What the working file's check finds: its damage, or that it is a database of another kind.
+    QString checkFailure(const SqliteConnection &connection, DatabaseId id) const;
     std::unique_ptr<SqliteConnection> openNodeParamDatabase();
     std::unique_ptr<SqliteConnection> openWorkingDatabase(DatabaseId id);
     // A pass on a copy of a sound working file that SQLite cannot use in place, for that failure.

@@ -14,6 +14,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
@@ -276,6 +277,36 @@ QString SqliteConnection::readFailure() const
     if (read.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && read.next())
         return QString();
     return explained(read.lastError().databaseText());
+}
+
+// The names of the file's own tables (not SQLite's); none when SQLite cannot read the file now.
+std::optional<QStringList> SqliteConnection::tableNames() const
+{
+    QStringList names;
+    QSqlQuery tables(database(false));
+    // SQLite's own tables (sqlite_sequence) stand in databases of every kind.
+    if (!tables.exec(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")))
+        return std::nullopt;
+    while (tables.next())
+        names << tables.value(0).toString();
+    return names;
+}
+
+QString SqliteConnection::otherKindThan(const QString &defaultPath) const
+{
+    std::optional<QStringList> expected;
+    try {
+        expected = SqliteConnection(defaultPath, QStringLiteral("QSQLITE_OPEN_READONLY")).tableNames();
+    } catch (const std::runtime_error &) {
+    }
+    const std::optional<QStringList> held = tableNames();
+    // Without both lists nothing shows the file foreign: what cannot be read now says nothing of it.
+    if (!expected || expected->isEmpty() || !held)
+        return QString();
+    const bool holdsOwnTable = std::any_of(expected->cbegin(), expected->cend(),
+        [&held](const QString &table) { return held->contains(table); });
+    return holdsOwnTable ? QString() : QStringLiteral("it holds none of the tables of %1").arg(defaultPath);
 }
 
 // SQLite keeps these for the open handle only: every open of the connection applies them.

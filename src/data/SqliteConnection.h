@@ -4,10 +4,12 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <QHash>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QSqlDriver;
@@ -63,6 +65,11 @@ public:
     QString damage() const;
     // Empty when SQLite reads the file; otherwise its reason.
     QString readFailure() const;
+    // Empty unless the file is a sound database of another kind than the default at that path
+    // (another working file copied over it): it holds none of the default's tables, and so nothing
+    // the unit keeps there. One that holds some of them is of its kind: an older file may lack a
+    // table that its default has gained since. Nothing is found when either file cannot be read.
+    QString otherKindThan(const QString &defaultPath) const;
     // The statement of that text, prepared on this connection at its first use and kept for
     // reuse (with positional placeholders), so the caller builds the text once. A read is
     // finished (SqliteStatement::finish) as soon as its rows are taken: an open read holds a
@@ -94,6 +101,7 @@ public:
     QString takeWriteFailure() { return std::exchange(m_writeFailure, QString()); }
 
 private:
+    std::optional<QStringList> tableNames() const;
     bool applySettings() const;
     QString explained(const QString &failure) const;
     bool runPragma(const QString &statement) const;

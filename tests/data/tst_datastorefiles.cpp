@@ -157,6 +157,10 @@ private slots:
         QTest::newRow("permanent log of random bytes")
             << eternalLog << Damage::RandomBytes << false << "Database could not be used:";
         QTest::newRow("permanent log empty") << eternalLog << Damage::Empty << false << "Database could not be used:";
+        QTest::newRow("permanent log of another kind")
+            << eternalLog << Damage::OtherKind << false << "Database could not be used:";
+        QTest::newRow("node parameters of another kind")
+            << nodeParam << Damage::OtherKind << false << "Database could not be used:";
         QTest::newRow("permanent log header over random pages")
             << eternalLog << Damage::HeaderOverRandomPages << false << "Database could not be used:";
         QTest::newRow("node parameters that cannot be set aside")

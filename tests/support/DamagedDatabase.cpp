@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace TestSupport {
 
@@ -18,12 +20,31 @@ QByteArray randomBytes(int size)
     return bytes;
 }
 
+// A database whose one table no working database of the unit has.
+bool writeOtherKind(const QString &path)
+{
+    if (!QFile::remove(path))
+        return false;
+    const QString name = QStringLiteral("other kind ") + path;
+    bool written = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        written = database.open() && QSqlQuery(database).exec(QStringLiteral("CREATE TABLE other_kind (entry TEXT)"));
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return written;
+}
+
 } // namespace
 
 bool damageDatabase(const QString &path, Damage damage)
 {
     if (damage == Damage::Folder)
         return QFile::remove(path) && QDir().mkpath(path);
+    if (damage == Damage::OtherKind)
+        return writeOtherKind(path);
     QFile file(path);
     if (!file.setPermissions(file.permissions() | QFile::WriteOwner) || !file.open(QIODevice::ReadWrite))
         return false;
@@ -38,6 +59,7 @@ bool damageDatabase(const QString &path, Damage damage)
         break;
     case Damage::Empty:
     case Damage::Folder:
+    case Damage::OtherKind:
         break;
     case Damage::HeaderOverRandomPages:
         damaged = sound.left(sqliteHeaderBytes) + randomBytes(qMax(sound.size(), 8192) - sqliteHeaderBytes);

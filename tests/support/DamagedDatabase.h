@@ -14,6 +14,7 @@ enum class Damage {
     Empty, // zero bytes
     HeaderOverRandomPages, // a sound header, random bytes behind it
     Folder, // a folder where the file belongs: SQLite cannot open it
+    OtherKind, // a sound database of another kind, as another working file copied over it
 };
 
 // Damages the database file at path in that way; false when the file cannot be rewritten.

@@ -20,6 +20,7 @@ EventManager::EventManager(QObject *parent)
 
 EventManager::EventManager(const QString &eventLogFile, const QString &defaultEventLogFile, QObject *parent)
     : QAbstractListModel(parent)
+    , m_defaultFile(defaultEventLogFile)
 {
     openEventLog(eventLogFile, defaultEventLogFile);
     if (m_dao)
@@ -92,7 +93,10 @@ EventManager::EventLogUse EventManager::tryEventLog(const QString &file)
         const QString failure = connection->readFailure();
         return { false, failure.isEmpty(), failure.isEmpty() ? fault : failure };
     };
-    if (const QString damage = connection->damage(); !damage.isEmpty()) {
+    QString damage = connection->damage();
+    if (damage.isEmpty())
+        damage = connection->otherKindThan(m_defaultFile);
+    if (!damage.isEmpty()) {
         qCWarning(logCategoryDataEvent).noquote() << "Event log" << file << "failed its check:" << damage;
         return { false, true, damage };
     }

@@ -115,6 +115,8 @@ private:
     // Now, but never before the event's start: a clock set back while it ran ends it at its start.
     QDateTime stopTimeOf(const Event &event);
 
+    // What a working event log must be of the kind of.
+    const QString m_defaultFile;
     std::function<QDateTime()> m_wallClock = &QDateTime::currentDateTime;
     bool m_clockBackLogged = false;
     std::unique_ptr<QTemporaryDir> m_fallbackDir; // made only when the event log cannot be used

@@ -5,6 +5,7 @@
 #include "data/evt/EventManager.h"
 #include "data/evt/MeasureMonitorEventMonitor.h"
 #include "data/evt/UioEventMonitor.h"
+#include "support/DamagedDatabase.h"
 #include "support/LogCapture.h"
 
 #include <QAbstractItemModelTester>
@@ -619,6 +620,7 @@ void TestEventManager::unusableEventLog_data()
     QTest::newRow("folder at its path") << "folder" << false;
     QTest::newRow("file without event classes") << "empty" << false;
     QTest::newRow("class without level") << "levels" << false;
+    QTest::newRow("database of another kind") << "other kind" << false;
     QTest::newRow("missing") << "missing" << false;
     QTest::newRow("damaged file that cannot be set aside") << "empty" << true;
 }
@@ -639,6 +641,9 @@ void TestEventManager::unusableEventLog()
     } else if (damage == QLatin1String("levels")) {
         QVERIFY(m_copy->exec("DELETE FROM event_levels"));
         QVERIFY(QFile::copy(m_copy->file(), path));
+    } else if (damage == QLatin1String("other kind")) {
+        QVERIFY(QFile::copy(m_copy->file(), path));
+        QVERIFY(TestSupport::damageDatabase(path, TestSupport::Damage::OtherKind));
     }
     const QDateTime now = QDateTime::currentDateTime();
     if (nameTaken) {
@@ -651,6 +656,8 @@ void TestEventManager::unusableEventLog()
     {
         EventManager manager(path, EventLogCopy::defaultFile());
         QCOMPARE(texts(log, QtWarningMsg, QString()).filter("Event log could not be used:").size(), 1);
+        // Found by its check, not by the statements that fail on it.
+        QCOMPARE(texts(log, QtWarningMsg, QString()).filter("no such table"), QStringList());
         manager.triggerEvent(EventClass::StartupDone);
         QVERIFY(eventAt(manager, 0)->entryId() > 0);
         EventTicket ticket = manager.startEvent<UioEvent>(EventClass::UniversalInputOutputSignalCurrentHigh, 0, 1);
