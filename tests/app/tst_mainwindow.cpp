@@ -10,6 +10,7 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/BoolProcessData.h"
+#include "env/dev/WallClock.h"
 #include "menu/models/context/ContextMenuModel.h"
 #include "menu/models/messages/SystemMessagesManager.h"
 #include "menu/models/tree/MenuFilterProxyModel.h"
@@ -18,6 +19,7 @@
 #include "startup/SystemStartup.h"
 #include "support/LogCapture.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -44,6 +46,7 @@ private slots:
     void contextMenuAddsASensor();
     void contextMenuRefusesASensorBeyondTheMaximum();
     void languageSwitchRenamesTheOpenPage();
+    void languageSwitchReformatsTheClock();
     void contextMenuWithoutActions_data();
     void contextMenuWithoutActions();
 
@@ -222,6 +225,39 @@ void TstMainWindow::languageSwitchRenamesTheOpenPage()
     QCOMPARE(m_ui->currentPage()->property("title").toString(), m_ui->storageModel()->menuLabel());
     QVERIFY(m_ui->currentPage()->property("title").toString() != title);
     QVERIFY(m_ui->rowTexts() != rows);
+}
+
+namespace {
+
+const QQuickItem *itemNamed(const QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (const QQuickItem *child : item->childItems()) {
+        if (const QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The title bar's clock takes a new language's time format at once, not at the clock's next change:
+// the wall clock stands still here, so the clock itself never tells of a change again.
+void TstMainWindow::languageSwitchReformatsTheClock()
+{
+    struct SystemClockAgain
+    {
+        ~SystemClockAgain() { Env::Dev::WallClock::setSystem(); }
+    } systemClockAgain;
+    Env::Dev::WallClock::setManual(QDateTime(QDate(2026, 3, 14), QTime(17, 5)));
+    const QQuickItem *clock = itemNamed(window()->contentItem(), QStringLiteral("titleClock"));
+    QVERIFY(clock);
+    QVERIFY(m_ui->setLanguage(int(Data::Enum::Language::English)));
+    QTRY_COMPARE(clock->property("text").toString(), QStringLiteral("5:05 PM"));
+
+    QVERIFY(m_ui->setLanguage(int(Data::Enum::Language::German)));
+    QTRY_COMPARE(clock->property("text").toString(), QStringLiteral("17:05"));
 }
 
 // Menu on a sensor-configuration entry offers to add a sensor of that kind; choosing it adds one

@@ -393,6 +393,25 @@ private slots:
         QTRY_VERIFY(isActive("regulation"));
     }
 
+    // Asked for in the same step, the inverse run goes before SLCMM: regulation takes the first
+    // special mode it is asked for, and SLCMM waits until the inverse run has ended.
+    void inverseRunBeforeSlcmm()
+    {
+        setCounts(0, 1, 2);
+        setPercent(Paths::motorManagementFeaturesInverseRun(), ParamClass::InverseRunCondiFanCvMax, 50.0);
+        setFeature(true);
+        QVERIFY(enter(QStringLiteral("regulation")));
+        // Both wait for fans that can turn backwards, which come last and at once for both.
+        setFlag(Paths::motorManagementFeaturesSlcmm(), ParamClass::SlcmmActive, true);
+        setInverseRunContact(true);
+        QVERIFY(staysIn("regulation"));
+        setFanInverseAvail(true);
+        motorManagement()->process();
+        QTRY_VERIFY(isActive("inverseRun"));
+        motorManagement()->process();
+        QVERIFY(staysIn("inverseRun"));
+    }
+
     // The special modes block all three on every group, manual mode the maintenance run; a
     // rebuild inside such a mode gives the new groups the same blocks.
     void blocks_data()
