@@ -12,7 +12,9 @@ cooler at 30 degC with gain 5 and no integral part, one fan row of one fan, swit
 management on and commissions the unit. The outlet temperature (input registers 8158 and 7488)
 reads 3500 and the coil's, the group's and the fan's control values (7508, 7464, 7400) 2500.
 Manual mode (coil 265) at 50 % (holding register 4099) shows in discrete input 265 and brings the
-group and the fan to 5000; without it they are back at 2500.
+group and the fan to 5000; without it they are back at 2500. DawOn (coil 288) switched on and off
+again and again asks each time for the boot of the spray-water device, which the unit folder's
+missing CANopen object directory refuses: one line says so.
 
 Usage: tst_pymodbusmotormanagement.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus or socat, or while another program holds the port.
@@ -65,6 +67,9 @@ FAN_CV_OF_GROUP0 = 7464
 FAN_CV_OF_COIL0 = 7508
 CUR_TEMP_PV = 7488
 OUTLET_TEMP = 8158
+DAW_ON = 288
+DAW_SWITCHES = 5
+REFUSED_BOOT = 'Node 0x0F cannot be booted'
 
 
 # The simulated I/O controller's processes, ended after the run.
@@ -210,6 +215,15 @@ def run_motor_management_cases(client, root, failures):
                       ('input', FAN_CV_OF_FAN0): 2500}, 10, failures)
     if not failures:
         print('the fan values followed manual mode, then regulation')
+
+    for _ in range(DAW_SWITCHES):
+        for on in (True, False):
+            write(failures, 'DawOn %s' % on, client.write_coil(DAW_ON, on, slave=UNIT))
+    # Each write is answered once its switch has asked for the boot.
+    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
+        refused = [line.strip() for line in log if REFUSED_BOOT in line]
+    controller.check(len(refused) == 1, 'DawOn switched on %d times logged:\n%s' % (DAW_SWITCHES, '\n'.join(refused)),
+                     failures)
 
 
 def run_script(doc, main):

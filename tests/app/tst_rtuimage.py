@@ -8,6 +8,8 @@ pymodbus master on Modbus TCP, all in the 16-bit data format.
   to the compatibility map and back, on a board whose variant turns motor management on: the three
   reads sent at once after each switch back read 2345 or exception 06 (busy), never another value,
   and once the slave is no longer busy the set point reads 2345.
+- A force listen-only mode (diagnostics sub-function 4) to address 1 is answered with exception 01,
+  the same as a broadcast gets no answer, and after each the set point still reads 2345.
 - While the TCP master writes holding 7412-7431 in turn as 100..119 and 200..219, every RTU read of
   the block shows one of the two writes whole.
 - The line's device ends and is made again behind the same name: the slave answers within a few
@@ -37,6 +39,8 @@ MAP_SWITCHES = 4
 BLOCK, BLOCK_SIZE = 7412, 20
 BLOCK_WRITES = (list(range(100, 100 + BLOCK_SIZE)), list(range(200, 200 + BLOCK_SIZE)))
 BUSY = 0x06
+DIAGNOSTICS, FORCE_LISTEN_ONLY_MODE, ILLEGAL_FUNCTION = 0x08, 0x0004, 0x01
+BROADCAST = 0
 LOST = 'RTU Server serial line lost: '
 BACK = 'RTU Server serial line open again: '
 # The quiet minute, and time for the controller on a loaded machine.
@@ -101,6 +105,23 @@ def reads_after_map_rebuilds(client, failures):
         controller.check(registers(reply) == [SETPOINT_VALUE], 'once the map is there the set point reads %s'
                          % reply.hex(), failures)
     print('reads after the map rebuilds: %s' % ' '.join(seen))
+
+
+def listen_only_mode_refused(failures):
+    for address in (SLAVE, BROADCAST):
+        request = framed(bytes([address, DIAGNOSTICS, FORCE_LISTEN_ONLY_MODE >> 8, FORCE_LISTEN_ONLY_MODE & 0xFF,
+                                0, 0]))
+        if address == BROADCAST:
+            # Unanswered: the read waits until the slave has taken it, so the two are not read as one.
+            rtu.send(request)
+            rtu.wait_until_taken()
+        else:
+            reply = ask(request, len(request))
+            controller.check(reply == framed(bytes([SLAVE, DIAGNOSTICS | 0x80, ILLEGAL_FUNCTION])),
+                             'force listen-only mode answers %s' % reply.hex(), failures)
+        reply = ask(rtu.read_holding(SETPOINT, 1), 7)
+        controller.check(registers(reply) == [SETPOINT_VALUE], 'after force listen-only mode to address %d the '
+                         'set point reads %s' % (address, reply.hex()), failures)
 
 
 def block_writes_seen_whole(client, failures):
@@ -183,6 +204,7 @@ def run(client, root, failures):
     answer = client.write_register(DATA_FORMAT, FORMAT_16_BIT, slave=SLAVE)
     controller.check(not answer.isError(), 'the 16-bit format answers %s' % answer, failures)
     reads_after_map_rebuilds(client, failures)
+    listen_only_mode_refused(failures)
     block_writes_seen_whole(client, failures)
     line_comes_back(root, failures)
 

@@ -21,6 +21,20 @@ quint16 crc16(const QByteArray &data)
     return crc;
 }
 
+// The diagnostics sub-function that would leave the slave listening only. Refused: a device on the
+// bus could otherwise silence every read, while the writes held for the main thread still get
+// their answer.
+constexpr quint16 forceListenOnlyMode = 0x0004;
+
+bool forcesListenOnlyMode(const QModbusPdu &request)
+{
+    if (request.functionCode() != QModbusPdu::Diagnostics || request.dataSize() < int(sizeof(quint16)))
+        return false;
+    quint16 subFunction = 0;
+    request.decodeData(&subFunction);
+    return subFunction == forceListenOnlyMode;
+}
+
 } // namespace
 
 ModbusRtuSerialSlaveThreadImpl::ModbusRtuSerialSlaveThreadImpl(std::shared_ptr<ImageChangeQueue> changes,
@@ -190,9 +204,10 @@ QModbusResponse ModbusRtuSerialSlaveThreadImpl::processRequest(const QModbusPdu 
     else
         endSlowWrites();
 
-    // As on the TCP endpoint; the serial line's diagnostics stay the library's.
+    // As on the TCP endpoint; the serial line's diagnostics stay the library's, but for listen-only mode.
     const QModbusPdu::FunctionCode code = request.functionCode();
-    if (request.isException() || !(ModbusStorage::isMapFunction(code) || ModbusStorage::isSerialLineFunction(code)))
+    if (request.isException() || !(ModbusStorage::isMapFunction(code) || ModbusStorage::isSerialLineFunction(code))
+        || forcesListenOnlyMode(request))
         return QModbusExceptionResponse(code, QModbusExceptionResponse::IllegalFunction);
     // Refused here, not in the main thread: that one may be ending its pass and answer no more.
     if (ModbusStorage::isWriteFunction(code) && Data::SettingsReplacement::isPending())

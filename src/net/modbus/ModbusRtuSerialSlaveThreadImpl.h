@@ -36,6 +36,9 @@ class ImageChangeQueue;
 //
 // While the unit's settings are being replaced (Data::SettingsReplacement), every write is
 // answered with exception 06 at once, and reads go on.
+//
+// The serial line's diagnostics are the library's, but for force listen-only mode (diagnostics
+// sub-function 4): it is refused with exception 01 and the slave keeps serving.
 class ModbusRtuSerialSlaveThreadImpl : public QModbusRtuSerialSlave
 {
     Q_OBJECT

@@ -725,6 +725,44 @@ private slots:
         QCOMPARE(ask("03 0040 0001"), hex("03 02 5555"));
     }
 
+    // The serial line's diagnostics, to the slave or as a broadcast. None of them leaves the slave
+    // silent: the reads after it are answered, and a write after it is carried out and answered.
+    void diagnostics_data()
+    {
+        QTest::addColumn<quint8>("address");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reply");
+
+        const quint8 broadcast = 0;
+        QTest::newRow("force listen-only mode") << slaveAddress << hex("08 0004 0000") << hex("88 01");
+        QTest::newRow("force listen-only mode, broadcast") << broadcast << hex("08 0004 0000") << QByteArray();
+        QTest::newRow("return query data") << slaveAddress << hex("08 0000 A5C3") << hex("08 0000 A5C3");
+        QTest::newRow("restart communications") << slaveAddress << hex("08 0001 0000") << hex("08 0001 0000");
+        QTest::newRow("restart communications, log cleared")
+            << slaveAddress << hex("08 0001 FF00") << hex("08 0001 FF00");
+        QTest::newRow("restart communications, bad value") << slaveAddress << hex("08 0001 1234") << hex("88 03");
+    }
+
+    void diagnostics()
+    {
+        QFETCH(quint8, address);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reply);
+
+        const QStringList saidBefore = said();
+        m_master->send(address, request);
+        if (!reply.isEmpty())
+            QCOMPARE(RtuTestMaster::pduOf(m_master->receive()).toHex(' '), reply.toHex(' '));
+        // Taken: an answer to it would have left before this read's.
+        QTRY_COMPARE(m_server->requestCount(), 1);
+        QCOMPARE(ask("03 0005 0001").toHex(' '), hex("03 02 1005").toHex(' '));
+        QCOMPARE(ask("06 0007 ABCD"), hex("06 0007 ABCD"));
+        QCOMPARE(m_map->writes.size(), 1);
+        QCOMPARE(ask("03 0007 0001"), hex("03 02 ABCD"));
+        // A restart of the communications is no loss of the line.
+        QCOMPARE(said(), saidBefore);
+    }
+
     void triggerWindow()
     {
         QSignalSpy trigger(m_server.get(), &ModbusRtuSerialSlaveImpl::triggerReceived);

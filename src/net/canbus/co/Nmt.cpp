@@ -169,13 +169,11 @@ int Nmt::csReq(Command command, quint8 nodeId)
 int Nmt::bootReq(quint8 nodeId, std::chrono::milliseconds sdoTimeout)
 {
     if (!isSlaveId(nodeId) || !(assignment(nodeId) & assignedSlave)) {
-        qCWarning(logCategoryNetCanbus).noquote()
-            << "Node" << nodeText(nodeId) << "cannot be booted: it is not a slave of this NMT master (0x1F81)";
+        refuseBoot(nodeId, QStringLiteral("it is not a slave of this NMT master (0x1F81)"));
         return -1;
     }
     if (!isMaster() || m_state == State::Initialising) {
-        qCWarning(logCategoryNetCanbus).noquote()
-            << "Node" << nodeText(nodeId) << "cannot be booted: the NMT master has not been started";
+        refuseBoot(nodeId, QStringLiteral("the NMT master has not been started"));
         return -1;
     }
     if (isBooting(nodeId))
@@ -319,10 +317,12 @@ bool Nmt::startBoot(quint8 nodeId, std::chrono::milliseconds sdoTimeout)
 {
     SdoClient *client = sdoClientOfNode(nodeId);
     if (!client) {
-        qCWarning(logCategoryNetCanbus).noquote()
-            << "Node" << nodeText(nodeId) << "cannot be booted: no client SDO is bound to it";
+        refuseBoot(nodeId, QStringLiteral("no client SDO is bound to it"));
         return false;
     }
+    const auto refusal = m_bootRefusals.find(nodeId);
+    if (refusal != m_bootRefusals.end())
+        refusal->second.end(QtInfoMsg, QStringLiteral("Node %1 can be booted now").arg(nodeText(nodeId)));
     Slave &s = slave(nodeId);
     s.startPending = false;
     // Guarding starts again with the boot's success.
@@ -340,6 +340,12 @@ bool Nmt::startBoot(quint8 nodeId, std::chrono::milliseconds sdoTimeout)
         [this](quint8 id, char errorStatus) { onBootFinished(id, errorStatus); });
     s.boot->start();
     return true;
+}
+
+void Nmt::refuseBoot(quint8 nodeId, const QString &reason)
+{
+    Util::RepeatedLog &log = m_bootRefusals.try_emplace(nodeId, logCategoryNetCanbus()).first->second;
+    log.repeat(QtWarningMsg, reason, QStringLiteral("Node %1 cannot be booted: %2").arg(nodeText(nodeId), reason));
 }
 
 void Nmt::onBootFinished(quint8 nodeId, char errorStatus)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "net/canbus/co/Network.h"
+#include "util/RepeatedLog.h"
 
 #include <array>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -89,7 +91,8 @@ public:
 
     // Boots one slave with this SDO time-out and keeps the request standing. -1 while that node
     // is being booted; -1 with a warning for a node that cannot be booted (not a slave of 0x1F81,
-    // no client SDO bound to it, not the master or not yet reset).
+    // no client SDO bound to it, not the master or not yet reset). Each reason is said once for a
+    // node, until a boot of it starts, which says so.
     int bootReq(quint8 nodeId, std::chrono::milliseconds sdoTimeout);
     bool isBooting(quint8 nodeId) const;
     // The SDO time-out of the boots the master starts by itself.
@@ -149,6 +152,7 @@ private:
     quint32 assignment(quint8 nodeId) const;
     bool mayBoot(quint8 nodeId) const;
     bool startBoot(quint8 nodeId, std::chrono::milliseconds sdoTimeout);
+    void refuseBoot(quint8 nodeId, const QString &reason);
     void onBootFinished(quint8 nodeId, char errorStatus);
     void onAssignmentWritten(quint8 subIndex);
     void onErrorControl(quint8 nodeId, const Frame &frame);
@@ -173,6 +177,9 @@ private:
     std::vector<std::unique_ptr<SdoClient>> m_clients; // by number - 1, null where none
     std::vector<Network::Handle> m_receivers;
     std::array<Slave, maxNodeId> m_slaves;
+    // Why a node cannot be booted, by node id: a program that asks again and again (a switch written
+    // on and off, a part rebuilt) is refused each time, the log says it once.
+    std::map<quint8, Util::RepeatedLog> m_bootRefusals;
 };
 
 } // namespace Net::Canbus::Co

@@ -189,6 +189,8 @@ private slots:
     void processValues_data();
     void processValues();
     void retryBudgetIsShared();
+    void refusedBootSaidOnce_data();
+    void refusedBootSaidOnce();
 };
 
 void TestDawSpray::offAtStart()
@@ -407,6 +409,65 @@ void TestDawSpray::retryBudgetIsShared()
     QCOMPARE(side.retryBudget(), 0);
     QVERIFY(log.contains(QStringLiteral(
         "Error during the download response from DAWspray SDO index:  12307 SDO error:  ParameterValue")));
+}
+
+void TestDawSpray::refusedBootSaidOnce_data()
+{
+    QTest::addColumn<bool>("rebuilt");
+    // A master writes DawOn off and on, or motor management is rebuilt while DawOn is on.
+    QTest::newRow("switched off and on") << false;
+    QTest::newRow("rebuilt while on") << true;
+}
+
+// Each request for the boot of a node that is not a slave of the master is refused; the log says so
+// once, and once more that it has ended when a boot of the node starts. A new refusal is said again.
+void TestDawSpray::refusedBootSaidOnce()
+{
+    QFETCH(bool, rebuilt);
+    constexpr quint16 slaveAssignment = 0x1F81;
+    SprayBus bus;
+    const quint32 assigned = bus.od().value<quint32>(slaveAssignment, DawSpray::nodeId).value_or(0);
+    QVERIFY(assigned & 0x01);
+    QVERIFY(bus.od().setValue<quint32>(slaveAssignment, DawSpray::nodeId, 0));
+    TestSupport::LogCapture log;
+    const auto said = [&log](const QString &text) {
+        int count = 0;
+        for (const TestSupport::LogCapture::Message &message : log.messages()) {
+            if (message.type != QtDebugMsg && message.text.contains(text))
+                ++count;
+        }
+        return count;
+    };
+    const QString refused = QStringLiteral("Node 0x0F cannot be booted: it is not a slave of this NMT master (0x1F81)");
+    const QString bootable = QStringLiteral("Node 0x0F can be booted now");
+
+    bus.dawOn()->setContent(true);
+    auto spray = bus.spray();
+    const auto askAgain = [&] {
+        if (rebuilt) {
+            spray.reset();
+            spray = bus.spray();
+        } else {
+            bus.dawOn()->setContent(false);
+            bus.dawOn()->setContent(true);
+        }
+    };
+    for (int i = 0; i < 5; ++i)
+        askAgain();
+    QCOMPARE(said(refused), 1);
+    QCOMPARE(said(bootable), 0);
+
+    QVERIFY(bus.od().setValue<quint32>(slaveAssignment, DawSpray::nodeId, assigned));
+    askAgain();
+    QTRY_COMPARE(spray->state(), int(DawSpray::Operational));
+    QCOMPARE(said(bootable), 1);
+    QCOMPARE(said(refused), 1);
+
+    QVERIFY(bus.od().setValue<quint32>(slaveAssignment, DawSpray::nodeId, 0));
+    askAgain();
+    askAgain();
+    QCOMPARE(said(refused), 2);
+    QCOMPARE(said(bootable), 1);
 }
 
 QTEST_MAIN(TestDawSpray)
