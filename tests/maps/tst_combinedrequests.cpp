@@ -427,6 +427,8 @@ private slots:
             const QVector<quint16> dataFormats { Data::Enum::ModbusDataFormat::DataFormat16Bit,
                 Data::Enum::ModbusDataFormat::DataFormat32Bit };
             row("0x10 of the data format and HR 3-12", writeRegisters, 2, 11, dataFormats);
+            // A write that would switch the map once answered.
+            row("0x10 of the mapping and HR 1-12", writeRegisters, mappingRegister, 13, { standard, compatible });
             row("0x17 of the data format and HR 3-12", readWriteMultiple, 2, 11, dataFormats);
             // FanCvStart in the 16-bit format, 10 % or 20 %.
             row("0x10 of a fan value and HR 4104-4111", writeRegisters, 4103, 9, { 1000, 2000 });
@@ -436,7 +438,7 @@ private slots:
     }
 
     // A write that cannot be stored is answered with exception 04 and leaves every register or coil
-    // it names as it was on both endpoints, also those that no data point covers.
+    // it names as it was on both endpoints, also those that no data point covers; the map stays.
     void refusedWriteLeavesWhatItNames()
     {
         QFETCH(bool, tcp);
@@ -463,6 +465,8 @@ private slots:
         QCOMPARE(answer.toHex(), (QByteArray(1, char(code | 0x80)) + char(serverDeviceFailure)).toHex());
         QCOMPARE(ask(tcp, read).toHex(), before.toHex());
         QCOMPARE(ask(!tcp, read).toHex(), before.toHex());
+        QCOMPARE(m_manager->tcpManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Current));
+        QCOMPARE(m_manager->rtuManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Current));
     }
 
     void functionOutsideTheServedSet_data()

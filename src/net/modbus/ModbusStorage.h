@@ -78,7 +78,8 @@ public:
     // to the map (its dataWritten) between writeHandling(true) and writeHandling(false), so that
     // what the map publishes for the write reaches the RTU copy as one change. When the write is
     // refused, every register that changed meanwhile (a gap the map keeps, a value it published)
-    // is put back and published again, so that both endpoints show the image as it was.
+    // is put back and published again, so that both endpoints show the image as it was. Never
+    // re-entered: no event loop runs inside a request.
     template<typename HandOver>
     void handOverWrite(const QModbusDataUnit &unit, HandOver handOver)
     {
