@@ -135,23 +135,34 @@ def run(client, root, failures, data_folder):
           (WRITES_ON_FULL_DISK + 1, ' / '.join(line.strip() for line in failing + working)))
 
 
+def mount_tmpfs(data_folder):
+    """In the private mount namespace: a small tmpfs on data_folder; False, said, where none can be
+    mounted."""
+    if subprocess.call(['mount', '-t', 'tmpfs', '-o', 'size=' + TMPFS_SIZE, 'tmpfs', data_folder]) != 0:
+        print('no tmpfs can be mounted in the private namespace: skipped')
+        return False
+    return True
+
+
+def link_working_data(root, data_folder):
+    """The unit folder's working data folder becomes a link to data_folder."""
+    working = os.path.join(root, 'var/lib/tavo')
+    shutil.rmtree(working)
+    os.makedirs(os.path.join(data_folder, 'spool'))
+    os.symlink(data_folder, working)
+
+
 def inside(program, defaults, data_folder):
     """In the private mount namespace: the tmpfs on data_folder, the unit folder's working data
     folder a link to it."""
-    if subprocess.call(['mount', '-t', 'tmpfs', '-o', 'size=' + TMPFS_SIZE, 'tmpfs', data_folder]) != 0:
-        print('no tmpfs can be mounted in the private namespace: skipped')
+    if not mount_tmpfs(data_folder):
         return SKIPPED
-
-    def prepare(root):
-        working = os.path.join(root, 'var/lib/tavo')
-        shutil.rmtree(working)
-        os.makedirs(os.path.join(data_folder, 'spool'))
-        os.symlink(data_folder, working)
 
     def run_here(client, root, failures):
         run(client, root, failures, data_folder)
 
-    return controller.main(program, defaults, run=run_here, prepare=prepare)
+    return controller.main(program, defaults, run=run_here,
+                           prepare=lambda root: link_working_data(root, data_folder))
 
 
 def run_in_namespace(script, program, defaults):

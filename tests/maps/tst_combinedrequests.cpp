@@ -98,6 +98,32 @@ QByteArray readRequest(int start, int count)
     return QByteArray(1, char(0x03)) + words({ start, count });
 }
 
+constexpr quint8 readCoils = 0x01;
+constexpr quint8 writeCoils = 0x0F;
+constexpr quint8 writeRegisters = 0x10;
+constexpr quint8 serverDeviceFailure = 0x04;
+
+// Every version that the node parameters would store fails, as on a full disk.
+const QString everyVersionFails = QStringLiteral(
+    "CREATE TRIGGER refused BEFORE INSERT ON param_object_versions BEGIN SELECT RAISE(ABORT, 'refused'); END;\n");
+
+// A write of coils (0x0F) or holding registers (0x10, 0x17 with its read range the same).
+QByteArray writeRequest(quint8 code, int start, const QVector<quint16> &values)
+{
+    if (code == readWriteMultiple)
+        return readWriteRequest(start, values.size(), start, values);
+    QByteArray data;
+    if (code == writeCoils) {
+        data = QByteArray((values.size() + 7) / 8, '\0');
+        for (int i = 0; i < values.size(); ++i)
+            data[i / 8] = char(quint8(data[i / 8]) | (values[i] ? 1 << (i % 8) : 0));
+    } else {
+        for (const quint16 value : values)
+            data += words({ value });
+    }
+    return QByteArray(1, char(code)) + words({ start, int(values.size()) }) + char(data.size()) + data;
+}
+
 using AddRow = std::function<void(const char *what, const QByteArray &request, bool carriedOut)>;
 
 // The columns tcp, map, request and carriedOut, and the rows that rowsOf adds for each map, on
@@ -385,6 +411,62 @@ private slots:
         QCOMPARE(readInSegment.toHex(), readRegister(true, readAddress).toHex());
         // Else the row would not tell the two maps apart.
         QVERIFY2(readInSegment != before, before.toHex().constData());
+    }
+
+    void refusedWriteLeavesWhatItNames_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QVector<quint16>>("firstValues"); // the stored value written first: one of the two
+        for (const bool tcp : { false, true }) {
+            const auto row = [&](const char *what, quint8 code, int start, int count, QVector<quint16> firstValues) {
+                QTest::addRow("%s, %s", tcp ? "TCP" : "RTU", what) << tcp << int(code) << start << count << firstValues;
+            };
+            const QVector<quint16> dataFormats { Data::Enum::ModbusDataFormat::DataFormat16Bit,
+                Data::Enum::ModbusDataFormat::DataFormat32Bit };
+            row("0x10 of the data format and HR 3-12", writeRegisters, 2, 11, dataFormats);
+            // A write that would switch the map once answered.
+            row("0x10 of the mapping and HR 1-12", writeRegisters, mappingRegister, 13, { standard, compatible });
+            row("0x17 of the data format and HR 3-12", readWriteMultiple, 2, 11, dataFormats);
+            // FanCvStart in the 16-bit format, 10 % or 20 %.
+            row("0x10 of a fan value and HR 4104-4111", writeRegisters, 4103, 9, { 1000, 2000 });
+            // The noise balancer's switch.
+            row("0x0F of a switch and coils 312-319", writeCoils, 306, 14, { 0, 1 });
+        }
+    }
+
+    // A write that cannot be stored is answered with exception 04 and leaves every register or coil
+    // it names as it was on both endpoints, also those that no data point covers; the map stays.
+    void refusedWriteLeavesWhatItNames()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(int, code);
+        QFETCH(int, start);
+        QFETCH(int, count);
+        QFETCH(QVector<quint16>, firstValues);
+        startServing(ModbusMapKind::Current);
+        if (QTest::currentTestFailed())
+            return;
+        const bool coils = code == writeCoils;
+        const QByteArray read = QByteArray(1, char(coils ? readCoils : 0x03)) + words({ start, count });
+        const QByteArray before = ask(tcp, read);
+        QCOMPARE(ask(!tcp, read).toHex(), before.toHex());
+        QVERIFY2(before.size() > 2 && before.at(0) == read.at(0), before.toHex().constData());
+        const bool firstIsFirstValue
+            = coils ? (quint8(before.at(2)) & 1) == firstValues[0] : wordAt(before, 2) == firstValues[0];
+        QVector<quint16> values { firstValues[firstIsFirstValue ? 1 : 0] };
+        for (int i = 1; i < count; ++i)
+            values.append(coils ? 1 : quint16(100 + i));
+        QVERIFY(m_unit->tree().fixture().exec(everyVersionFails));
+
+        const QByteArray answer = ask(tcp, writeRequest(quint8(code), start, values));
+        QCOMPARE(answer.toHex(), (QByteArray(1, char(code | 0x80)) + char(serverDeviceFailure)).toHex());
+        QCOMPARE(ask(tcp, read).toHex(), before.toHex());
+        QCOMPARE(ask(!tcp, read).toHex(), before.toHex());
+        QCOMPARE(m_manager->tcpManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Current));
+        QCOMPARE(m_manager->rtuManager().mapSelection().mapKind(), std::optional(ModbusMapKind::Current));
     }
 
     void functionOutsideTheServedSet_data()

@@ -191,6 +191,8 @@ void ModbusStorage::setMap(const QModbusDataUnitMap &map)
     if (m_map.isSharedWith(map))
         return;
     m_map = map;
+    // The journal's addresses belong to the tables just replaced.
+    m_journal.clear();
 }
 
 const QModbusDataUnitMap &ModbusStorage::map() const
@@ -207,6 +209,24 @@ void ModbusStorage::setDataUnit(const QModbusDataUnit &unit)
 void ModbusStorage::refuseWrite()
 {
     m_writeRefused = true;
+}
+
+void ModbusStorage::beginJournal()
+{
+    Q_ASSERT(!m_journaling);
+    m_journal.clear();
+    m_journaling = true;
+}
+
+void ModbusStorage::endJournal()
+{
+    m_journaling = false;
+    if (m_writeRefused) {
+        // Through setData, so that the RTU copy takes the old values behind the write's own.
+        for (auto entry = m_journal.rbegin(); entry != m_journal.rend(); ++entry)
+            setData(entry->type, entry->address, &entry->oldValue, 1);
+    }
+    m_journal.clear();
 }
 
 const QModbusDataUnit &ModbusStorage::dataUnit() const
@@ -234,10 +254,14 @@ bool ModbusStorage::setData(const QModbusDataUnit &unit)
     for (int i = 0; i < int(count); ++i) {
         const int index = offset + i;
         const quint16 newValue = unit.value(i);
-        if (table.value(index) != newValue) {
+        const quint16 oldValue = table.value(index);
+        if (oldValue != newValue) {
             changed = true;
-            if (index < stored)
+            if (index < stored) {
+                if (m_journaling)
+                    m_journal.push_back({ unit.registerType(), int(start) + i, oldValue });
                 table.setValue(index, newValue);
+            }
         }
     }
     return changed;

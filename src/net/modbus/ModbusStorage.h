@@ -4,6 +4,8 @@
 #include <QModbusPdu>
 #include <QObject>
 
+#include <vector>
+
 Q_DECLARE_METATYPE(QModbusDataUnit)
 
 namespace Net::Modbus {
@@ -11,7 +13,8 @@ namespace Net::Modbus {
 // The register image of the unit as a Modbus slave, shared by the TCP and the RTU server and by the
 // register map in force on each endpoint. The maps publish their values with setData; the servers
 // answer reads from the image and hand a master's changing write to the map as the last written unit.
-// The image changes only through setData, so a value that a data point refuses never reaches it.
+// The image changes only through setData, so a value that a data point refuses never reaches it,
+// and a write that is refused leaves the image as it found it (handOverWrite).
 // Main thread only; setNewData announces every unit written, and the RTU server hands it on to its
 // thread's copy of the image.
 class ModbusStorage : public QObject
@@ -61,7 +64,9 @@ public:
     // while the image holds coils as 0 or 1. Other units come back as they are.
     static QModbusDataUnit withCoilsAsBits(const QModbusDataUnit &unit);
 
-    // Replaces the whole image with the tables of a register map; a map already held is kept as it is.
+    // Replaces the whole image with the tables of a register map; a map already held is kept as it
+    // is. A map replaced while a write is handled keeps what it was given, also when the write is
+    // refused.
     void setMap(const QModbusDataUnitMap &map);
     const QModbusDataUnitMap &map() const;
 
@@ -71,13 +76,18 @@ public:
     const QModbusDataUnit &dataUnit() const;
     // A master's changing write: stores it as the last written unit and runs the server's hand-over
     // to the map (its dataWritten) between writeHandling(true) and writeHandling(false), so that
-    // what the map publishes for the write reaches the RTU copy as one change.
+    // what the map publishes for the write reaches the RTU copy as one change. When the write is
+    // refused, every register that changed meanwhile (a gap the map keeps, a value it published)
+    // is put back and published again, so that both endpoints show the image as it was. Never
+    // re-entered: no event loop runs inside a request.
     template<typename HandOver>
     void handOverWrite(const QModbusDataUnit &unit, HandOver handOver)
     {
         setDataUnit(unit);
         emit writeHandling(true);
+        beginJournal();
         handOver();
+        endJournal();
         emit writeHandling(false);
     }
     // Told from within the handling of the last written unit that its values could not be
@@ -102,12 +112,27 @@ signals:
     void writeHandling(bool handling);
 
 private:
+    // The value a register had before setData changed it while a write was handled.
+    struct JournalEntry
+    {
+        QModbusDataUnit::RegisterType type;
+        int address;
+        quint16 oldValue;
+    };
+
+    void beginJournal();
+    // Puts back what the journal holds, newest first, when the write was refused.
+    void endJournal();
+
     QModbusDataUnitMap m_map;
     QModbusDataUnit m_dataUnit;
     // The values of the run setData is writing; in use while setNewData goes out.
     QVector<quint16> m_runValues;
     bool m_writingRun = false;
     bool m_writeRefused = false;
+    // Kept between writes, so that journaling a write allocates nothing once it has grown.
+    std::vector<JournalEntry> m_journal;
+    bool m_journaling = false;
 };
 
 } // namespace Net::Modbus

@@ -1,10 +1,13 @@
 #include "net/modbus/ModbusStorage.h"
 
+#include "net/modbus/ImageChangeQueue.h"
+
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
+using Net::Modbus::ImageChangeQueue;
 using Net::Modbus::ModbusStorage;
 
 namespace {
@@ -52,6 +55,8 @@ private slots:
     void lastWrittenUnit();
     void setMap();
     void setNewDataReachesAnotherThread();
+    void refusedWriteLeavesTheImage_data();
+    void refusedWriteLeavesTheImage();
     void rawReads_data();
     void rawReads();
 };
@@ -214,6 +219,70 @@ void TestModbusStorage::setNewDataReachesAnotherThread()
 }
 
 // The answers of reads of registers and bits, packed straight from the table.
+// What a map publishes while it handles a master's write (a register it keeps as written, a value
+// it shows, a receiver of setNewData writing again) stays when the write is accepted. When it is
+// refused, the image and the RTU copy that follows setNewData show every register as before the
+// write, and the copy never shows a part of it; a map installed within the write stays.
+void TestModbusStorage::refusedWriteLeavesTheImage_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("mapReplaced");
+    QTest::addColumn<QVector<quint16>>("holdingAfter");
+    QTest::addColumn<QVector<quint16>>("inputAfter");
+    QTest::newRow("accepted") << false << false << QVector<quint16> { 1, 20, 22, 21 } << QVector<quint16> { 99 };
+    QTest::newRow("refused") << true << false << QVector<quint16> { 1, 2, 3, 4 } << QVector<quint16> { 7 };
+    QTest::newRow("refused, map installed within")
+        << true << true << QVector<quint16> { 5, 6, 7, 8 } << QVector<quint16> { 0 };
+}
+
+void TestModbusStorage::refusedWriteLeavesTheImage()
+{
+    QFETCH(bool, refused);
+    QFETCH(bool, mapReplaced);
+    QFETCH(QVector<quint16>, holdingAfter);
+    QFETCH(QVector<quint16>, inputAfter);
+
+    ModbusStorage storage;
+    storage.setMap(smallTables());
+    QModbusDataUnitMap copy = storage.map();
+    ImageChangeQueue changes;
+    connect(&storage, &ModbusStorage::setNewData, this, [&](const QModbusDataUnit &unit) {
+        changes.append(unit);
+        // A receiver that writes again, as a map that follows another register does.
+        if (unit.registerType() == QModbusDataUnit::HoldingRegisters && unit.startAddress() == 13)
+            storage.setData(QModbusDataUnit::InputRegisters, 0, 99);
+    });
+    connect(&storage, &ModbusStorage::writeHandling, this,
+        [&](bool handling) { handling ? changes.hold() : changes.release(); });
+
+    const QModbusDataUnit written(QModbusDataUnit::HoldingRegisters, 11, QVector<quint16> { 20, 21, 22 });
+    storage.handOverWrite(written, [&] {
+        const quint16 kept[] = { 20, 21 };
+        storage.setData(QModbusDataUnit::HoldingRegisters, 11, kept, 2);
+        storage.setData(QModbusDataUnit::HoldingRegisters, 12, 22);
+        storage.setData(QModbusDataUnit::HoldingRegisters, 13, 21);
+        if (mapReplaced) {
+            QModbusDataUnitMap map = smallTables();
+            map[QModbusDataUnit::HoldingRegisters].setValues({ 5, 6, 7, 8 });
+            map[QModbusDataUnit::InputRegisters].setValue(0, 0);
+            storage.setMap(map);
+        }
+        if (refused)
+            storage.refuseWrite();
+        changes.applyAvailable(copy);
+        QCOMPARE(copy.value(QModbusDataUnit::HoldingRegisters).values(), (QVector<quint16> { 1, 2, 3, 4 }));
+    });
+
+    QCOMPARE(storage.isWriteRefused(), refused);
+    QCOMPARE(holding(storage), holdingAfter);
+    QCOMPARE(storage.map().value(QModbusDataUnit::InputRegisters).values(), inputAfter);
+    if (!mapReplaced) {
+        changes.applyAvailable(copy);
+        QCOMPARE(copy.value(QModbusDataUnit::HoldingRegisters).values(), holdingAfter);
+        QCOMPARE(copy.value(QModbusDataUnit::InputRegisters).values(), inputAfter);
+    }
+}
+
 void TestModbusStorage::rawReads_data()
 {
     QTest::addColumn<QModbusDataUnitMap>("image");

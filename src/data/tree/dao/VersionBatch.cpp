@@ -36,6 +36,11 @@ VersionBatch *VersionBatch::openOn(const Data::SqliteConnection &connection)
     return found == openBatches.rend() ? nullptr : *found;
 }
 
+VersionBatch *VersionBatch::innermost()
+{
+    return openBatches.empty() ? nullptr : openBatches.back();
+}
+
 void VersionBatch::fail(const QString &cause)
 {
     if (!m_failed)

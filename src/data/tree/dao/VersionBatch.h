@@ -19,8 +19,10 @@ namespace Data::Tree {
 // parameter that took a new content in it goes back to the one before. A parameter's content is
 // new at once, so that the rest of the request reads it, but its change is announced only once the
 // commit has stored it, once however often the request changed it; a rolled-back request has
-// announced nothing, so nothing follows a refused write. A batch opened while another one is open
-// on the same connection becomes part of that one. Main thread only.
+// announced nothing, so nothing follows a refused write. Process data changed while a batch is
+// open belong to its request in the same way: new at once, announced with the commit, put back
+// unannounced with a rollback. A batch opened while another one is open on the same connection
+// becomes part of that one. Main thread only.
 class VersionBatch
 {
 public:
@@ -33,6 +35,9 @@ public:
 
     // The innermost batch open on that connection; null when there is none.
     static VersionBatch *openOn(const Data::SqliteConnection &connection);
+    // The innermost batch open on any connection; null when there is none. Process data, which no
+    // connection stores, hold their changes there.
+    static VersionBatch *innermost();
 
     // A version of the batch could not be stored.
     void fail(const QString &cause);
@@ -40,7 +45,7 @@ public:
     void addVersion() { ++m_versions; }
     // Nothing of the batch will be stored: a version failed, or the batch could not begin.
     bool hasFailed() const { return m_failed; }
-    // A change that the batch holds for the guard (a parameter): undo takes it back unannounced,
+    // A change that the batch holds for the guard (a data point): undo takes it back unannounced,
     // newest first, when the batch is rolled back; announce tells it after a commit. Of the
     // announcements held for one guard only the first one runs, since it knows the content the
     // request started from. Neither runs once the guard is gone.

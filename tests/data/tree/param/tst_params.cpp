@@ -11,6 +11,7 @@
 #include "data/tree/param/impl/StringParamImpl.h"
 #include "data/tree/param/impl/TimeParamImpl.h"
 #include "data/tree/point/RegisterConverters.h"
+#include "data/tree/process/Float64ProcessData.h"
 #include "support/DataTreeFixture.h"
 #include "support/LogCapture.h"
 #include "util/OptionalConversions.h"
@@ -695,6 +696,51 @@ private slots:
                 Float64Param::ContentType(writes.last()));
             QCOMPARE(changes.first().at(1).value<Float64Param::ContentType>(), Float64Param::ContentType(25.0));
         }
+    }
+
+    // A process data changed inside a batch belongs to its request: the rest of the request reads
+    // the new content, the commit announces it once, from the content before the batch to the last
+    // one; a batch that stores nothing puts it back and announces nothing.
+    void processDataInBatch_data()
+    {
+        QTest::addColumn<double>("storedValue");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("committed") << 32.0 << true;
+        QTest::newRow("value insert fails") << 66.6 << false;
+        QTest::newRow("commit fails") << 77.7 << false;
+    }
+
+    void processDataInBatch()
+    {
+        QFETCH(double, storedValue);
+        QFETCH(bool, stored);
+        const auto param = m_root->dataPoint<Float64Param>(ParamClass::TempSp);
+        const auto system = m_root->getNode(
+            PurePath { PathItem::Root, NodeKey(NodeClass::Server, 0), NodeKey(NodeClass::System, 0) });
+        const auto value = system->dataPoint<Float64ProcessData>(ParamClass::TempValue);
+        QVERIFY(value);
+        value->setContent(10.0);
+        QSignalSpy changes(value.get(), &Float64ProcessData::contentChanged);
+        {
+            VersionBatch batch(*m_connection);
+            value->setContent(11.0);
+            value->setContent(12.0);
+            QCOMPARE(value->content(), Float64ProcessData::ContentType(12.0));
+            param->setContent(storedValue);
+            QCOMPARE(changes.count(), 0);
+            QCOMPARE(batch.commit(), stored);
+        }
+        QCOMPARE(value->content(), Float64ProcessData::ContentType(stored ? 12.0 : 10.0));
+        QCOMPARE(changes.count(), stored ? 1 : 0);
+        if (stored) {
+            QCOMPARE(changes.first().at(0).value<Float64ProcessData::ContentType>(),
+                Float64ProcessData::ContentType(12.0));
+            QCOMPARE(changes.first().at(1).value<Float64ProcessData::ContentType>(),
+                Float64ProcessData::ContentType(10.0));
+        }
+        // Outside a batch a change is announced at once.
+        value->setContent(13.0);
+        QCOMPARE(changes.count(), stored ? 2 : 1);
     }
 
     void badStoredRows()
