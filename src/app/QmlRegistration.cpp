@@ -11,6 +11,7 @@
 #include "data/tree/UnitType.h"
 #include "data/tree/dao/ParamSetInfo.h"
 #include "data/tree/node/Node.h"
+#include "dbus/Systemd.h"
 #include "dbus/connman/ConnmanClock.h"
 #include "dbus/connman/ConnmanTypes.h"
 #include "dbus/rauc/Rauc.h"
@@ -140,4 +141,7 @@ void registerQmlTypes()
     DBus::Rauc::registerDBusTypes();
     registerUncreatable<DBus::Rauc::RaucProgress>("RaucProgress", "Cannot create RaucProgress");
     qmlRegisterUncreatableType<DBus::Rauc::Rauc>(module, 1, 0, "Rauc", QStringLiteral("Cannot create Rauc"));
+    // The shutdown pages tell the failures apart by Systemd.Refused and its siblings.
+    qRegisterMetaType<DBus::Systemd::Failure>();
+    qmlRegisterUncreatableType<DBus::Systemd>(module, 1, 0, "Systemd", QStringLiteral("Cannot create Systemd"));
 }

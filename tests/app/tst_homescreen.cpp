@@ -14,6 +14,7 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "dbus/SystemBus.h"
+#include "dbus/Systemd.h"
 #include "menu/ConfigObserver.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/home/HomeMenuManager.h"
@@ -579,29 +580,35 @@ void TstHomeScreen::menuAsksForShutdown()
 
 void TstHomeScreen::powerOffThatFailsAsksAgain_data()
 {
-    QTest::addColumn<bool>("refused");
+    // What the login1 stand-in does with the first request: a control call, or none to take it.
+    QTest::addColumn<QString>("login1Control");
     QTest::addColumn<QString>("question");
-    QTest::newRow("refused by login1") << true << QStringLiteral("Power off refused. Try again?");
-    QTest::newRow("taken, the unit stays up") << false << QStringLiteral("The system did not power off. Try again?");
+    QTest::newRow("refused by login1") << QStringLiteral("FailNext") << QStringLiteral("Power off refused. Try again?");
+    QTest::newRow("no answer from login1")
+        << QStringLiteral("LeaveNextUnanswered") << QStringLiteral("The power-off service did not answer. Try again?");
+    QTest::newRow("taken, the unit stays up")
+        << QString() << QStringLiteral("The system did not power off. Try again?");
 }
 
-// A power-off that login1 refuses, or that it takes while the unit stays up past the answer time,
-// does not leave the dialog waiting: it asks again, says why and chooses No; Yes sends the request
-// once more. Closed, the dialog asks afresh the next time.
+// A power-off that login1 refuses, does not answer, or takes while the unit stays up past the
+// answer time, does not leave the dialog waiting: it asks again, says which and chooses No; Yes
+// sends the request once more. Closed, the dialog asks afresh the next time.
 void TstHomeScreen::powerOffThatFailsAsksAgain()
 {
-    QFETCH(bool, refused);
+    QFETCH(QString, login1Control);
     QFETCH(QString, question);
     startUnit(false);
-    if (refused)
-        QVERIFY(m_login1->control(QStringLiteral("FailNext"), { QStringLiteral("PowerOff") }).type()
-            != QDBusMessage::ErrorMessage);
+    if (!login1Control.isEmpty())
+        QVERIFY(m_login1->control(login1Control, { QStringLiteral("PowerOff") }).type() != QDBusMessage::ErrorMessage);
+    // Short where the request goes unanswered, so that it fails well within the wait.
+    if (login1Control == QLatin1String("LeaveNextUnanswered"))
+        m_ui->server()->systemd()->setReplyTimeout(300);
     m_ui->showHome();
     m_ui->holdOk();
     auto *dialog = homeChild("shutdownDialog");
-    // A refusal is said at once, not after the answer time.
+    // A failure is said when it comes, not after the answer time.
     QCOMPARE(dialog->property("answerTimeout").toInt(), 60000);
-    if (!refused)
+    if (login1Control.isEmpty())
         dialog->setProperty("answerTimeout", 50);
     m_ui->pressPanelKeys(UiRig::Left);
     m_ui->pressPanelKeys(UiRig::Ok);

@@ -710,12 +710,21 @@ void TstScreenshots::shootHomeScreen()
     m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->holdOk();
     shoot(QStringLiteral("shutdown-question"));
-    // Yes, then refused for want of a power-off service: the question names that cause.
-    m_ui->pressPanelKeys(UiRig::Left);
-    m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(QMetaObject::invokeMethod(m_ui->server()->systemd(), "requestRefused", Q_ARG(QString, QString()),
-        Q_ARG(bool, true)));
-    shoot(QStringLiteral("shutdown-question-no-service"));
+    // Yes, then refused for want of a power-off service, and again without an answer: the
+    // question names each cause.
+    const auto failShutdown = [this](DBus::Systemd::Failure failure, const char *question, const QString &name) {
+        m_ui->pressPanelKeys(UiRig::Left);
+        m_ui->pressPanelKeys(UiRig::Ok);
+        emit m_ui->server()->systemd()->requestFailed(failure, QString());
+        QCOMPARE(m_ui->currentPage()->property("shutdownDialog").value<QObject *>()->property("text").toString(),
+            QCoreApplication::translate("MenuHome", question));
+        shoot(name);
+    };
+    failShutdown(DBus::Systemd::Failure::ServiceAbsent,
+        "Power off refused: the power-off service is not running. Try again?",
+        QStringLiteral("shutdown-question-no-service"));
+    failShutdown(DBus::Systemd::Failure::NoAnswer, "The power-off service did not answer. Try again?",
+        QStringLiteral("shutdown-question-no-answer"));
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!m_ui->currentPage()->property("dialogOpen").toBool());
 }
@@ -1077,15 +1086,19 @@ void TstScreenshots::shootSystemPages()
     m_ui->pressPanelKeys(UiRig::Ok);
     m_ui->currentPage()->setProperty("answerTimeout", 10);
     m_ui->pressPanelKeys(UiRig::Ok);
-    QTRY_VERIFY(m_ui->currentPage()->property("unanswered").toBool());
-    shoot(QStringLiteral("shutdown-no-answer"));
-    // Refused for want of a power-off service: the page names that cause.
+    QTRY_VERIFY(m_ui->currentPage()->property("stillUp").toBool());
+    shoot(QStringLiteral("shutdown-still-up"));
+    // Refused for want of a power-off service, and without an answer: the page names each cause.
     m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(QMetaObject::invokeMethod(m_ui->server()->systemd(), "requestRefused", Q_ARG(QString, QString()),
-        Q_ARG(bool, true)));
+    emit m_ui->server()->systemd()->requestFailed(DBus::Systemd::Failure::ServiceAbsent, QString());
     QVERIFY(m_ui->currentPage()->property("text").toString().endsWith(QCoreApplication::translate("ShutdownConfirmPage",
         "refused: the power-off service is not running. Press OK to try again.")));
     shoot(QStringLiteral("shutdown-no-service"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    emit m_ui->server()->systemd()->requestFailed(DBus::Systemd::Failure::NoAnswer, QString());
+    QVERIFY(m_ui->currentPage()->property("text").toString().endsWith(
+        QCoreApplication::translate("ShutdownConfirmPage", "no answer. Press OK to try again.")));
+    shoot(QStringLiteral("shutdown-no-answer"));
     leave();
     openLevels({ L::SystemUpdate });
     m_ui->currentPage()->setProperty("phase", QStringLiteral("silent"));
