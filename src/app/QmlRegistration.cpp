@@ -39,6 +39,7 @@
 #include "menu/models/tree/MenuLevelModel.h"
 #include "menu/models/tree/MenuStorage.h"
 #include "menu/models/tree/MenuStorageModel.h"
+#include "menu/texts/ListText.h"
 #include "util/OptionalConversions.h"
 #include "util/QmlPath.h"
 
@@ -127,6 +128,8 @@ void registerQmlTypes()
     // The parameter-set folder limit counts in std::size_t.
     qRegisterMetaType<std::size_t>("std::size_t");
     qmlRegisterSingletonType<Util::QmlPath>("Tavo.Util", 1, 0, "Path", Util::qmlPathSingletonProvider);
+    qmlRegisterSingletonType<Menu::Texts::ListText>(module, 1, 0, "ListText",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new Menu::Texts::ListText; });
 
     qRegisterMetaType<int>("Core::Idx");
     // The configuration observer's change signals carry the contents by these names.

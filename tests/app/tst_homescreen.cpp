@@ -5,6 +5,8 @@
 
 #include "app/TavoServer.h"
 #include "data/DataStore.h"
+#include "data/enum/EcFanErrorState.h"
+#include "data/enum/Language.h"
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
 #include "data/tree/Paths.h"
@@ -13,6 +15,7 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "dbus/SystemBus.h"
 #include "dbus/Systemd.h"
 #include "menu/ConfigObserver.h"
@@ -51,6 +54,8 @@ private slots:
     void shiftMenuOpensTheMessagesWindow();
     void lastPageKeepsItsButtonsAsMessagesComeAndGo();
     void messagesComeAndGoWhileTheWindowWaits();
+    void fanListIsCutBetweenNames_data();
+    void fanListIsCutBetweenNames();
     void altMenuSwitchesExpertMode();
     void homeKeyLeadsHomeFromTheMenu();
     void ctrlMenuEnablesRecoverySilently();
@@ -373,6 +378,60 @@ void TstHomeScreen::messagesComeAndGoWhileTheWindowWaits()
     QVERIFY(QMetaObject::invokeMethod(messagesManager(), "onDebounceTimerExpired"));
     QTRY_VERIFY(window->property("visible").toBool());
     QCOMPARE(window->property("headerText").toString(), QStringLiteral("Alarm 1/1"));
+}
+
+void TstHomeScreen::fanListIsCutBetweenNames_data()
+{
+    QTest::addColumn<int>("language");
+    // The fans that fail, numbered from 1, of as many fitted as the last.
+    QTest::addColumn<int>("firstFailed");
+    QTest::addColumn<int>("lastFailed");
+    QTest::addColumn<QString>("shown");
+    // Cut inside the fourth name, the list read "…, Ventilador 9, Ventilador 1…": a fan that runs.
+    QTest::newRow("Portuguese, fans 7 to 12")
+        << int(Data::Enum::Language::Portuguese) << 7 << 12
+        << QStringLiteral("Falha de ventilador: Ventilador 7, Ventilador 8, Ventilador 9, …");
+    QTest::newRow("German, fans 7 to 12")
+        << int(Data::Enum::Language::German) << 7 << 12
+        << QStringLiteral("Ventilatorausfall: Ventilator 7, Ventilator 8, Ventilator 9, Ventilator 10, …");
+    QTest::newRow("English, fans 1 to 3 fit whole")
+        << int(Data::Enum::Language::English) << 1 << 3 << QStringLiteral("Fan failure: Fan 1, Fan 2, Fan 3");
+}
+
+// The messages window's fan failure in its two lines: a list of fans too long for them ends
+// after the last whole name, never inside one; a list that fits shows whole. The details keep
+// every name.
+void TstHomeScreen::fanListIsCutBetweenNames()
+{
+    using Data::Tree::ParamClass;
+    QFETCH(int, language);
+    QFETCH(int, firstFailed);
+    QFETCH(int, lastFailed);
+    QFETCH(QString, shown);
+    startUnit(false);
+    QVERIFY(m_ui->setLanguage(language));
+    const auto root = m_ui->server()->dataStore()->rootNode();
+    QCOMPARE(root->getNode(Data::Tree::Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)
+                 ->setContent(lastFailed),
+        Data::Tree::DataPointError::None);
+    for (int fan = 1; fan <= lastFailed; ++fan)
+        QCOMPARE(root->getNode(Data::Tree::Paths::envActuatorsEcFan(fan - 1))
+                     ->dataPoint<Data::Tree::EnumProcessData>(ParamClass::EcFanErrorState)
+                     ->setContent(int(fan < firstFailed ? Data::Enum::EcFanErrorState::NoError
+                                                        : Data::Enum::EcFanErrorState::ConnectionError)),
+            Data::Tree::DataPointError::None);
+    m_ui->showHome();
+    setMessageFlag(ParamClass::OneFanVitalAlarmActive, true);
+    auto *window = homeChild("messages");
+    QTRY_VERIFY(window->property("visible").toBool());
+    QTRY_VERIFY(!window->property("messageText").toString().isEmpty());
+    auto *message = window->property("list").value<QObject *>()->property("currentItem").value<QObject *>();
+    auto *summary = message->findChild<QObject *>(QStringLiteral("summary"));
+    QVERIFY(summary);
+    QCOMPARE(summary->property("text").toString(), shown);
+    QVERIFY(!summary->property("truncated").toBool());
+    QVERIFY(window->property("messageText").toString().endsWith(QStringLiteral(" %1").arg(lastFailed)));
 }
 
 // On the pad's service page the service flags show as the blinking triangle, not as a value.
