@@ -1204,6 +1204,10 @@
         <source>The system did not power off. Try again?</source>
         <translation>Das System wurde nicht ausgeschaltet. Erneut versuchen?</translation>
     </message>
+    <message>
+        <source>The power-off service did not answer. Try again?</source>
+        <translation>Der Abschaltdienst hat nicht geantwortet. Erneut versuchen?</translation>
+    </message>
 </context>
 <context>
     <name>MenuListPage</name>
@@ -1751,6 +1755,10 @@
     <message>
         <source>refused: the power-off service is not running. Press OK to try again.</source>
         <translation>abgelehnt: Der Abschaltdienst läuft nicht. OK drücken, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>taken, but the system is still running. Press OK to try again.</source>
+        <translation>angenommen, aber das System läuft noch. Mit OK erneut versuchen.</translation>
     </message>
 </context>
 <context>

@@ -1204,6 +1204,10 @@
         <source>The system did not power off. Try again?</source>
         <translation>The system did not power off. Try again?</translation>
     </message>
+    <message>
+        <source>The power-off service did not answer. Try again?</source>
+        <translation>The power-off service did not answer. Try again?</translation>
+    </message>
 </context>
 <context>
     <name>MenuListPage</name>
@@ -1751,6 +1755,10 @@
     <message>
         <source>refused: the power-off service is not running. Press OK to try again.</source>
         <translation>refused: the power-off service is not running. Press OK to try again.</translation>
+    </message>
+    <message>
+        <source>taken, but the system is still running. Press OK to try again.</source>
+        <translation>taken, but the system is still running. Press OK to try again.</translation>
     </message>
 </context>
 <context>

@@ -1204,6 +1204,10 @@
         <source>The system did not power off. Try again?</source>
         <translation>El sistema no se ha apagado. ¿Reintentar?</translation>
     </message>
+    <message>
+        <source>The power-off service did not answer. Try again?</source>
+        <translation>El servicio de apagado no ha respondido. ¿Reintentar?</translation>
+    </message>
 </context>
 <context>
     <name>MenuListPage</name>
@@ -1751,6 +1755,10 @@
     <message>
         <source>refused: the power-off service is not running. Press OK to try again.</source>
         <translation>rechazado: el servicio de apagado no está en marcha. Pulse OK para reintentar.</translation>
+    </message>
+    <message>
+        <source>taken, but the system is still running. Press OK to try again.</source>
+        <translation>aceptado, pero el sistema sigue en marcha. Pulse OK para reintentar.</translation>
     </message>
 </context>
 <context>

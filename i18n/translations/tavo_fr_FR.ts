@@ -1204,6 +1204,10 @@
         <source>The system did not power off. Try again?</source>
         <translation>Le système ne s'est pas arrêté. Réessayer&#xa0;?</translation>
     </message>
+    <message>
+        <source>The power-off service did not answer. Try again?</source>
+        <translation>Le service d&apos;arrêt n&apos;a pas répondu. Réessayer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>MenuListPage</name>
@@ -1751,6 +1755,10 @@
     <message>
         <source>refused: the power-off service is not running. Press OK to try again.</source>
         <translation>refusé : le service d&apos;arrêt ne fonctionne pas. Appuyer sur OK pour réessayer.</translation>
+    </message>
+    <message>
+        <source>taken, but the system is still running. Press OK to try again.</source>
+        <translation>accepté, mais le système fonctionne encore. OK pour réessayer.</translation>
     </message>
 </context>
 <context>

@@ -1204,6 +1204,10 @@
         <source>The system did not power off. Try again?</source>
         <translation>システムの電源がオフになりませんでした。再試行しますか？</translation>
     </message>
+    <message>
+        <source>The power-off service did not answer. Try again?</source>
+        <translation>電源オフサービスが応答しませんでした。再試行しますか？</translation>
+    </message>
 </context>
 <context>
     <name>MenuListPage</name>
@@ -1751,6 +1755,10 @@
     <message>
         <source>refused: the power-off service is not running. Press OK to try again.</source>
         <translation>拒否されました：電源オフサービスが動作していません。OKで再試行します。</translation>
+    </message>
+    <message>
+        <source>taken, but the system is still running. Press OK to try again.</source>
+        <translation>受け付けられましたが、システムはまだ動作しています。OKで再試行します。</translation>
     </message>
 </context>
 <context>

@@ -1204,6 +1204,10 @@
         <source>The system did not power off. Try again?</source>
         <translation>O sistema não desligou. Tentar de novo?</translation>
     </message>
+    <message>
+        <source>The power-off service did not answer. Try again?</source>
+        <translation>O serviço de desligamento não respondeu. Tentar de novo?</translation>
+    </message>
 </context>
 <context>
     <name>MenuListPage</name>
@@ -1751,6 +1755,10 @@
     <message>
         <source>refused: the power-off service is not running. Press OK to try again.</source>
         <translation>recusado: o serviço de desligamento não está em execução. Prima OK para tentar de novo.</translation>
+    </message>
+    <message>
+        <source>taken, but the system is still running. Press OK to try again.</source>
+        <translation>aceite, mas o sistema continua em execução. Prima OK para tentar de novo.</translation>
     </message>
 </context>
 <context>

@@ -272,18 +272,19 @@ Page {
     PanelDialog {
         id: shutdownDialog
         property bool requested: false
-        // login1 refused the request: the question comes back and says so.
-        property bool refused: false
-        // No power-off service on the bus: the refusal names that cause.
-        property bool serviceAbsent: false
-        // login1 took the request, and the unit was still up after this time: the question comes back.
-        property alias answerTimeout: powerOffUnanswered.interval
-        property bool unanswered: false
+        // Why the last request came to nothing, a Systemd.Failure; -1 for none. The question comes
+        // back and names it.
+        property int failure: -1
+        // login1 took the request, and the unit was still up after this time: the question comes
+        // back. Longer than login1's reply timeout, so a request without an answer fails first.
+        property alias answerTimeout: powerOffStillUp.interval
+        property bool stillUp: false
         title: qsTr("System shutdown") + TavoServer.localeManager.emptyString
         text: (requested ? qsTr("Please wait...")
-                         : refused && serviceAbsent ? qsTr("Power off refused: the power-off service is not running. Try again?")
-                         : refused ? qsTr("Power off refused. Try again?")
-                         : unanswered ? qsTr("The system did not power off. Try again?") : qsTr("Power off the system?"))
+                         : failure === Systemd.ServiceAbsent ? qsTr("Power off refused: the power-off service is not running. Try again?")
+                         : failure === Systemd.Refused ? qsTr("Power off refused. Try again?")
+                         : failure === Systemd.NoAnswer ? qsTr("The power-off service did not answer. Try again?")
+                         : stillUp ? qsTr("The system did not power off. Try again?") : qsTr("Power off the system?"))
               + TavoServer.localeManager.emptyString
         // Yes on the left as in every question, No chosen: OK pressed by mistake keeps the unit running.
         buttons: requested ? [] : [qsTr("Yes") + TavoServer.localeManager.emptyString,
@@ -296,9 +297,9 @@ Page {
                 return
             if (index === 0) {
                 requested = true
-                refused = false
-                unanswered = false
-                powerOffUnanswered.start()
+                failure = -1
+                stillUp = false
+                powerOffStillUp.start()
                 TavoServer.systemd.powerOff()
             } else {
                 close()
@@ -306,15 +307,15 @@ Page {
         }
         // Escape leaves the wait too; the next time the question is asked afresh.
         onClosed: {
-            powerOffUnanswered.stop()
+            powerOffStillUp.stop()
             requested = false
-            refused = false
-            unanswered = false
+            failure = -1
+            stillUp = false
             list.forceActiveFocus()
         }
         // The request came to nothing: the question again, No chosen, OK taken half a second later.
         function askAgain() {
-            powerOffUnanswered.stop()
+            powerOffStillUp.stop()
             requested = false
             currentButton = initialButton
             shutdownGuard.arm()
@@ -325,11 +326,11 @@ Page {
             what: "the power-off question"
         }
         Timer {
-            id: powerOffUnanswered
+            id: powerOffStillUp
             interval: 60000
             onTriggered: {
-                console.debug(Logger.menuPages, "No answer to the power off")
-                shutdownDialog.unanswered = true
+                console.debug(Logger.menuPages, "Power off taken, the unit still up")
+                shutdownDialog.stillUp = true
                 shutdownDialog.askAgain()
             }
         }
@@ -338,10 +339,9 @@ Page {
     Connections {
         target: TavoServer.systemd
         enabled: shutdownDialog.requested
-        function onRequestRefused(reason, serviceAbsent) {
-            console.debug(Logger.menuPages, "Power off refused:", reason)
-            shutdownDialog.refused = true
-            shutdownDialog.serviceAbsent = serviceAbsent
+        function onRequestFailed(failure, reason) {
+            console.debug(Logger.menuPages, "Power off failed:", reason)
+            shutdownDialog.failure = failure
             shutdownDialog.askAgain()
         }
     }

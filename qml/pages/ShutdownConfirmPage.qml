@@ -5,10 +5,10 @@ import Tavo.Controls 1.0
 import "../controls"
 
 // Asks for OK before a shutdown action runs; once it runs the page says to wait, and OK does
-// nothing more until login1 refuses the request or the answer time has passed without the program
-// ending: then the page says so and OK tries again. OK acts only half a second after the page or
-// its offer to try again showed, so a second press meant for the shutdown menu's row does not
-// restart or power off the unit. Escape goes back.
+// nothing more until the request fails (login1 refuses it, is not there, or does not answer) or
+// the answer time has passed without the program ending: then the page says which and OK tries
+// again. OK acts only half a second after the page or its offer to try again showed, so a second
+// press meant for the shutdown menu's row does not restart or power off the unit. Escape goes back.
 Page {
     id: page
     property QtObject chart
@@ -21,12 +21,12 @@ Page {
     readonly property string actionName: menu ? menu.actionName(action) : ""
     title: menu ? menu.title : ""
     property bool started: false
-    // The action ended nothing within this time: the power-off service did not act.
-    property alias answerTimeout: noAnswer.interval
-    property bool unanswered: false
-    property bool refused: false
-    // No power-off service on the bus to take the request: the refusal says so.
-    property bool serviceAbsent: false
+    // The action was taken and ended nothing within this time. Longer than login1's reply
+    // timeout, so a request without an answer fails first.
+    property alias answerTimeout: stillUpTimer.interval
+    property bool stillUp: false
+    // Why the last request came to nothing, a Systemd.Failure; -1 for none.
+    property int failure: -1
     readonly property alias text: message.text
     focus: true
 
@@ -43,35 +43,36 @@ Page {
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
         text: page.actionName + ": " + (page.started ? qsTr("Please wait...")
-                                                     : page.refused && page.serviceAbsent
+                                                     : page.failure === Systemd.ServiceAbsent
                                                        ? qsTr("refused: the power-off service is not running. Press OK to try again.")
-                                                     : page.refused ? qsTr("refused. Press OK to try again.")
-                                                     : page.unanswered ? qsTr("no answer. Press OK to try again.")
-                                                                       : qsTr("press OK to confirm."))
+                                                     : page.failure === Systemd.Refused ? qsTr("refused. Press OK to try again.")
+                                                     : page.failure === Systemd.NoAnswer ? qsTr("no answer. Press OK to try again.")
+                                                     : page.stillUp ? qsTr("taken, but the system is still running. Press OK to try again.")
+                                                                    : qsTr("press OK to confirm."))
               + TavoServer.localeManager.emptyString
+        // What the page says, logged as it changes (how a test of the running program reads it).
+        onTextChanged: console.debug(Logger.menuPages, "Shutdown page:", text)
     }
 
     Connections {
         target: TavoServer.systemd
         enabled: page.started
-        function onRequestRefused(reason, serviceAbsent) {
-            console.debug(Logger.menuPages, page.action, "refused:", reason)
-            noAnswer.stop()
+        function onRequestFailed(failure, reason) {
+            console.debug(Logger.menuPages, page.action, "failed:", reason)
+            stillUpTimer.stop()
             page.started = false
-            page.refused = true
-            page.serviceAbsent = serviceAbsent
+            page.failure = failure
             guard.arm()
         }
     }
 
     Timer {
-        id: noAnswer
+        id: stillUpTimer
         interval: 60000
         onTriggered: {
-            console.debug(Logger.menuPages, "No answer to", page.action)
+            console.debug(Logger.menuPages, page.action, "taken, the unit still up")
             page.started = false
-            page.unanswered = true
-            page.refused = false
+            page.stillUp = true
             guard.arm()
         }
     }
@@ -80,7 +81,9 @@ Page {
         if (started || !guard.lets("OK"))
             return
         started = true
-        noAnswer.start()
+        failure = -1
+        stillUp = false
+        stillUpTimer.start()
         if (action === "reboot")
             TavoServer.systemd.reboot()
         else if (action === "powerOff")

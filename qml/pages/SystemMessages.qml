@@ -149,6 +149,8 @@ FocusScope {
             required property string headerText
             required property string typeText
             required property string text
+            required property string listHead
+            required property var listNames
             readonly property bool finalPage: index === list.count - 1
             readonly property string messageText: finalPage ? "" : text
             readonly property bool details: window.detail && ListView.isCurrentItem
@@ -157,7 +159,11 @@ FocusScope {
             width: list.width
             height: list.height
 
+            // The message in two lines; a list of names too long for them ends between two names.
             MonoText {
+                objectName: "summary"
+                readonly property string listHead: message.listHead
+                readonly property var listNames: message.listNames
                 anchors.fill: parent
                 anchors.margins: 4
                 visible: !message.finalPage && !message.details
@@ -166,7 +172,7 @@ FocusScope {
                 wrapMode: Text.WordWrap
                 elide: Text.ElideRight
                 maximumLineCount: 2
-                text: message.text
+                text: ListText.fitted(listHead, listNames, font, width, maximumLineCount)
             }
             // The details give the kind of message and the whole text, paged with Up and Down.
             PagedText {

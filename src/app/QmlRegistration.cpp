@@ -11,6 +11,7 @@
 #include "data/tree/UnitType.h"
 #include "data/tree/dao/ParamSetInfo.h"
 #include "data/tree/node/Node.h"
+#include "dbus/Systemd.h"
 #include "dbus/connman/ConnmanClock.h"
 #include "dbus/connman/ConnmanTypes.h"
 #include "dbus/rauc/Rauc.h"
@@ -38,6 +39,7 @@
 #include "menu/models/tree/MenuLevelModel.h"
 #include "menu/models/tree/MenuStorage.h"
 #include "menu/models/tree/MenuStorageModel.h"
+#include "menu/texts/ListText.h"
 #include "util/OptionalConversions.h"
 #include "util/QmlPath.h"
 
@@ -126,6 +128,8 @@ void registerQmlTypes()
     // The parameter-set folder limit counts in std::size_t.
     qRegisterMetaType<std::size_t>("std::size_t");
     qmlRegisterSingletonType<Util::QmlPath>("Tavo.Util", 1, 0, "Path", Util::qmlPathSingletonProvider);
+    qmlRegisterSingletonType<Menu::Texts::ListText>(module, 1, 0, "ListText",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new Menu::Texts::ListText; });
 
     qRegisterMetaType<int>("Core::Idx");
     // The configuration observer's change signals carry the contents by these names.
@@ -140,4 +144,7 @@ void registerQmlTypes()
     DBus::Rauc::registerDBusTypes();
     registerUncreatable<DBus::Rauc::RaucProgress>("RaucProgress", "Cannot create RaucProgress");
     qmlRegisterUncreatableType<DBus::Rauc::Rauc>(module, 1, 0, "Rauc", QStringLiteral("Cannot create Rauc"));
+    // The shutdown pages tell the failures apart by Systemd.Refused and its siblings.
+    qRegisterMetaType<DBus::Systemd::Failure>();
+    qmlRegisterUncreatableType<DBus::Systemd>(module, 1, 0, "Systemd", QStringLiteral("Cannot create Systemd"));
 }

@@ -29,9 +29,26 @@ void Systemd::reboot()
     watch(m_login1->Reboot(false), QStringLiteral("Reboot"));
 }
 
-bool Systemd::isServiceAbsent(QDBusError::ErrorType error)
+void Systemd::setReplyTimeout(int milliseconds)
 {
-    return error == QDBusError::ServiceUnknown || error == QDBusError::NoServer || error == QDBusError::Disconnected;
+    m_login1->setTimeout(milliseconds);
+}
+
+Systemd::Failure Systemd::failureOf(QDBusError::ErrorType error)
+{
+    switch (error) {
+    case QDBusError::ServiceUnknown:
+    case QDBusError::NoServer:
+    case QDBusError::Disconnected:
+        return Failure::ServiceAbsent;
+    // The reply timeout ran out, or login1 left the bus without answering.
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+        return Failure::NoAnswer;
+    default:
+        return Failure::Refused;
+    }
 }
 
 void Systemd::watch(const QDBusPendingCall &call, const QString &request)
@@ -43,7 +60,7 @@ void Systemd::watch(const QDBusPendingCall &call, const QString &request)
             return;
         const QDBusError error = watcher->error();
         qCWarning(logCategoryDbusSystemd).noquote() << request << "refused:" << error.name() << error.message();
-        emit requestRefused(error.message(), isServiceAbsent(error.type()));
+        emit requestFailed(failureOf(error.type()), error.message());
     });
 }
 

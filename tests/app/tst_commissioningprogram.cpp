@@ -22,6 +22,7 @@
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
 
+#include <QDBusMessage>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -64,6 +65,8 @@ const QString factorySettings = QStringLiteral("var/lib/tavo/factory.sqlite3");
 const QString fanCountLabel = QStringLiteral("Anzahl Ventilatoren");
 // A page of the wizard may take its time on a loaded machine; the waits end as soon as it shows.
 constexpr int pageMs = 20000;
+// How long the program waits for login1's answer: the bus's own reply timeout.
+constexpr int busReplyTimeoutMs = 25000;
 // The rows of a page, at most.
 constexpr int maxRows = 20;
 constexpr int startupDoneCoil = 260;
@@ -125,6 +128,18 @@ class TstCommissioningProgram : public QObject
     bool waitForPage(const QString &page) const
     {
         return QTest::qWaitFor([&] { return currentPage() == page; }, pageMs);
+    }
+
+    // The login1 stand-in on a private bus where the program looks for the system bus.
+    bool startLogin1()
+    {
+        m_bus = std::make_unique<TestSupport::PrivateSystemBus>(
+            m_unit->path(QStringLiteral("run/dbus/system_bus_socket")));
+        if (!m_bus->start())
+            return false;
+        m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"),
+            QStringLiteral("org.freedesktop.login1"));
+        return m_login1->start();
     }
 
     bool start() { return m_program->startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), loggingRules) >= 0; }
@@ -634,12 +649,7 @@ private slots:
     // the page has stood for half a second asks login1 to reboot, once.
     void bouncedShutdownRowRebootsNothing()
     {
-        m_bus = std::make_unique<TestSupport::PrivateSystemBus>(
-            m_unit->path(QStringLiteral("run/dbus/system_bus_socket")));
-        QVERIFY(m_bus->start());
-        m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"),
-            QStringLiteral("org.freedesktop.login1"));
-        QVERIFY(m_login1->start());
+        QVERIFY(startLogin1());
         QVERIFY2(start(), qPrintable(log()));
         QVERIFY2(walkTheWizard(), qPrintable(currentPage()));
         QVERIFY(switchExpertModeOn());
@@ -656,6 +666,34 @@ private slots:
         QVERIFY(pressTaken(PanelKeys::Ok));
         QTRY_COMPARE_WITH_TIMEOUT(m_login1->calls(QStringLiteral("Reboot")).size(), 1, pageMs);
         QCOMPARE(m_login1->calls().size(), 1);
+        QVERIFY(m_program->isRunning());
+    }
+
+    // A login1 that takes "Restart system" and never answers: once the bus's reply timeout has run
+    // out the shutdown page says that there was no answer, not that the request was refused, and
+    // OK asks login1 again.
+    void unansweredRebootSaysNoAnswer()
+    {
+        QVERIFY(startLogin1());
+        QVERIFY(m_login1->control(QStringLiteral("LeaveNextUnanswered"), { QStringLiteral("Reboot") }).type()
+            == QDBusMessage::ReplyMessage);
+        QVERIFY2(start(), qPrintable(log()));
+        QVERIFY2(walkTheWizard(), qPrintable(currentPage()));
+        QVERIFY(switchExpertModeOn());
+        QVERIFY(openMainMenu() && openLevel(MenuLevel::Levels::SystemShutdown, QStringLiteral("MenuShutdown")));
+        QVERIFY(pressTaken(PanelKeys::Ok));
+        QVERIFY(waitForPage(QStringLiteral("ShutdownConfirmPage")));
+        QVERIFY(pressTaken(PanelKeys::Ok));
+        QTRY_COMPARE_WITH_TIMEOUT(m_login1->calls(QStringLiteral("Reboot")).size(), 1, pageMs);
+
+        // In German, as the wizard left the unit.
+        const QString noAnswer
+            = QStringLiteral("Shutdown page: System neu starten: keine Antwort. Mit OK erneut versuchen.");
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains(noAnswer), busReplyTimeoutMs + pageMs);
+        QVERIFY(!log().contains(QStringLiteral("Shutdown page: System neu starten: abgelehnt")));
+        QVERIFY(log().contains(QStringLiteral("org.freedesktop.DBus.Error.NoReply")));
+        QVERIFY(pressTaken(PanelKeys::Ok));
+        QTRY_COMPARE_WITH_TIMEOUT(m_login1->calls(QStringLiteral("Reboot")).size(), 2, pageMs);
         QVERIFY(m_program->isRunning());
     }
 

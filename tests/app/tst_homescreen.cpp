@@ -5,6 +5,8 @@
 
 #include "app/TavoServer.h"
 #include "data/DataStore.h"
+#include "data/enum/EcFanErrorState.h"
+#include "data/enum/Language.h"
 #include "data/enum/PasswordProtectionSecurityLevel.h"
 #include "data/enum/SystemVariant.h"
 #include "data/tree/Paths.h"
@@ -13,7 +15,9 @@
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/BoolProcessData.h"
+#include "data/tree/process/EnumProcessData.h"
 #include "dbus/SystemBus.h"
+#include "dbus/Systemd.h"
 #include "menu/ConfigObserver.h"
 #include "menu/SecurityManager.h"
 #include "menu/models/home/HomeMenuManager.h"
@@ -50,6 +54,8 @@ private slots:
     void shiftMenuOpensTheMessagesWindow();
     void lastPageKeepsItsButtonsAsMessagesComeAndGo();
     void messagesComeAndGoWhileTheWindowWaits();
+    void fanListIsCutBetweenNames_data();
+    void fanListIsCutBetweenNames();
     void altMenuSwitchesExpertMode();
     void homeKeyLeadsHomeFromTheMenu();
     void ctrlMenuEnablesRecoverySilently();
@@ -374,6 +380,60 @@ void TstHomeScreen::messagesComeAndGoWhileTheWindowWaits()
     QCOMPARE(window->property("headerText").toString(), QStringLiteral("Alarm 1/1"));
 }
 
+void TstHomeScreen::fanListIsCutBetweenNames_data()
+{
+    QTest::addColumn<int>("language");
+    // The fans that fail, numbered from 1, of as many fitted as the last.
+    QTest::addColumn<int>("firstFailed");
+    QTest::addColumn<int>("lastFailed");
+    QTest::addColumn<QString>("shown");
+    // Cut inside the fourth name, the list read "…, Ventilador 9, Ventilador 1…": a fan that runs.
+    QTest::newRow("Portuguese, fans 7 to 12")
+        << int(Data::Enum::Language::Portuguese) << 7 << 12
+        << QStringLiteral("Falha de ventilador: Ventilador 7, Ventilador 8, Ventilador 9, …");
+    QTest::newRow("German, fans 7 to 12")
+        << int(Data::Enum::Language::German) << 7 << 12
+        << QStringLiteral("Ventilatorausfall: Ventilator 7, Ventilator 8, Ventilator 9, Ventilator 10, …");
+    QTest::newRow("English, fans 1 to 3 fit whole")
+        << int(Data::Enum::Language::English) << 1 << 3 << QStringLiteral("Fan failure: Fan 1, Fan 2, Fan 3");
+}
+
+// The messages window's fan failure in its two lines: a list of fans too long for them ends
+// after the last whole name, never inside one; a list that fits shows whole. The details keep
+// every name.
+void TstHomeScreen::fanListIsCutBetweenNames()
+{
+    using Data::Tree::ParamClass;
+    QFETCH(int, language);
+    QFETCH(int, firstFailed);
+    QFETCH(int, lastFailed);
+    QFETCH(QString, shown);
+    startUnit(false);
+    QVERIFY(m_ui->setLanguage(language));
+    const auto root = m_ui->server()->dataStore()->rootNode();
+    QCOMPARE(root->getNode(Data::Tree::Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::Int64Param>(ParamClass::FanCount)
+                 ->setContent(lastFailed),
+        Data::Tree::DataPointError::None);
+    for (int fan = 1; fan <= lastFailed; ++fan)
+        QCOMPARE(root->getNode(Data::Tree::Paths::envActuatorsEcFan(fan - 1))
+                     ->dataPoint<Data::Tree::EnumProcessData>(ParamClass::EcFanErrorState)
+                     ->setContent(int(fan < firstFailed ? Data::Enum::EcFanErrorState::NoError
+                                                        : Data::Enum::EcFanErrorState::ConnectionError)),
+            Data::Tree::DataPointError::None);
+    m_ui->showHome();
+    setMessageFlag(ParamClass::OneFanVitalAlarmActive, true);
+    auto *window = homeChild("messages");
+    QTRY_VERIFY(window->property("visible").toBool());
+    QTRY_VERIFY(!window->property("messageText").toString().isEmpty());
+    auto *message = window->property("list").value<QObject *>()->property("currentItem").value<QObject *>();
+    auto *summary = message->findChild<QObject *>(QStringLiteral("summary"));
+    QVERIFY(summary);
+    QCOMPARE(summary->property("text").toString(), shown);
+    QVERIFY(!summary->property("truncated").toBool());
+    QVERIFY(window->property("messageText").toString().endsWith(QStringLiteral(" %1").arg(lastFailed)));
+}
+
 // On the pad's service page the service flags show as the blinking triangle, not as a value.
 void TstHomeScreen::padServiceFlagsBlink()
 {
@@ -579,29 +639,35 @@ void TstHomeScreen::menuAsksForShutdown()
 
 void TstHomeScreen::powerOffThatFailsAsksAgain_data()
 {
-    QTest::addColumn<bool>("refused");
+    // What the login1 stand-in does with the first request: a control call, or none to take it.
+    QTest::addColumn<QString>("login1Control");
     QTest::addColumn<QString>("question");
-    QTest::newRow("refused by login1") << true << QStringLiteral("Power off refused. Try again?");
-    QTest::newRow("taken, the unit stays up") << false << QStringLiteral("The system did not power off. Try again?");
+    QTest::newRow("refused by login1") << QStringLiteral("FailNext") << QStringLiteral("Power off refused. Try again?");
+    QTest::newRow("no answer from login1")
+        << QStringLiteral("LeaveNextUnanswered") << QStringLiteral("The power-off service did not answer. Try again?");
+    QTest::newRow("taken, the unit stays up")
+        << QString() << QStringLiteral("The system did not power off. Try again?");
 }
 
-// A power-off that login1 refuses, or that it takes while the unit stays up past the answer time,
-// does not leave the dialog waiting: it asks again, says why and chooses No; Yes sends the request
-// once more. Closed, the dialog asks afresh the next time.
+// A power-off that login1 refuses, does not answer, or takes while the unit stays up past the
+// answer time, does not leave the dialog waiting: it asks again, says which and chooses No; Yes
+// sends the request once more. Closed, the dialog asks afresh the next time.
 void TstHomeScreen::powerOffThatFailsAsksAgain()
 {
-    QFETCH(bool, refused);
+    QFETCH(QString, login1Control);
     QFETCH(QString, question);
     startUnit(false);
-    if (refused)
-        QVERIFY(m_login1->control(QStringLiteral("FailNext"), { QStringLiteral("PowerOff") }).type()
-            != QDBusMessage::ErrorMessage);
+    if (!login1Control.isEmpty())
+        QVERIFY(m_login1->control(login1Control, { QStringLiteral("PowerOff") }).type() != QDBusMessage::ErrorMessage);
+    // Short where the request goes unanswered, so that it fails well within the wait.
+    if (login1Control == QLatin1String("LeaveNextUnanswered"))
+        m_ui->server()->systemd()->setReplyTimeout(300);
     m_ui->showHome();
     m_ui->holdOk();
     auto *dialog = homeChild("shutdownDialog");
-    // A refusal is said at once, not after the answer time.
+    // A failure is said when it comes, not after the answer time.
     QCOMPARE(dialog->property("answerTimeout").toInt(), 60000);
-    if (!refused)
+    if (login1Control.isEmpty())
         dialog->setProperty("answerTimeout", 50);
     m_ui->pressPanelKeys(UiRig::Left);
     m_ui->pressPanelKeys(UiRig::Ok);

@@ -149,6 +149,9 @@ private:
     // Whether the part of a text seen in its box starts and ends between its lines.
     static bool cutBetweenLines(const QQuickItem *text, const QRectF &drawn, const QRectF &seen);
     static bool givesWayToItsValue(const QQuickItem *text);
+    // A text that shows a list of names (its listHead and listNames) shows it whole, or up to a
+    // separator of the list and an ellipsis: "Fan 9, …", never "Fan 1…" for fan 10.
+    static bool cutBetweenNames(const QQuickItem *text);
     // The rows of a page still read apart where their names gave way to their values. A name cut
     // at its end keeps its first word whole, and the word in which it parts from another row's
     // name ("… max." beside "… min." or beside the name without it); what it keeps is the start of
@@ -475,6 +478,8 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
         qMax(text->height(), text->property("contentHeight").toReal())));
     if (text->property("truncated").toBool() && !givesWayToItsValue(text))
         fail(page, QStringLiteral("cut"), content);
+    if (!cutBetweenNames(text))
+        fail(page, QStringLiteral("list cut inside a name"), content);
     if (contentWidth > text->width() + 0.5)
         fail(page, QStringLiteral("%1 px wide in %2 px").arg(contentWidth).arg(text->width()), content);
     // A paged text is read a box at a time: the box may cut it, but only between its lines.
@@ -500,6 +505,21 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
             break;
         }
     }
+}
+
+bool TstScreenshots::cutBetweenNames(const QQuickItem *text)
+{
+    const QStringList names = text->property("listNames").toStringList();
+    if (names.isEmpty())
+        return true;
+    const QString whole
+        = text->property("listHead").toString() + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+    const QString shown = text->property("text").toString();
+    if (shown == whole)
+        return true;
+    const QString kept = shown.chopped(1);
+    return shown.endsWith(QChar(0x2026)) && whole.startsWith(kept)
+        && (kept.endsWith(QStringLiteral(", ")) || kept.endsWith(QStringLiteral(": ")));
 }
 
 bool TstScreenshots::cutBetweenLines(const QQuickItem *text, const QRectF &drawn, const QRectF &seen)
@@ -710,12 +730,21 @@ void TstScreenshots::shootHomeScreen()
     m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->holdOk();
     shoot(QStringLiteral("shutdown-question"));
-    // Yes, then refused for want of a power-off service: the question names that cause.
-    m_ui->pressPanelKeys(UiRig::Left);
-    m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(QMetaObject::invokeMethod(m_ui->server()->systemd(), "requestRefused", Q_ARG(QString, QString()),
-        Q_ARG(bool, true)));
-    shoot(QStringLiteral("shutdown-question-no-service"));
+    // Yes, then refused for want of a power-off service, and again without an answer: the
+    // question names each cause.
+    const auto failShutdown = [this](DBus::Systemd::Failure failure, const char *question, const QString &name) {
+        m_ui->pressPanelKeys(UiRig::Left);
+        m_ui->pressPanelKeys(UiRig::Ok);
+        emit m_ui->server()->systemd()->requestFailed(failure, QString());
+        QCOMPARE(m_ui->currentPage()->property("shutdownDialog").value<QObject *>()->property("text").toString(),
+            QCoreApplication::translate("MenuHome", question));
+        shoot(name);
+    };
+    failShutdown(DBus::Systemd::Failure::ServiceAbsent,
+        "Power off refused: the power-off service is not running. Try again?",
+        QStringLiteral("shutdown-question-no-service"));
+    failShutdown(DBus::Systemd::Failure::NoAnswer, "The power-off service did not answer. Try again?",
+        QStringLiteral("shutdown-question-no-answer"));
     m_ui->pressPanelKeys(UiRig::Escape);
     QVERIFY(!m_ui->currentPage()->property("dialogOpen").toBool());
 }
@@ -751,8 +780,9 @@ void TstScreenshots::shootExtDeviceMonitor()
 }
 
 // The fan failure with 3 of 3 fans fitted after a larger count whose fans failed as well: only the
-// fitted fans are named. With 24 failed fans the details are longer than the window: Down pages
-// through them. No fan drive of its own overwrites the fans' error states here.
+// fitted fans are named. With 24 failed fans the message's list is cut between two names, and the
+// details are longer than the window: Down pages through them. No fan drive of its own overwrites the fans' error
+// states here.
 void TstScreenshots::shootFanFailure()
 {
     const auto root = m_ui->server()->dataStore()->rootNode();
@@ -769,6 +799,7 @@ void TstScreenshots::shootFanFailure()
     shoot(QStringLiteral("messages-fan-failure"));
     QVERIFY(showFanFailure(Paths::fanCount, Paths::fanCount)
                 .endsWith(QCoreApplication::translate("TextsMenuLevel", "Fan #%1").arg(Paths::fanCount)));
+    shoot(QStringLiteral("messages-fan-failure-all"));
     m_ui->pressPanelKeys(UiRig::Ok);
     shoot(QStringLiteral("messages-fan-failure-details"));
     auto *details = m_ui->currentPage()
@@ -1077,15 +1108,19 @@ void TstScreenshots::shootSystemPages()
     m_ui->pressPanelKeys(UiRig::Ok);
     m_ui->currentPage()->setProperty("answerTimeout", 10);
     m_ui->pressPanelKeys(UiRig::Ok);
-    QTRY_VERIFY(m_ui->currentPage()->property("unanswered").toBool());
-    shoot(QStringLiteral("shutdown-no-answer"));
-    // Refused for want of a power-off service: the page names that cause.
+    QTRY_VERIFY(m_ui->currentPage()->property("stillUp").toBool());
+    shoot(QStringLiteral("shutdown-still-up"));
+    // Refused for want of a power-off service, and without an answer: the page names each cause.
     m_ui->pressPanelKeys(UiRig::Ok);
-    QVERIFY(QMetaObject::invokeMethod(m_ui->server()->systemd(), "requestRefused", Q_ARG(QString, QString()),
-        Q_ARG(bool, true)));
+    emit m_ui->server()->systemd()->requestFailed(DBus::Systemd::Failure::ServiceAbsent, QString());
     QVERIFY(m_ui->currentPage()->property("text").toString().endsWith(QCoreApplication::translate("ShutdownConfirmPage",
         "refused: the power-off service is not running. Press OK to try again.")));
     shoot(QStringLiteral("shutdown-no-service"));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    emit m_ui->server()->systemd()->requestFailed(DBus::Systemd::Failure::NoAnswer, QString());
+    QVERIFY(m_ui->currentPage()->property("text").toString().endsWith(
+        QCoreApplication::translate("ShutdownConfirmPage", "no answer. Press OK to try again.")));
+    shoot(QStringLiteral("shutdown-no-answer"));
     leave();
     openLevels({ L::SystemUpdate });
     m_ui->currentPage()->setProperty("phase", QStringLiteral("silent"));

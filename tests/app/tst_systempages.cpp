@@ -50,8 +50,8 @@ private slots:
     void fontsPageShowsTheStyleFonts();
     void shutdownActionsCallLogin1_data();
     void shutdownActionsCallLogin1();
-    void shutdownWithoutAnswerOffersItAgain();
-    void shutdownRefusedOffersItAgain();
+    void shutdownThatFailsOffersItAgain_data();
+    void shutdownThatFailsOffersItAgain();
     void restartApplicationEndsThePass();
     void shutdownRowTakesOnlyALateOk_data();
     void shutdownRowTakesOnlyALateOk();
@@ -419,39 +419,44 @@ void TstSystemPages::shutdownActionsCallLogin1()
     QCOMPARE(m_login1->calls().constFirst().toMap().value(QStringLiteral("args")).toList(), QVariantList { false });
 }
 
-// A reboot that login1 takes but that never comes: after the answer time the page says so and
-// OK asks again.
-void TstSystemPages::shutdownWithoutAnswerOffersItAgain()
+void TstSystemPages::shutdownThatFailsOffersItAgain_data()
 {
+    // What the login1 stand-in does with the first request: a control call, or none to take it.
+    QTest::addColumn<QString>("login1Control");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused") << QStringLiteral("FailNext") << QStringLiteral("refused. Press OK to try again.");
+    QTest::newRow("no answer") << QStringLiteral("LeaveNextUnanswered")
+                               << QStringLiteral("no answer. Press OK to try again.");
+    QTest::newRow("taken, the unit stays up")
+        << QString() << QStringLiteral("taken, but the system is still running. Press OK to try again.");
+}
+
+// A reboot that login1 refuses or does not answer: the page says which when it comes, not after
+// the answer time. One that login1 takes but that never comes: after the answer time the page
+// says so. Either way OK asks again.
+void TstSystemPages::shutdownThatFailsOffersItAgain()
+{
+    QFETCH(QString, login1Control);
+    QFETCH(QString, message);
     const QString action = QStringLiteral("Restart system");
+    if (!login1Control.isEmpty())
+        QVERIFY(m_login1->control(login1Control, { QStringLiteral("Reboot") }).type() != QDBusMessage::ErrorMessage);
+    // Short where the request goes unanswered, so that it fails well within the wait.
+    if (login1Control == QLatin1String("LeaveNextUnanswered"))
+        m_ui->server()->systemd()->setReplyTimeout(300);
     confirmShutdownAction(action);
     auto *page = m_ui->currentPage();
-    page->setProperty("answerTimeout", 50);
+    QCOMPARE(page->property("answerTimeout").toInt(), 60000);
+    if (login1Control.isEmpty())
+        page->setProperty("answerTimeout", 50);
     m_ui->pressPanelKeys(UiRig::Ok);
-    QTRY_COMPARE(page->property("text").toString(), action + QStringLiteral(": no answer. Press OK to try again."));
+    QTRY_COMPARE(page->property("text").toString(), action + QStringLiteral(": ") + message);
     QCOMPARE(m_login1->calls(QStringLiteral("Reboot")).size(), 1);
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(page->property("text").toString(), action + QStringLiteral(": Please wait..."));
     QTRY_COMPARE(m_login1->calls(QStringLiteral("Reboot")).size(), 2);
     m_ui->pressPanelKeys(UiRig::Escape);
     QCOMPARE(m_ui->currentRowText(), action);
-}
-
-// A reboot that login1 refuses: the page says so at once, not after the answer time, and OK asks
-// again.
-void TstSystemPages::shutdownRefusedOffersItAgain()
-{
-    const QString action = QStringLiteral("Restart system");
-    QVERIFY(m_login1->control(QStringLiteral("FailNext"), { QStringLiteral("Reboot") }).type()
-        != QDBusMessage::ErrorMessage);
-    confirmShutdownAction(action);
-    auto *page = m_ui->currentPage();
-    QCOMPARE(page->property("answerTimeout").toInt(), 60000);
-    m_ui->pressPanelKeys(UiRig::Ok);
-    QTRY_COMPARE(page->property("text").toString(), action + QStringLiteral(": refused. Press OK to try again."));
-    m_ui->pressPanelKeys(UiRig::Ok);
-    QCOMPARE(page->property("text").toString(), action + QStringLiteral(": Please wait..."));
-    QTRY_COMPARE(m_login1->calls(QStringLiteral("Reboot")).size(), 2);
 }
 
 int TstSystemPages::passEndOnOk()

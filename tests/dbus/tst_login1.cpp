@@ -1,5 +1,5 @@
 // Power-off and reboot against a fake login1 on a private bus: the requests and their argument,
-// a refusal, and a missing login1.
+// a refusal, a request left unanswered, and a missing login1.
 
 #include "dbus/SystemBus.h"
 #include "dbus/Systemd.h"
@@ -18,6 +18,10 @@
 namespace {
 
 constexpr int waitMs = 5000;
+// Short, so that a request left unanswered fails within the wait.
+constexpr int shortReplyTimeoutMs = 300;
+// The bus's own reply timeout.
+constexpr int busReplyTimeout = -1;
 
 } // namespace
 
@@ -78,19 +82,37 @@ private slots:
         }
     }
 
-    // A request that login1 refuses is told with its reason and one warning; the next one goes out.
-    void refusal()
+    void failure_data()
     {
-        QVERIFY(m_fake->control(QStringLiteral("FailNext"), { QStringLiteral("Reboot") }).type()
-            != QDBusMessage::ErrorMessage);
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<DBus::Systemd::Failure>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("replyTimeoutMs");
+        QTest::newRow("refused") << QStringLiteral("FailNext") << DBus::Systemd::Failure::Refused
+                                 << QStringLiteral("injected failure of Reboot") << busReplyTimeout;
+        // The stand-in takes the call and never answers: the reply timeout ends the wait.
+        QTest::newRow("no answer") << QStringLiteral("LeaveNextUnanswered") << DBus::Systemd::Failure::NoAnswer
+                                   << QString() << shortReplyTimeoutMs;
+    }
+
+    // A request that login1 refuses, or does not answer within the reply timeout, is told with
+    // that cause, its reason and one warning; the next one goes out.
+    void failure()
+    {
+        QFETCH(QString, control);
+        QFETCH(DBus::Systemd::Failure, failure);
+        QFETCH(QString, reason);
+        QFETCH(int, replyTimeoutMs);
+        QVERIFY(m_fake->control(control, { QStringLiteral("Reboot") }).type() != QDBusMessage::ErrorMessage);
         TestSupport::LogCapture log;
         DBus::Systemd systemd;
-        QSignalSpy refused(&systemd, &DBus::Systemd::requestRefused);
+        systemd.setReplyTimeout(replyTimeoutMs);
+        QSignalSpy failed(&systemd, &DBus::Systemd::requestFailed);
         systemd.reboot();
-        QVERIFY(refused.wait(waitMs));
-        QCOMPARE(refused.constFirst().constFirst().toString(), QStringLiteral("injected failure of Reboot"));
-        // login1 is there and said no.
-        QCOMPARE(refused.constFirst().at(1).toBool(), false);
+        QVERIFY(failed.wait(waitMs));
+        QCOMPARE(failed.constFirst().constFirst().value<DBus::Systemd::Failure>(), failure);
+        if (!reason.isEmpty())
+            QCOMPARE(failed.constFirst().at(1).toString(), reason);
         QCOMPARE(log.messages(QtWarningMsg).size(), 1);
         systemd.reboot();
         QVERIFY(received(2));
@@ -105,14 +127,15 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         DBus::Systemd systemd;
-        QSignalSpy refused(&systemd, &DBus::Systemd::requestRefused);
+        QSignalSpy failed(&systemd, &DBus::Systemd::requestFailed);
         systemd.powerOff();
         systemd.reboot();
         QVERIFY(timer.elapsed() < 500);
-        QTRY_COMPARE(refused.size(), 2);
+        QTRY_COMPARE(failed.size(), 2);
         QCOMPARE(log.messages(QtWarningMsg).size(), 2);
         // The page can tell the operator why: there is no power-off service to ask.
-        QVERIFY(refused.at(0).at(1).toBool() && refused.at(1).at(1).toBool());
+        for (const QList<QVariant> &signal : qAsConst(failed))
+            QCOMPARE(signal.constFirst().value<DBus::Systemd::Failure>(), DBus::Systemd::Failure::ServiceAbsent);
     }
 };
 

@@ -3,7 +3,7 @@
 A fake connects to the bus whose address is its first argument, owns its service name, records
 every call made on its objects (path, interface, member, the arguments and their D-Bus types) and
 offers the interface tavo.test.Control at "/" to read the records, to make the next call of a member
-fail, and to emit signals. Records are read as JSON by the tests.
+fail or go unanswered, and to emit signals. Records are read as JSON by the tests.
 """
 
 import json
@@ -63,6 +63,9 @@ class Fake:
         self.bus = dbus.bus.BusConnection(sys.argv[1])
         self.calls = []
         self.failing = set()
+        self.silent = set()
+        # The replies of the calls left unanswered, held so that none is ever sent.
+        self.unanswered = []
         self.name = name
 
     def record(self, path, interface, member, *args):
@@ -72,6 +75,16 @@ class Fake:
             self.failing.discard(member)
             raise dbus.exceptions.DBusException('injected failure of ' + member,
                                                 name='tavo.test.Error.Injected')
+
+    def answer(self, reply, path, interface, member, *args):
+        """Records a call of a method with async_callbacks and answers it through reply, unless the
+        test asked that this call go unanswered."""
+        self.record(path, interface, member, *args)
+        if member in self.silent:
+            self.silent.discard(member)
+            self.unanswered.append(reply)
+        else:
+            reply()
 
     def emit(self, path, interface, member, signature, *args):
         message = dbus.lowlevel.SignalMessage(path, interface, member)
@@ -102,6 +115,10 @@ class ControlBase(dbus.service.Object):
     @dbus.service.method(CONTROL, in_signature='s')
     def FailNext(self, member):
         self.fake.failing.add(str(member))
+
+    @dbus.service.method(CONTROL, in_signature='s')
+    def LeaveNextUnanswered(self, member):
+        self.fake.silent.add(str(member))
 
     @dbus.service.method(CONTROL, in_signature='a{sv}', out_signature='a{sv}')
     def Echo(self, properties):

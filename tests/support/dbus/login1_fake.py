@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """A stand-in for login1 ("org.freedesktop.login1") on a private bus: records PowerOff and Reboot
-and does nothing else. Usage: login1_fake.py <bus address>
+and answers them (unless told to fail or not to answer the next one); it does nothing else.
+Usage: login1_fake.py <bus address>
 """
 
 import dbus.service
@@ -16,13 +17,13 @@ class Manager(dbus.service.Object):
         super().__init__(fake.bus, PATH)
         self.fake = fake
 
-    @dbus.service.method(MANAGER, in_signature='b')
-    def PowerOff(self, interactive):
-        self.fake.record(PATH, MANAGER, 'PowerOff', interactive)
+    @dbus.service.method(MANAGER, in_signature='b', async_callbacks=('reply', 'error'))
+    def PowerOff(self, interactive, reply, error):
+        self.fake.answer(reply, PATH, MANAGER, 'PowerOff', interactive)
 
-    @dbus.service.method(MANAGER, in_signature='b')
-    def Reboot(self, interactive):
-        self.fake.record(PATH, MANAGER, 'Reboot', interactive)
+    @dbus.service.method(MANAGER, in_signature='b', async_callbacks=('reply', 'error'))
+    def Reboot(self, interactive, reply, error):
+        self.fake.answer(reply, PATH, MANAGER, 'Reboot', interactive)
 
 
 if __name__ == '__main__':

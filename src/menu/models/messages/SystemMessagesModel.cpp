@@ -6,6 +6,7 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
+#include "menu/texts/ListText.h"
 #include "menu/texts/TextsNodeClass.h"
 #include "util/Logging.h"
 
@@ -158,7 +159,7 @@ void SystemMessagesModel::onFlagChanged(const Data::Tree::DataPoint *sender)
 
 void SystemMessagesModel::onNamedSourceChanged()
 {
-    emit dataChanged(index(0), index(rowCount() - 1), { TextRole });
+    emit dataChanged(index(0), index(rowCount() - 1), { TextRole, ListNamesRole });
 }
 
 // Fans added with the count are followed from now on.
@@ -213,7 +214,13 @@ QVariant SystemMessagesModel::roleData(const Entry &entry, int row, int role) co
             return entry.dataPoint->content().value_or(false);
         return entry.type == SystemMessageType::FinalMessage;
     case TextRole:
-        return entry.dataPoint ? messageText(*entry.dataPoint) : QString();
+        return entry.dataPoint
+            ? Menu::Texts::ListText::joined(messageHead(*entry.dataPoint), messageNames(*entry.dataPoint))
+            : QString();
+    case ListHeadRole:
+        return entry.dataPoint ? messageHead(*entry.dataPoint) : QString();
+    case ListNamesRole:
+        return entry.dataPoint ? messageNames(*entry.dataPoint) : QStringList();
     case TypeIdRole:
         return QVariant::fromValue(entry.type);
     case TypeTextRole:
@@ -229,7 +236,7 @@ QVariant SystemMessagesModel::roleData(const Entry &entry, int row, int role) co
 QHash<int, QByteArray> SystemMessagesModel::roleNames() const
 {
     return { { IsActiveRole, "isActive" }, { TextRole, "text" }, { TypeIdRole, "typeId" }, { TypeTextRole, "typeText" },
-        { HeaderTextRole, "headerText" } };
+        { HeaderTextRole, "headerText" }, { ListHeadRole, "listHead" }, { ListNamesRole, "listNames" } };
 }
 
 QString SystemMessagesModel::typeText(int type)
@@ -246,7 +253,7 @@ QString SystemMessagesModel::typeText(int type)
     }
 }
 
-QString SystemMessagesModel::messageText(const Data::Tree::DataPoint &dataPoint) const
+QString SystemMessagesModel::messageHead(const Data::Tree::DataPoint &dataPoint) const
 {
     const auto &messages = systemMessages();
     const auto found = std::find_if(messages.cbegin(), messages.cend(),
@@ -255,13 +262,16 @@ QString SystemMessagesModel::messageText(const Data::Tree::DataPoint &dataPoint)
         qCDebug(logCategoryMenuModelsSystemMessages) << "No message for data point:" << dataPoint;
         return dataPoint.name();
     }
-    const QString text = QCoreApplication::translate(systemMessagesContext, found->key.source, found->key.comment);
-    QStringList names;
-    if (found->flag == ParamClass::OneSensorAlarmActive)
-        names = sensorsInAlarm();
-    else if (found->flag == ParamClass::OneFanVitalAlarmActive)
-        names = fansInFailure();
-    return names.isEmpty() ? text : text + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+    return QCoreApplication::translate(systemMessagesContext, found->key.source, found->key.comment);
+}
+
+QStringList SystemMessagesModel::messageNames(const Data::Tree::DataPoint &dataPoint) const
+{
+    if (dataPoint.paramClassId() == ParamClass::OneSensorAlarmActive)
+        return sensorsInAlarm();
+    if (dataPoint.paramClassId() == ParamClass::OneFanVitalAlarmActive)
+        return fansInFailure();
+    return {};
 }
 
 // The inputs that report into the sensor error: the board's analog inputs and the universal pins

@@ -20,7 +20,8 @@ namespace Menu::Models {
 // Every alarm and warning summary the operator is told about, alarms first, each bound to its
 // flag, and last the closing page; a message is active while its flag holds true. The texts are
 // translated at each read, and the sensor error then names the inputs whose signal is in alarm,
-// the fan failure the fans in failure among those fitted.
+// the fan failure the fans in failure among those fitted. The head and the names come apart as
+// well, for a row that fits the names to its width.
 class SystemMessagesModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
         TypeIdRole,
         TypeTextRole,
         HeaderTextRole,
+        // The text before its list of names, and the names ("Fan 1", "Fan 2"); none for most.
+        ListHeadRole,
+        ListNamesRole,
     };
 
     // Creates the flags (and their nodes) that are missing.
@@ -59,9 +63,10 @@ private:
     void onFanCountChanged();
     void followNamedSources();
     QVariant roleData(const Entry &entry, int row, int role) const;
-    // The flag's text; the sensor error names the inputs in alarm ("Sensor error: AI4"), the fan
-    // failure the fans in failure ("Fan failure: Fan 1, Fan 2").
-    QString messageText(const Data::Tree::DataPoint &dataPoint) const;
+    // The flag's text, translated, and the names it lists: the sensor error's the inputs in alarm
+    // ("Sensor error: AI4"), the fan failure's the fans in failure ("Fan failure: Fan 1, Fan 2").
+    QString messageHead(const Data::Tree::DataPoint &dataPoint) const;
+    QStringList messageNames(const Data::Tree::DataPoint &dataPoint) const;
     std::vector<std::shared_ptr<Data::Tree::Node>> sensorInputs() const;
     // The fan count, or none while the unit has no fans node.
     std::shared_ptr<Data::Tree::Int64Param> fanCount() const;
