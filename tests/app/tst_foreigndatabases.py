@@ -41,32 +41,33 @@ def unfit_use(lines):
     return [text for text in lines if any(sign in text for sign in UNFIT_USE)]
 
 
+def check_start(program, root, bin_dir, data_folder, name, lines_each, failures):
+    """One start: each foreign file stays set aside once, the log has lines_each check failure and
+    set-aside line of it, and no statement ran on a file of another kind. False when skipped."""
+    lines = fulldiskstart.run_once(program, root, bin_dir, name, failures)
+    if lines is None:
+        return False
+    for database in FOREIGN_COPIES:
+        aside = fulldiskstart.set_aside(data_folder, database)
+        controller.check(len(aside) == 1, '%s start: %s set aside as %s' % (name, database, aside), failures)
+        for said in ('failed its check', 'has been set aside'):
+            lines_said = [text for text in lines if said in text and database in text]
+            controller.check(len(lines_said) == lines_each,
+                             '%s start: the log says "%s" of %s: %s' % (name, said, database, lines_said), failures)
+    controller.check(not unfit_use(lines), '%s start: a database is used as it is: %s' % (name, unfit_use(lines)[:5]),
+                     failures)
+    return True
+
+
 def main(program, defaults):
     failures = []
     with tempfile.TemporaryDirectory(prefix='tst_foreigndatabases-') as root:
         bin_dir = controller.lay_out(root, defaults)
         data_folder = os.path.join(root, 'var/lib/tavo')
         prepare(defaults, data_folder)
-
-        lines = fulldiskstart.run_once(program, root, bin_dir, 'foreign', failures)
-        if lines is None:
-            return controller.SKIPPED
-        for name in FOREIGN_COPIES:
-            aside = fulldiskstart.set_aside(data_folder, name)
-            controller.check(len(aside) == 1, '%s of another kind: set aside as %s' % (name, aside), failures)
-            said = [text for text in lines if 'has been set aside' in text and name in text]
-            controller.check(len(said) == 1, 'the log says of %s being set aside: %s' % (name, said), failures)
-        controller.check(not unfit_use(lines), 'a database is used as it is: %s' % unfit_use(lines)[:5], failures)
-
-        lines = fulldiskstart.run_once(program, root, bin_dir, 'again', failures)
-        if lines is None:
-            return controller.SKIPPED
-        for name in FOREIGN_COPIES:
-            aside = fulldiskstart.set_aside(data_folder, name)
-            controller.check(len(aside) == 1, 'the next start set %s aside again: %s' % (name, aside), failures)
-        controller.check(not unfit_use(lines), 'the next start: %s' % unfit_use(lines)[:5], failures)
-        said = [text for text in lines if 'failed its check' in text or 'set aside' in text]
-        controller.check(not said, 'the next start says: %s' % said, failures)
+        for name, lines_each in (('foreign', 1), ('again', 0)):
+            if not check_start(program, root, bin_dir, data_folder, name, lines_each, failures):
+                return controller.SKIPPED
         if failures:
             with open(os.path.join(root, 'foreign.log'), encoding='utf-8', errors='replace') as log:
                 relevant = [text for text in log if 'sqlite3' in text or 'table' in text or 'uptime' in text]

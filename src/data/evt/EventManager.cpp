@@ -22,7 +22,7 @@ EventManager::EventManager(const QString &eventLogFile, const QString &defaultEv
     : QAbstractListModel(parent)
     , m_defaultFile(defaultEventLogFile)
 {
-    openEventLog(eventLogFile, defaultEventLogFile);
+    openEventLog(eventLogFile);
     if (m_dao)
         m_dao->loadAllEvents(*this);
     std::sort(m_finishedEvents.begin(), m_finishedEvents.end(),
@@ -34,7 +34,7 @@ EventManager::~EventManager() = default;
 
 // Only a damaged file is set aside; a sound one that SQLite cannot use in place (a full disk, a
 // read-only medium) stays as it is for the next start, and the pass records into a copy of it.
-void EventManager::openEventLog(const QString &eventLogFile, const QString &defaultEventLogFile)
+void EventManager::openEventLog(const QString &eventLogFile)
 {
     EventLogUse use = tryEventLog(eventLogFile);
     if (use.taken)
@@ -51,17 +51,16 @@ void EventManager::openEventLog(const QString &eventLogFile, const QString &defa
     }
     // A damaged file is kept for service under another name; a new copy of the default records.
     if (use.damaged
-        && DataStore::setAsideDamagedFile(eventLogFile, defaultEventLogFile,
-            QStringLiteral("Event log could not be used:"))
+        && DataStore::setAsideDamagedFile(eventLogFile, m_defaultFile, QStringLiteral("Event log could not be used:"))
         && tryEventLog(eventLogFile).taken)
         return;
     if (!use.damaged)
         qCWarning(logCategoryDataEvent).noquote()
             << "Event log" << eventLogFile << "cannot be read:" << use.failure
             << "- this pass runs on a temporary copy of its default, and its events will not persist";
-    if (tryTemporaryCopy(defaultEventLogFile).taken)
+    if (tryTemporaryCopy(m_defaultFile).taken)
         return;
-    qCWarning(logCategoryDataEvent) << "Default event log could not be used either:" << defaultEventLogFile
+    qCWarning(logCategoryDataEvent) << "Default event log could not be used either:" << m_defaultFile
                                     << "- events are not recorded";
 }
 

@@ -99,7 +99,7 @@ private:
         QString failure;
     };
 
-    void openEventLog(const QString &eventLogFile, const QString &defaultEventLogFile);
+    void openEventLog(const QString &eventLogFile);
     EventLogUse tryEventLog(const QString &file);
     // The file as SQLite reads it, copied into the pass's temporary folder and tried there.
     EventLogUse tryTemporaryCopy(const QString &file);
@@ -115,7 +115,7 @@ private:
     // Now, but never before the event's start: a clock set back while it ran ends it at its start.
     QDateTime stopTimeOf(const Event &event);
 
-    // What a working event log must be of the kind of.
+    // The event log's default: what a working one is checked against, and copied from when it fails.
     const QString m_defaultFile;
     std::function<QDateTime()> m_wallClock = &QDateTime::currentDateTime;
     bool m_clockBackLogged = false;

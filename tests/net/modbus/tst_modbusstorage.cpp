@@ -218,7 +218,6 @@ void TestModbusStorage::setNewDataReachesAnotherThread()
     thread.wait();
 }
 
-// The answers of reads of registers and bits, packed straight from the table.
 // What a map publishes while it handles a master's write (a register it keeps as written, a value
 // it shows, a receiver of setNewData writing again) stays when the write is accepted. When it is
 // refused, the image and the RTU copy that follows setNewData show every register as before the
@@ -283,6 +282,7 @@ void TestModbusStorage::refusedWriteLeavesTheImage()
     }
 }
 
+// The answers of reads of registers and bits, packed straight from the table.
 void TestModbusStorage::rawReads_data()
 {
     QTest::addColumn<QModbusDataUnitMap>("image");
