@@ -19,10 +19,11 @@ namespace Data {
 
 namespace {
 
-// The lock on one folder or file: its descriptor in *descriptor while held, -1 otherwise.
+// The lock on one folder or file: its descriptor in *descriptor while held, -1 otherwise. The open
+// cannot block: what stands in a database's place is looked at before (lockDatabases).
 DataFolderLock::State lockExclusively(const QString &path, int openFlags, int *descriptor)
 {
-    *descriptor = ::open(QFile::encodeName(path).constData(), openFlags | O_RDONLY | O_CLOEXEC);
+    *descriptor = ::open(QFile::encodeName(path).constData(), openFlags | O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (*descriptor < 0) {
         qCWarning(logCategoryData) << "Could not open" << path << "to lock it -" << std::strerror(errno)
                                    << "- nothing keeps a second controller off it";
@@ -70,6 +71,12 @@ DataFolderLock::State DataFolderLock::lockDatabases(const QStringList &files)
     State state = State::Held;
     for (const QString &file : files) {
         const QString path = QFileInfo(file).absoluteFilePath();
+        // No regular file (a FIFO, whose open would wait for a writer, a device, a folder) is a
+        // database: its check sets it aside, and the lock follows the copy that takes its place.
+        if (!QFileInfo(path).isFile()) {
+            m_databases.push_back({ path, -1 });
+            continue;
+        }
         int descriptor;
         const State fileState = lockExclusively(path, 0, &descriptor);
         if (fileState == State::HeldByAnother) {
@@ -89,14 +96,15 @@ bool DataFolderLock::followReplacement(const QString &file)
     const QString path = QFileInfo(file).absoluteFilePath();
     const auto locked = std::find_if(m_databases.begin(), m_databases.end(),
         [&path](const LockedDatabase &database) { return database.path == path; });
-    if (locked == m_databases.end() || isSameFile(locked->descriptor, path))
+    if (locked == m_databases.end() || (locked->descriptor >= 0 && isSameFile(locked->descriptor, path)))
         return true;
     int descriptor;
     const State state = lockExclusively(path, 0, &descriptor);
     if (state == State::HeldByAnother)
         return false;
     // No connection is open to the file set aside, so closing its descriptor drops nothing of SQLite's.
-    ::close(locked->descriptor);
+    if (locked->descriptor >= 0)
+        ::close(locked->descriptor);
     if (descriptor >= 0)
         locked->descriptor = descriptor;
     else
@@ -106,8 +114,10 @@ bool DataFolderLock::followReplacement(const QString &file)
 
 void DataFolderLock::unlockDatabases()
 {
-    for (const LockedDatabase &database : m_databases)
-        ::close(database.descriptor);
+    for (const LockedDatabase &database : m_databases) {
+        if (database.descriptor >= 0)
+            ::close(database.descriptor);
+    }
     m_databases.clear();
 }
 

@@ -44,7 +44,7 @@ private:
     struct LockedDatabase
     {
         QString path;
-        int descriptor;
+        int descriptor; // -1 until a file of its own takes the database's place
     };
 
     void unlockDatabases();

@@ -111,6 +111,38 @@ constexpr const char *companionSuffixes[] = { "-wal", "-journal", "-shm" };
 // What a pass on a temporary copy of a working database means, at the end of the line that says why.
 const char *const temporaryPass = "this pass runs on a temporary copy of its default, and its changes will not persist";
 
+// The canonical path that an entry leads to, also through a link to a file that is not there yet,
+// which a copy or SQLite would create; empty when it leads nowhere.
+QString resolvedPath(const QFileInfo &entry)
+{
+    if (entry.exists())
+        return entry.canonicalFilePath();
+    if (!entry.isSymLink())
+        return {};
+    const QFileInfo target(entry.symLinkTarget());
+    const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + target.fileName();
+}
+
+bool isSameFile(const QString &path, const QString &otherPath)
+{
+    struct stat status;
+    struct stat otherStatus;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0
+        && ::stat(QFile::encodeName(otherPath).constData(), &otherStatus) == 0 && status.st_dev == otherStatus.st_dev
+        && status.st_ino == otherStatus.st_ino;
+}
+
+// A working file that leads to its default (a symbolic or a hard link) or into the defaults'
+// folder: the pass would write the file that every new copy starts from.
+bool leadsIntoDefaults(const QString &workingPath, const QString &defaultPath)
+{
+    const QString defaults = QFileInfo(QFileInfo(defaultPath).absolutePath()).canonicalFilePath();
+    const QString resolved = resolvedPath(QFileInfo(workingPath));
+    return isSameFile(workingPath, defaultPath)
+        || (!defaults.isEmpty() && resolved.startsWith(defaults + QLatin1Char('/')));
+}
+
 // A rename that never replaces an existing file.
 bool renameAside(const QString &from, const QString &to)
 {
@@ -174,7 +206,7 @@ DataStore::DataStore(const Folders &folders, BuildCommit buildCommit, QObject *p
     , m_root(buildTree())
     , m_eventManager(workingFile(EventLog), defaultFile(EventLog))
     , m_systemInfo(systemNode(), m_folders.boardEeprom, m_folders.moduleEeprom)
-    , m_systemManager(workingFile(SystemUpdate))
+    , m_systemManager(systemUpdateFile())
     , m_usbStorage(m_folders.usbDevice.toLatin1())
     , m_paramSetDirLimit(existingFolder(m_folders.paramSets), { QStringLiteral("*.") + paramSetSuffix() }, QDir::Files,
           maxParamSets)
@@ -250,9 +282,10 @@ QString DataStore::checkFailure(const SqliteConnection &connection, DatabaseId i
 std::unique_ptr<SqliteConnection> DataStore::openWorkingDatabase(DatabaseId id)
 {
     const QString working = workingFile(id);
-    // What is no file (a folder) is no database; SQLite would make a missing file an empty one,
-    // which the copy of its default takes the place of instead.
-    if (!QFileInfo(working).isFile())
+    if (const QString failure = notFileOfItsOwn(working, defaultFile(id)); !failure.isEmpty())
+        return replaceFailedDatabase(id, failure);
+    // SQLite would make a missing file an empty one, which the copy of its default takes the place of instead.
+    if (!QFileInfo::exists(working))
         return replaceDamagedDatabase(id, "Database could not be opened:");
     std::unique_ptr<SqliteConnection> connection;
     try {
@@ -261,9 +294,8 @@ std::unique_ptr<SqliteConnection> DataStore::openWorkingDatabase(DatabaseId id)
         return openCopyOfWorkingFile(id, QStringLiteral("SQLite cannot open it"));
     }
     if (const QString damage = checkFailure(*connection, id); !damage.isEmpty()) {
-        qCWarning(logCategoryData).noquote() << "Database" << working << "failed its check:" << damage;
         connection.reset();
-        return replaceDamagedDatabase(id, "Database could not be used:");
+        return replaceFailedDatabase(id, damage);
     }
     if (const QString failure = connection->readFailure(); !failure.isEmpty()) {
         connection.reset();
@@ -286,14 +318,31 @@ std::unique_ptr<SqliteConnection> DataStore::openCopyOfWorkingFile(DatabaseId id
         return openDefaultCopy(id);
     }
     if (const QString damage = checkFailure(*copy, id); !damage.isEmpty()) {
-        qCWarning(logCategoryData).noquote() << "Database" << working << "failed its check:" << damage;
         copy.reset();
-        return replaceDamagedDatabase(id, "Database could not be used:");
+        return replaceFailedDatabase(id, damage);
     }
     qCWarning(logCategoryData).noquote()
         << "Database" << working << "cannot be used in place:" << failure
         << "- this pass runs on a temporary copy of it, and its changes will not persist";
     return copy;
+}
+
+std::unique_ptr<SqliteConnection> DataStore::replaceFailedDatabase(DatabaseId id, const QString &failure)
+{
+    qCWarning(logCategoryData).noquote() << "Database" << workingFile(id) << "failed its check:" << failure;
+    return replaceDamagedDatabase(id, "Database could not be used:");
+}
+
+// The system-update database is only read, but what is no file of its own in its place is set
+// aside and replaced as in the place of the other working databases.
+QString DataStore::systemUpdateFile() const
+{
+    const QString working = workingFile(SystemUpdate);
+    if (const QString failure = notFileOfItsOwn(working, defaultFile(SystemUpdate)); !failure.isEmpty()) {
+        qCWarning(logCategoryData).noquote() << "Database" << working << "failed its check:" << failure;
+        setAsideDamagedFile(working, defaultFile(SystemUpdate), QStringLiteral("Database could not be used:"));
+    }
+    return working;
 }
 
 // A new working copy of the default in place of the damaged file; when the file cannot be set
@@ -829,7 +878,9 @@ void DataStore::replaceNodeParamDatabaseBySpool()
 
 void DataStore::copyMissingFile(const QString &defaultPath, const QString &workingPath)
 {
-    if (QFileInfo::exists(workingPath))
+    // A link into the defaults is no file of its own, also while it leads to no file: its check
+    // sets it aside, and a copy through it would be written among the defaults.
+    if (QFileInfo::exists(workingPath) || leadsIntoDefaults(workingPath, defaultPath))
         return;
     // A log left by a file deleted by hand would be taken for the new copy's own.
     if (!removeCompanionFiles(workingPath) || !copyAtomically(defaultPath, workingPath)) {
@@ -856,9 +907,19 @@ bool DataStore::copyDatabaseFile(const QString &from, const QString &to)
     return true;
 }
 
+QString DataStore::notFileOfItsOwn(const QString &workingPath, const QString &defaultPath)
+{
+    const QString nonFile = Util::nonFileAt(workingPath);
+    const QString stranger = nonFile.isEmpty() && leadsIntoDefaults(workingPath, defaultPath)
+        ? QStringLiteral("a link into the defaults")
+        : nonFile;
+    return stranger.isEmpty() ? QString() : QStringLiteral("it is %1, not a file of its own").arg(stranger);
+}
+
 bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason)
 {
-    if (!QFileInfo::exists(workingPath)) {
+    // A link that leads to no file is set aside too: it could lead among the defaults.
+    if (const QFileInfo entry(workingPath); !entry.exists() && !entry.isSymLink()) {
         qCWarning(logCategoryData).noquote() << reason << workingPath << "is missing";
         return placeDefaultCopy(defaultPath, workingPath);
     }

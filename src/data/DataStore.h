@@ -193,6 +193,12 @@ public:
     // outcome; a rename or copy that fails ends with the line that the pass runs on a temporary
     // copy. True when the working path holds the new copy and no other controller holds it.
     static bool setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason);
+    // Empty when a file of its own, or nothing, stands at a working database's path, told without
+    // opening it; otherwise the failure of its check, which sets it aside like a damaged file: "it
+    // is a FIFO, not a file of its own" (a folder, a socket, a device), or a link into the defaults
+    // for a path that leads to its default (a symbolic or a hard link) or into the defaults'
+    // folder, which the pass would write. Other links are followed.
+    static QString notFileOfItsOwn(const QString &workingPath, const QString &defaultPath);
     // Copies a database file as SQLite reads it, its write-ahead log or rollback journal with it,
     // over a file of the target's name and its own SQLite files; false when a part was not copied.
     static bool copyDatabaseFile(const QString &from, const QString &to);
@@ -219,6 +225,9 @@ private:
     std::unique_ptr<SqliteConnection> openCopyOfWorkingFile(DatabaseId id, const QString &failure);
     bool useWriteAheadLog(std::unique_ptr<SqliteConnection> &connection, DatabaseId id);
     std::unique_ptr<SqliteConnection> replaceDamagedDatabase(DatabaseId id, const char *reason);
+    // Says that the working file failed its check, and replaces it as a damaged one.
+    std::unique_ptr<SqliteConnection> replaceFailedDatabase(DatabaseId id, const QString &failure);
+    QString systemUpdateFile() const;
     std::unique_ptr<SqliteConnection> openDefaultCopy(DatabaseId id);
     // copy writes the file at the path it is given.
     std::unique_ptr<SqliteConnection> openTemporaryCopy(DatabaseId id,

@@ -4,8 +4,10 @@
 #include "data/SqliteHandle.h"
 #include "data/SqliteStatement.h"
 #include "data/SqliteWriteQueue.h"
+#include "util/FileUtils.h"
 #include "util/Logging.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -18,6 +20,8 @@
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 namespace Data {
 
@@ -44,6 +48,8 @@ struct OpenFile
 {
     int connections = 0;
     bool inLog = false;
+    // Another file, or none, stands at its path now: said once for all of its connections.
+    bool displaced = false;
 };
 std::mutex openFilesMutex;
 QHash<QString, OpenFile> openFiles;
@@ -60,6 +66,24 @@ bool isInLog(const QString &file)
     return openFiles.value(file).inLog;
 }
 
+// True when that changes what the file's connections have said of it.
+bool markDisplaced(const QString &file, bool displaced)
+{
+    std::lock_guard<std::mutex> lock(openFilesMutex);
+    const auto found = openFiles.find(file);
+    if (found == openFiles.end() || found->displaced == displaced)
+        return false;
+    found->displaced = displaced;
+    return true;
+}
+
+// Every commit, of a statement or a transaction, looks whether the file is still at its path.
+int checkPlaceAtCommit(void *connection)
+{
+    static_cast<const SqliteConnection *>(connection)->isInPlace();
+    return 0;
+}
+
 } // namespace
 
 SqliteConnection::SqliteConnection(const QString &filePath, const QString &connectOptions, Journal journal)
@@ -68,6 +92,11 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
     , m_storingLog(logCategoryData())
 {
     qCInfo(logCategoryData) << "Open SQLite database" << m_connectionName << "located at" << filePath;
+    // SQLite's open of a FIFO would wait for a writer, and an open may act on a device.
+    if (const QString nonFile = Util::nonFileAt(filePath); !nonFile.isEmpty()) {
+        qCWarning(logCategoryData).noquote() << "Database" << filePath << "is" << nonFile << "- it is not opened";
+        throw std::runtime_error("Database could not be opened");
+    }
     bool opened = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
@@ -82,6 +111,7 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
         throw std::runtime_error("Database could not be opened");
     }
     m_canonicalPath = QFileInfo(filePath).canonicalFilePath();
+    m_identity = identityAt(filePath);
     {
         std::lock_guard<std::mutex> lock(openFilesMutex);
         ++openFiles[m_canonicalPath].connections;
@@ -111,13 +141,16 @@ SqliteConnection::~SqliteConnection()
 // Under the lock, so that no connection of this process opens the file while it leaves the log.
 void SqliteConnection::closeFile()
 {
+    // Its commit would ask for the lock held here; the file's place means nothing at its close.
+    sqlite3_commit_hook(sqliteHandle(*m_driver), nullptr, nullptr);
     std::lock_guard<std::mutex> lock(openFilesMutex);
     OpenFile &file = openFiles[m_canonicalPath];
     if (--file.connections > 0)
         return;
     const bool inLog = file.inLog;
     openFiles.remove(m_canonicalPath);
-    if (!inLog)
+    // What stands at the path now is not this file: nothing of it is at rest there.
+    if (!inLog || !isAtItsPath())
         return;
     if (const QString failure = switchJournal(QStringLiteral("delete")); !failure.isEmpty())
         qCWarning(logCategoryData).noquote()
@@ -212,6 +245,41 @@ bool SqliteConnection::copyInto(const QString &path) const
     const bool copied = prepared && vacuum.exec();
     checkQuery(vacuum, copied);
     return copied;
+}
+
+std::optional<SqliteConnection::FileIdentity> SqliteConnection::identityAt(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity { status.st_dev, status.st_ino };
+}
+
+bool SqliteConnection::keepsChanges() const
+{
+    return m_keepsChanges && isInPlace();
+}
+
+bool SqliteConnection::isAtItsPath() const
+{
+    const std::optional<FileIdentity> atPath = identityAt(m_filePath);
+    return !m_identity || (atPath && atPath->device == m_identity->device && atPath->inode == m_identity->inode);
+}
+
+bool SqliteConnection::isInPlace() const
+{
+    const bool inPlace = isAtItsPath();
+    if (!markDisplaced(m_canonicalPath, !inPlace))
+        return inPlace;
+    if (inPlace)
+        qCWarning(logCategoryData).noquote() << "Database" << m_filePath << "is the file at its path again";
+    else
+        qCWarning(logCategoryData).noquote()
+            << "Database" << m_filePath
+            << (QFileInfo::exists(m_filePath) ? "is no longer the file at its path: another file has taken its place"
+                                              : "is no longer at its path: it has been removed or moved away")
+            << "- nothing this pass stores in it from now on is there at the next start";
+    return inPlace;
 }
 
 void SqliteConnection::reportStoring(bool stored, const QString &cause)
@@ -312,6 +380,7 @@ QString SqliteConnection::otherKindThan(const QString &defaultPath) const
 // SQLite keeps these for the open handle only: every open of the connection applies them.
 bool SqliteConnection::applySettings() const
 {
+    sqlite3_commit_hook(sqliteHandle(*m_driver), &checkPlaceAtCommit, const_cast<SqliteConnection *>(this));
     const bool foreignKeys = runPragma(QStringLiteral("PRAGMA foreign_keys = ON"));
     // Every acknowledged write survives a power cut, as with the rollback journal.
     return foreignKeys && (!isInLog(m_canonicalPath) || runPragma(QStringLiteral("PRAGMA synchronous = FULL")));

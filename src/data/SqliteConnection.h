@@ -12,6 +12,8 @@
 #include <optional>
 #include <utility>
 
+#include <sys/types.h>
+
 class QSqlDriver;
 struct sqlite3;
 
@@ -86,10 +88,14 @@ public:
     QString writeFailure() const;
     // Copies what SQLite reads from the file, its write-ahead log included, into a new file.
     bool copyInto(const QString &path) const;
-    // False for a temporary copy that goes with the pass: a version write then refuses to store
-    // a new value, which would be acknowledged and lost (Data::Tree::VersionWrite).
-    bool keepsChanges() const { return m_keepsChanges; }
+    // False for a temporary copy that goes with the pass, and while the file is no longer at its
+    // path (removed, moved away, or another file put in its place): a version write then refuses
+    // to store a new value, which would be acknowledged and lost (Data::Tree::VersionWrite).
+    bool keepsChanges() const;
     void setKeepsChanges(bool keepsChanges) { m_keepsChanges = keepsChanges; }
+    // Whether the file opened is still the one at its path; says once when it is not, for all of
+    // this process's connections to the file, and once when it is again. Every commit asks.
+    bool isInPlace() const;
 
     // Whether storing in this file works, told by a write that stored something or failed to: one
     // warning with the cause when it starts to fail, one when it works again, however many writes
@@ -101,6 +107,14 @@ public:
     QString takeWriteFailure() { return std::exchange(m_writeFailure, QString()); }
 
 private:
+    struct FileIdentity
+    {
+        dev_t device;
+        ino_t inode;
+    };
+    static std::optional<FileIdentity> identityAt(const QString &path);
+    bool isAtItsPath() const;
+
     std::optional<QStringList> tableNames() const;
     bool applySettings() const;
     QString explained(const QString &failure) const;
@@ -116,6 +130,8 @@ private:
     QString m_connectionName;
     bool m_logUntilClosed = false;
     bool m_keepsChanges = true;
+    // Of the file opened at the path; none when it could not be told.
+    std::optional<FileIdentity> m_identity;
     Util::RepeatedLog m_storingLog;
     QString m_writeFailure;
     // Finalised before the connection closes, on the handle they were prepared on.

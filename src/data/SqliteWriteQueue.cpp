@@ -84,7 +84,19 @@ void SqliteWriteQueue::run()
 {
     // What a failed batch left, tried again before the writes queued after it.
     std::deque<Write> batch;
-    std::unique_ptr<SqliteConnection> connection;
+    const auto open = [this]() -> std::unique_ptr<SqliteConnection> {
+        // SQLite would make a missing file a new empty database, which holds none of the tables.
+        if (!QFileInfo(m_filePath).isFile())
+            return nullptr;
+        try {
+            return std::make_unique<SqliteConnection>(m_filePath);
+        } catch (const std::runtime_error &) {
+            // Logged below with the batch; opened again for the next one.
+            return nullptr;
+        }
+    };
+    // Opened at once, on the file its owner has open, which may be removed later.
+    std::unique_ptr<SqliteConnection> connection = open();
     bool failureLogged = false;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
@@ -98,15 +110,12 @@ void SqliteWriteQueue::run()
         const bool last = m_stopping;
         lock.unlock();
 
-        if (!connection) {
-            try {
-                connection = std::make_unique<SqliteConnection>(m_filePath);
-            } catch (const std::runtime_error &) {
-                // Logged below with the batch; opened again for the next one.
-            }
-        }
+        if (!connection)
+            connection = open();
         const std::optional<QString> failure
-            = connection ? commitBatch(*connection, batch) : QStringLiteral("the file cannot be opened");
+            = connection ? commitBatch(*connection, batch) : QString::fromLatin1(QFileInfo(m_filePath).isFile()
+                          ? "the file cannot be opened"
+                          : "no file stands at its path");
         if (!failure) {
             batch.clear();
             if (failureLogged)

@@ -1,6 +1,9 @@
 #include "util/FileUtils.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace Util {
 
@@ -47,6 +50,20 @@ QString uniqueFilePath(const QString &folder, const QString &baseName, const QSt
             return candidate;
     }
     return {};
+}
+
+QString nonFileAt(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISSOCK(status.st_mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device");
 }
 
 } // namespace Util

@@ -17,4 +17,9 @@ bool ensureDirInExistingParent(const QString &path);
 // taken.
 QString uniqueFilePath(const QString &folder, const QString &baseName, const QString &suffix, unsigned attempts);
 
+// What stands at the path when it is neither a regular file (also through links) nor nothing: "a
+// folder", "a FIFO", "a socket" or "a device"; empty otherwise. Told by stat alone: opening a FIFO
+// blocks until a writer comes, and opening a device may act on it.
+QString nonFileAt(const QString &path);
+
 } // namespace Util

@@ -21,6 +21,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include <unistd.h>
+
 using Data::DataStore;
 using TestSupport::Damage;
 
@@ -50,7 +52,8 @@ const QStringList databaseCompanions { QStringLiteral("-wal"), QStringLiteral("-
 
 QStringList setAsideFiles(const QTemporaryDir &dir)
 {
-    return QDir(dir.path()).entryList({ QStringLiteral("*.damaged-*") }, QDir::AllEntries | QDir::NoDotAndDotDot);
+    return QDir(dir.path()).entryList(
+        { QStringLiteral("*.damaged-*") }, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // Entered before the test's threads start: the read-only file and the small file system below.
@@ -61,6 +64,25 @@ enum class Unwritable {
     ReadOnlyFreshCopy, // a copy of the default, never started on, mounted read-only
     FolderTooFullForTheCopy, // cut short, set aside, and no room for the default's copy
 };
+
+// What a working database's path holds in place of its own file.
+enum class WorkingLink {
+    ToItsDefault,
+    HardToItsDefault,
+    ToAnotherDefault, // another file of the defaults' folder
+    ToMissingDefault, // a name in the defaults' folder that no file has yet
+    Elsewhere, // a database of the unit's own in another folder
+};
+
+// Every file of the folder with its bytes.
+QMap<QString, QByteArray> folderContents(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        contents.insert(name, readAll(dir.filePath(name)));
+    return contents;
+}
 
 // Undoes the mount of a test, also when the test fails.
 struct Unmount
@@ -97,6 +119,7 @@ QStringList historyRead(DataStore &store)
 } // namespace
 
 Q_DECLARE_METATYPE(Unwritable)
+Q_DECLARE_METATYPE(WorkingLink)
 
 class TestDataStoreFiles : public QObject
 {
@@ -145,13 +168,27 @@ private slots:
 
         const QString nodeParam = QStringLiteral("node-param.sqlite3");
         const QString eternalLog = QStringLiteral("eternal-log.sqlite3");
+        const QString eventLog = QStringLiteral("event-log.sqlite3");
+        const QString systemUpdate = QStringLiteral("system-update.sqlite3");
         QTest::newRow("node parameters cut short")
             << nodeParam << Damage::CutShort << false << "Database could not be used:";
         QTest::newRow("node parameters replaced by a folder")
-            << nodeParam << Damage::Folder << false << "Database could not be opened:";
+            << nodeParam << Damage::Folder << false << "Database could not be used:";
         QTest::newRow("node parameters empty") << nodeParam << Damage::Empty << false << "Database could not be used:";
+        QTest::newRow("node parameters replaced by a FIFO")
+            << nodeParam << Damage::Fifo << false << "Database could not be used:";
+        QTest::newRow("node parameters replaced by a socket")
+            << nodeParam << Damage::Socket << false << "Database could not be used:";
         QTest::newRow("permanent log replaced by a folder")
-            << eternalLog << Damage::Folder << false << "Database could not be opened:";
+            << eternalLog << Damage::Folder << false << "Database could not be used:";
+        QTest::newRow("permanent log replaced by a FIFO")
+            << eternalLog << Damage::Fifo << false << "Database could not be used:";
+        QTest::newRow("permanent log linked to a device")
+            << eternalLog << Damage::DeviceLink << false << "Database could not be used:";
+        QTest::newRow("event log replaced by a FIFO")
+            << eventLog << Damage::Fifo << false << "Event log could not be used:";
+        QTest::newRow("system updates replaced by a FIFO")
+            << systemUpdate << Damage::Fifo << false << "Database could not be used:";
         QTest::newRow("permanent log cut short")
             << eternalLog << Damage::CutShort << false << "Database could not be used:";
         QTest::newRow("permanent log of random bytes")
@@ -178,7 +215,9 @@ private slots:
         TestSupport::copyDefaultDatabases(dir);
         const QString path = dir.filePath(file);
         QVERIFY(TestSupport::damageDatabase(path, damage));
-        const QByteArray before = readAll(path);
+        // Read only where it cannot block: the open of a FIFO waits for a writer.
+        const bool isFile = QFileInfo(path).isFile();
+        const QByteArray before = isFile ? readAll(path) : QByteArray();
         if (nameTaken) {
             const QDateTime now = QDateTime::currentDateTime();
             for (int second = -2; second < 30; ++second)
@@ -204,13 +243,131 @@ private slots:
         QVERIFY(aside[0].startsWith(file + QStringLiteral(".damaged-")));
         QVERIFY(log.contains(QStringLiteral("has been set aside as")));
         QCOMPARE(QFileInfo(dir.filePath(aside[0])).isDir(), damage == Damage::Folder);
-        QCOMPARE(readAll(dir.filePath(aside[0])), before);
+        QCOMPARE(QFileInfo(dir.filePath(aside[0])).isFile(), isFile);
+        if (isFile)
+            QCOMPARE(readAll(dir.filePath(aside[0])), before);
+        QVERIFY(QFileInfo(path).isFile());
 
         // The next start finds a sound working file that kept the write, and sets nothing aside.
         log.clear();
         QCOMPARE(startupDone(*TestSupport::makeDataStore(dir))->content(), std::optional<bool>(true));
         QVERIFY(!log.contains(QStringLiteral("set aside")));
         QCOMPARE(setAsideFiles(dir), aside);
+    }
+
+    void workingDatabaseLeadingIntoTheDefaults_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<WorkingLink>("link");
+
+        const QString nodeParam = QStringLiteral("node-param.sqlite3");
+        QTest::newRow("node parameters linked to their default") << nodeParam << WorkingLink::ToItsDefault;
+        QTest::newRow("node parameters hard-linked to their default") << nodeParam << WorkingLink::HardToItsDefault;
+        QTest::newRow("node parameters linked to another default") << nodeParam << WorkingLink::ToAnotherDefault;
+        QTest::newRow("node parameters linked to no file among the defaults")
+            << nodeParam << WorkingLink::ToMissingDefault;
+        QTest::newRow("node parameters linked elsewhere") << nodeParam << WorkingLink::Elsewhere;
+        QTest::newRow("permanent log linked to its default")
+            << QStringLiteral("eternal-log.sqlite3") << WorkingLink::ToItsDefault;
+        QTest::newRow("event log linked to its default")
+            << QStringLiteral("event-log.sqlite3") << WorkingLink::ToItsDefault;
+        QTest::newRow("system updates linked to their default")
+            << QStringLiteral("system-update.sqlite3") << WorkingLink::ToItsDefault;
+    }
+
+    // A working database must not be the default that every new copy starts from: a link that leads
+    // to it or into the defaults' folder is set aside, a copy of the default takes its place, and
+    // the defaults are never written. A link that leads elsewhere is followed.
+    void workingDatabaseLeadingIntoTheDefaults()
+    {
+        QFETCH(QString, file);
+        QFETCH(WorkingLink, link);
+
+        QTemporaryDir dir;
+        TestSupport::copyDefaultDatabases(dir);
+        Data::DataStore::Folders folders = TestSupport::dataStoreFolders(dir.path());
+        folders.defaults = dir.filePath(QStringLiteral("defaults"));
+        QVERIFY(QDir().mkpath(folders.defaults));
+        const QDir buildDefaults(Config::defaultDir());
+        for (const QString &name : buildDefaults.entryList({ QStringLiteral("*.sqlite3") }, QDir::Files))
+            QVERIFY(QFile::copy(buildDefaults.filePath(name), QDir(folders.defaults).filePath(name)));
+        const QString working = dir.filePath(file);
+        const QString itsDefault = QDir(folders.defaults).filePath(file);
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.sqlite3"));
+        QVERIFY(QFile::rename(working, elsewhere));
+        const QMap<WorkingLink, QString> targets { { WorkingLink::ToItsDefault, itsDefault },
+            { WorkingLink::ToAnotherDefault, QDir(folders.defaults).filePath(QStringLiteral("param-set.sqlite3")) },
+            { WorkingLink::ToMissingDefault, QDir(folders.defaults).filePath(QStringLiteral("missing.sqlite3")) },
+            { WorkingLink::Elsewhere, elsewhere } };
+        if (link == WorkingLink::HardToItsDefault)
+            QCOMPARE(::link(QFile::encodeName(itsDefault).constData(), QFile::encodeName(working).constData()), 0);
+        else
+            QVERIFY(QFile::link(targets.value(link), working));
+        const QMap<QString, QByteArray> defaultsBefore = folderContents(folders.defaults);
+
+        TestSupport::LogCapture log;
+        {
+            Data::DataStore store(folders);
+            QCOMPARE(startupDone(store)->setContent(true), Data::Tree::DataPointError::None);
+        }
+        QCOMPARE(folderContents(folders.defaults), defaultsBefore);
+        const QStringList aside = setAsideFiles(dir);
+        if (link == WorkingLink::Elsewhere) {
+            QVERIFY(aside.isEmpty());
+            QVERIFY(QFileInfo(working).isSymLink());
+        } else {
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(log.count(QStringLiteral("failed its check: it is a link into the defaults, not a file of its own")),
+                1);
+            QVERIFY(QFileInfo(working).isFile() && !QFileInfo(working).isSymLink());
+        }
+        log.clear();
+        QCOMPARE(startupDone(Data::DataStore(folders))->content(), std::optional<bool>(true));
+        QVERIFY(!log.contains(QStringLiteral("failed its check")));
+    }
+
+    void workingDatabaseLeavingItsPath_data()
+    {
+        QTest::addColumn<QString>("move");
+
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("moved into another folder") << "moved";
+        QTest::newRow("another file in its place") << "replaced";
+    }
+
+    // A setting written after the working node parameters have left their path would be
+    // acknowledged and then missing at the next start: it is refused, alone or in a master's
+    // request, and the value stays what the unit has stored.
+    void workingDatabaseLeavingItsPath()
+    {
+        QFETCH(QString, move);
+        QTemporaryDir dir;
+        TestSupport::copyDefaultDatabases(dir);
+        const QString working = dir.filePath(QStringLiteral("node-param.sqlite3"));
+        const QString moved = dir.filePath(QStringLiteral("elsewhere/node-param.sqlite3"));
+        QVERIFY(QDir().mkpath(QFileInfo(moved).path()));
+        TestSupport::LogCapture log;
+        const auto store = TestSupport::makeDataStore(dir);
+        const auto done = startupDone(*store);
+        QCOMPARE(done->setContent(true), Data::Tree::DataPointError::None);
+
+        if (move == QLatin1String("removed")) {
+            for (const QString &suffix : QStringList { QString() } + databaseCompanions)
+                QFile::remove(working + suffix);
+        } else {
+            QVERIFY(QFile::rename(working, moved));
+        }
+        if (move == QLatin1String("replaced"))
+            QVERIFY(QFile::copy(Data::DataStore::defaultDatabaseFile(Data::NodeParam), working));
+
+        QVERIFY(done->setContent(false) != Data::Tree::DataPointError::None);
+        {
+            Data::Tree::VersionBatch request(store->rootNode()->connection());
+            QVERIFY(done->setContent(false) != Data::Tree::DataPointError::None);
+            QVERIFY(!request.commit());
+        }
+        QCOMPARE(done->content(), std::optional<bool>(true));
+        QCOMPARE(log.count(QStringLiteral("nothing this pass stores in it from now on is there at the next start")), 1);
     }
 
     void passOnATemporaryCopy_data()

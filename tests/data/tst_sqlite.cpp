@@ -5,12 +5,16 @@
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
 
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 using TestSupport::LogCapture;
 using Journal = Data::SqliteConnection::Journal;
@@ -111,14 +115,88 @@ private slots:
         QVERIFY(capture.messages().isEmpty());
     }
 
+    void unopenableFileThrows_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("warning");
+
+        QTest::newRow("in a missing folder") << "no/such/folder/x.sqlite3" << QString();
+        // Opened, a FIFO would wait for a writer for ever.
+        QTest::newRow("a FIFO") << "fifo.sqlite3" << "fifo.sqlite3 is a FIFO - it is not opened";
+        QTest::newRow("a folder") << "folder.sqlite3" << "folder.sqlite3 is a folder - it is not opened";
+    }
+
     void unopenableFileThrows()
     {
+        QFETCH(QString, fileName);
+        QFETCH(QString, warning);
+        const QString path = m_temp->path(fileName);
+        if (fileName.startsWith(QLatin1String("fifo")))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (fileName.startsWith(QLatin1String("folder")))
+            QVERIFY(QDir().mkpath(path));
+        LogCapture capture;
         try {
-            Data::SqliteConnection connection(m_temp->path(QStringLiteral("no/such/folder/x.sqlite3")));
+            Data::SqliteConnection connection(path);
             QFAIL("no exception");
         } catch (const std::runtime_error &e) {
             QCOMPARE(QString::fromLatin1(e.what()), QStringLiteral("Database could not be opened"));
         }
+        if (!warning.isEmpty())
+            QVERIFY(capture.contains(warning));
+    }
+
+    void fileLeavingItsPath_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("said");
+
+        QTest::newRow("removed") << "removed" << "is no longer at its path: it has been removed or moved away";
+        QTest::newRow("moved into another folder and back")
+            << "moved" << "is no longer at its path: it has been removed or moved away";
+        QTest::newRow("another file in its place")
+            << "replaced" << "is no longer the file at its path: another file has taken its place";
+    }
+
+    // Once the open file is not the one at its path, what the next start finds there will not have
+    // what is stored in it: its connections say so once, at the next commit of either of them or
+    // when asked whether they keep changes, and keep none until the file is back.
+    void fileLeavingItsPath()
+    {
+        QFETCH(QString, move);
+        QFETCH(QString, said);
+        Data::SqliteConnection connection(m_file, QString(), Journal::WriteAheadLog);
+        Data::SqliteConnection queueConnection(m_file);
+        const auto insert = [](const Data::SqliteConnection &on, int id) {
+            return QSqlQuery(on.database()).exec(QStringLiteral("INSERT INTO parent (id) VALUES (%1)").arg(id));
+        };
+        QVERIFY(insert(connection, 1));
+        QVERIFY(connection.keepsChanges());
+
+        const QString moved = m_temp->path(QStringLiteral("elsewhere/main.sqlite3"));
+        QVERIFY(QDir().mkpath(QFileInfo(moved).path()));
+        if (move == QLatin1String("removed"))
+            QVERIFY(QFile::remove(m_file));
+        else
+            QVERIFY(QFile::rename(m_file, moved));
+        if (move == QLatin1String("replaced"))
+            QVERIFY(QFile::copy(moved, m_file));
+
+        LogCapture capture;
+        QVERIFY(insert(queueConnection, 2));
+        QVERIFY(insert(connection, 3));
+        QVERIFY(!connection.keepsChanges());
+        QVERIFY(!queueConnection.keepsChanges());
+        QCOMPARE(capture.count(said), 1);
+        QCOMPARE(capture.count(QStringLiteral("nothing this pass stores in it from now on is there at the next start")), 1);
+
+        if (move != QLatin1String("moved"))
+            return;
+        QVERIFY(QFile::rename(moved, m_file));
+        QVERIFY(insert(connection, 4));
+        QVERIFY(connection.keepsChanges());
+        QVERIFY(queueConnection.keepsChanges());
+        QCOMPARE(capture.count(QStringLiteral("is the file at its path again")), 1);
     }
 
     void readOnlyConnectionRefusesWrites()

@@ -6,6 +6,13 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <algorithm>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace TestSupport {
 
 namespace {
@@ -37,12 +44,40 @@ bool writeOtherKind(const QString &path)
     return written;
 }
 
+// What is no file at the path, made by the system call that makes it.
+bool replaceByNonFile(const QString &path, Damage damage)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (!QFile::remove(path))
+        return false;
+    switch (damage) {
+    case Damage::Folder:
+        return QDir().mkpath(path);
+    case Damage::Fifo:
+        return ::mkfifo(name.constData(), 0600) == 0;
+    case Damage::DeviceLink:
+        return QFile::link(QStringLiteral("/dev/null"), path);
+    default:
+        break;
+    }
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= int(sizeof address.sun_path))
+        return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    return bound;
+}
+
 } // namespace
 
 bool damageDatabase(const QString &path, Damage damage)
 {
-    if (damage == Damage::Folder)
-        return QFile::remove(path) && QDir().mkpath(path);
+    if (damage == Damage::Folder || damage == Damage::Fifo || damage == Damage::Socket || damage == Damage::DeviceLink)
+        return replaceByNonFile(path, damage);
     if (damage == Damage::OtherKind)
         return writeOtherKind(path);
     QFile file(path);
@@ -59,6 +94,9 @@ bool damageDatabase(const QString &path, Damage damage)
         break;
     case Damage::Empty:
     case Damage::Folder:
+    case Damage::Fifo:
+    case Damage::Socket:
+    case Damage::DeviceLink:
     case Damage::OtherKind:
         break;
     case Damage::HeaderOverRandomPages:

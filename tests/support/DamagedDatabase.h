@@ -14,6 +14,9 @@ enum class Damage {
     Empty, // zero bytes
     HeaderOverRandomPages, // a sound header, random bytes behind it
     Folder, // a folder where the file belongs: SQLite cannot open it
+    Fifo, // a FIFO where the file belongs: an open for reading waits for a writer
+    Socket, // a bound Unix socket where the file belongs
+    DeviceLink, // a link to /dev/null where the file belongs
     OtherKind, // a sound database of another kind, as another working file copied over it
 };
 

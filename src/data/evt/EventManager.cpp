@@ -77,9 +77,12 @@ EventManager::EventLogUse EventManager::tryTemporaryCopy(const QString &file)
 
 EventManager::EventLogUse EventManager::tryEventLog(const QString &file)
 {
-    // SQLite would create a missing file: an empty event log in place of the lost one. What is no
-    // file (a folder) is no event log.
-    if (!QFileInfo(file).isFile())
+    if (const QString failure = DataStore::notFileOfItsOwn(file, m_defaultFile); !failure.isEmpty()) {
+        qCWarning(logCategoryDataEvent).noquote() << "Event log" << file << "failed its check:" << failure;
+        return { false, true, failure };
+    }
+    // SQLite would create a missing file: an empty event log in place of the lost one.
+    if (!QFileInfo::exists(file))
         return { false, true, QString() };
     std::unique_ptr<SqliteConnection> connection;
     try {
