@@ -1,0 +1,255 @@
+#!/usr/bin/python3
+"""Acceptance run of what stands in a working database's place, at the start and while the unit runs.
+
+A technician leaves something else where a working database belongs, or takes the file away under
+the running controller. The real program, in a unit folder of its own, against pymodbus on
+127.0.0.1:
+
+- FIFOs and a socket in the place of the node parameters, the event log, the permanent log and the
+  system updates: the controller comes up without waiting on any of them, sets each aside once
+  with one line that names it, and takes a setting (holding register 4099, the manual fan control
+  value) that the next start still has. A FIFO in the data folder's own place: it comes up too.
+- Links into the defaults in the same places (symbolic ones as `ln -sf ../../../usr/share/...`
+  makes them, a hard link): each is set aside once with one line, the setting is stored in a
+  copy of its own, and the defaults' bytes stay as they were.
+- The node parameters removed, or moved into another folder, while the unit runs, after the event
+  log was removed: the next setting is answered with exception 04 and reads as before, the log
+  says once what happened to each file, and the next start does not have the refused value.
+
+Usage: tst_databaseplaces.py PROGRAM DEFAULT_FOLDER
+Exits with 77 (skipped) without pymodbus or while another program holds the port.
+"""
+
+import contextlib
+import glob
+import os
+import shutil
+import socket
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tst_fulldiskstart as fulldiskstart  # noqa: E402
+import tst_pymodbusholding as controller  # noqa: E402
+from pymodbus.client import ModbusTcpClient  # noqa: E402
+
+UNIT = controller.UNIT
+MANUAL_FAN_CV = 4099
+NODE_PARAM = 'node-param.sqlite3'
+EVENT_LOG = 'event-log.sqlite3'
+ETERNAL_LOG = 'eternal-log.sqlite3'
+SYSTEM_UPDATE = 'system-update.sqlite3'
+# The RTU watchdog, which warns with no RTU master on the line: an event for the event log.
+RTU_WATCHDOG_ON = 257
+RTU_WATCHDOG_TIMEOUT = 259
+ALL_WARNING = 309
+SLAVE_DEVICE_FAILURE = 4
+
+
+def make_socket(path):
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as bound:
+        bound.bind(path)
+
+
+@contextlib.contextmanager
+def connected_client(failures):
+    client = ModbusTcpClient(controller.HOST, port=controller.PORT, timeout=5)
+    controller.check(client.connect(), 'pymodbus cannot connect', failures)
+    try:
+        yield client
+    finally:
+        client.close()
+
+
+def write_setting(client, value, failures, refused=False):
+    answer = client.write_register(MANUAL_FAN_CV, value, slave=UNIT)
+    if refused:
+        controller.check(answer.isError() and getattr(answer, 'exception_code', None) == SLAVE_DEVICE_FAILURE,
+                         'writing %d answers %s, not exception 04' % (value, answer), failures)
+    else:
+        controller.check(not answer.isError(), 'writing %d answers %s' % (value, answer), failures)
+
+
+def read_setting(client, failures):
+    answer = client.read_holding_registers(MANUAL_FAN_CV, 1, slave=UNIT)
+    controller.check(not answer.isError(), 'reading the setting answers %s' % answer, failures)
+    return None if answer.isError() else answer.registers[0]
+
+
+def storing(value):
+    def act(failures):
+        with connected_client(failures) as client:
+            write_setting(client, value, failures)
+    return act
+
+
+def reading(readings):
+    def act(failures):
+        with connected_client(failures) as client:
+            readings.append(read_setting(client, failures))
+    return act
+
+
+def said(lines, text, name):
+    return [line for line in lines if text in line and name in line]
+
+
+def check_set_aside_once(data_folder, lines, what, names, failures):
+    for name in names:
+        aside = fulldiskstart.set_aside(data_folder, name)
+        controller.check(len(aside) == 1, '%s: %s set aside as %s' % (what, name, aside), failures)
+        check_lines = said(lines, 'failed its check: it is %s, not a file of its own' % what, name)
+        controller.check(len(check_lines) == 1, '%s: the log says of %s %s' % (what, name, check_lines), failures)
+        controller.check(os.path.isfile(os.path.join(data_folder, name))
+                         and not os.path.islink(os.path.join(data_folder, name)),
+                         '%s: no file of its own stands at %s' % (what, name), failures)
+
+
+def check_second_start(program, root, bin_dir, data_folder, what, failures):
+    readings = []
+    lines = fulldiskstart.run_once(program, root, bin_dir, what + '-again', failures, reading(readings))
+    if lines is None:
+        return False
+    controller.check(readings == [1111], '%s: the next start reads the setting %s' % (what, readings), failures)
+    controller.check(not [line for line in lines if 'failed its check' in line],
+                     '%s: the next start sets something aside' % what, failures)
+    return True
+
+
+def non_files(program, root, bin_dir, data_folder, failures):
+    """FIFOs and a socket in the working databases' places."""
+    for name in (NODE_PARAM, EVENT_LOG, SYSTEM_UPDATE):
+        os.mkfifo(os.path.join(data_folder, name))
+    make_socket(os.path.join(data_folder, ETERNAL_LOG))
+    lines = fulldiskstart.run_once(program, root, bin_dir, 'non-files', failures, storing(1111))
+    if lines is None:
+        return False
+    check_set_aside_once(data_folder, lines, 'a FIFO', (NODE_PARAM, EVENT_LOG, SYSTEM_UPDATE), failures)
+    check_set_aside_once(data_folder, lines, 'a socket', (ETERNAL_LOG,), failures)
+    return check_second_start(program, root, bin_dir, data_folder, 'non-files', failures)
+
+
+def folder_fifo(program, root, bin_dir, data_folder, failures):
+    """A FIFO where the data folder belongs: the pass runs on temporary copies and keeps no setting."""
+    shutil.rmtree(data_folder)
+    os.mkfifo(data_folder)
+
+    def refused(failures):
+        with connected_client(failures) as client:
+            write_setting(client, 1111, failures, refused=True)
+    return fulldiskstart.run_once(program, root, bin_dir, 'folder-fifo', failures, refused) is not None
+
+
+def links_into_defaults(program, root, bin_dir, data_folder, failures):
+    defaults = os.path.join(root, 'usr/share/tavo/default')
+    for name in (NODE_PARAM, EVENT_LOG, ETERNAL_LOG):
+        os.symlink(os.path.join('../../../usr/share/tavo/default', name), os.path.join(data_folder, name))
+    os.link(os.path.join(defaults, SYSTEM_UPDATE), os.path.join(data_folder, SYSTEM_UPDATE))
+    before = folder_bytes(defaults)
+    lines = fulldiskstart.run_once(program, root, bin_dir, 'links', failures, storing(1111))
+    if lines is None:
+        return False
+    check_set_aside_once(data_folder, lines, 'a link into the defaults',
+                         (NODE_PARAM, EVENT_LOG, ETERNAL_LOG, SYSTEM_UPDATE), failures)
+    changed = sorted(set(before.items()) ^ set(folder_bytes(defaults).items()))
+    controller.check(not changed, 'the defaults changed: %s' % sorted({name for name, _ in changed}), failures)
+    return check_second_start(program, root, bin_dir, data_folder, 'links', failures)
+
+
+def folder_bytes(folder):
+    contents = {}
+    for name in os.listdir(folder):
+        with open(os.path.join(folder, name), 'rb') as file:
+            contents[name] = file.read()
+    return contents
+
+
+def wait_warning(client, expected, failures):
+    deadline = time.monotonic() + 15
+    while time.monotonic() < deadline:
+        answer = client.read_discrete_inputs(ALL_WARNING, 1, slave=UNIT)
+        if not answer.isError() and int(answer.bits[0]) == expected:
+            return
+        time.sleep(0.2)
+    controller.check(False, 'the total warning does not read %d' % expected, failures)
+
+
+def taken_away(how, data_folder):
+    """The node parameters removed or moved away under the running unit, after the event log."""
+    def act(failures):
+        with connected_client(failures) as client:
+            write_setting(client, 1111, failures)
+            for path in glob.glob(os.path.join(data_folder, EVENT_LOG + '*')):
+                os.remove(path)
+            # The watchdog's warning starts and stops an event.
+            write_setting_pair(client, failures)
+            wait_warning(client, 1, failures)
+            client.write_coil(RTU_WATCHDOG_ON, False, slave=UNIT)
+            wait_warning(client, 0, failures)
+            if how == 'removed':
+                for path in glob.glob(os.path.join(data_folder, NODE_PARAM + '*')):
+                    os.remove(path)
+            else:
+                os.makedirs(os.path.join(data_folder, 'old'))
+                os.rename(os.path.join(data_folder, NODE_PARAM), os.path.join(data_folder, 'old', NODE_PARAM))
+            for value in (2222, 3333):
+                write_setting(client, value, failures, refused=True)
+            shown = read_setting(client, failures)
+            controller.check(shown == 1111, '%s: the setting reads %s after the refusals' % (how, shown), failures)
+    return act
+
+
+def write_setting_pair(client, failures):
+    for answer in (client.write_register(RTU_WATCHDOG_TIMEOUT, 2, slave=UNIT),
+                   client.write_coil(RTU_WATCHDOG_ON, True, slave=UNIT)):
+        controller.check(not answer.isError(), 'switching the watchdog on answers %s' % answer, failures)
+
+
+def removed_while_running(how):
+    def case(program, root, bin_dir, data_folder, failures):
+        lines = fulldiskstart.run_once(program, root, bin_dir, how, failures, taken_away(how, data_folder))
+        if lines is None:
+            return False
+        gone = said(lines, 'is no longer at its path: it has been removed or moved away', NODE_PARAM)
+        controller.check(len(gone) == 1, '%s: the log says of the node parameters %s' % (how, gone), failures)
+        events = said(lines, 'no file stands at its path', EVENT_LOG) + said(lines, 'is no longer at its path', EVENT_LOG)
+        controller.check(events, '%s: no line says that the event log is gone' % how, failures)
+        readings = []
+        if fulldiskstart.run_once(program, root, bin_dir, how + '-again', failures, reading(readings)) is None:
+            return False
+        controller.check(readings and readings[0] not in (2222, 3333),
+                         '%s: the next start reads the refused setting %s' % (how, readings), failures)
+        return True
+    return case
+
+
+CASES = [('FIFOs and a socket', non_files), ('a FIFO as the data folder', folder_fifo),
+         ('links into the defaults', links_into_defaults),
+         ('node parameters removed while running', removed_while_running('removed')),
+         ('node parameters moved while running', removed_while_running('moved'))]
+
+
+def main(program, defaults):
+    failures = []
+    for title, case in CASES:
+        print('case:', title)
+        with tempfile.TemporaryDirectory(prefix='tst_databaseplaces-') as root:
+            bin_dir = controller.lay_out(root, defaults)
+            if not case(program, root, bin_dir, os.path.join(root, 'var/lib/tavo'), failures):
+                print('another program holds port %d: skipped' % controller.PORT)
+                return controller.SKIPPED
+            if failures:
+                for log_path in sorted(glob.glob(os.path.join(root, '*.log'))):
+                    with open(log_path, encoding='utf-8', errors='replace') as log:
+                        relevant = [text for text in log if 'sqlite3' in text or 'data folder' in text]
+                    sys.stdout.write('--- %s:\n%s' % (os.path.basename(log_path), ''.join(relevant[-30:])))
+                return 1
+    return 0
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 3:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
