@@ -15,6 +15,9 @@ enum class Damage {
     HeaderOverRandomPages, // a sound header, random bytes behind it
     Folder, // a folder where the file belongs: SQLite cannot open it
     OtherKind, // a sound database of another kind, as another working file copied over it
+    // A sound database of another kind that holds a table named as the file's first one, as the
+    // parameter-set skeleton holds node_objects and param_objects of the node parameters.
+    OtherKindSharingATable,
 };
 
 // Damages the database file at path in that way; false when the file cannot be rewritten.
