@@ -63,6 +63,30 @@ const PathTable &defaultFiles()
     return table;
 }
 
+// The tables that make each kind of working database: every file of the kind holds them, so one
+// without them is a file of another kind copied over it, and what is read of it would fail. A
+// file of its kind may lack a newer table of its default.
+const std::map<DatabaseId, QStringList> &kindTableLists()
+{
+    static const std::map<DatabaseId, QStringList> table {
+        { EternalLog,
+            { QStringLiteral("controller"), QStringLiteral("fans"),
+                QStringLiteral("fan_modulation_level_distributions"),
+                QStringLiteral("fan_modulation_level_distribution_bins"),
+                QStringLiteral("modulation_level_distributions"),
+                QStringLiteral("modulation_level_distribution_bins") } },
+        { EventLog,
+            { QStringLiteral("event_levels"), QStringLiteral("event_categories"), QStringLiteral("event_classes"),
+                QStringLiteral("event_objects") } },
+        { NodeParam,
+            { QStringLiteral("node_classes"), QStringLiteral("node_interfaces"),
+                QStringLiteral("node_interface_values"), QStringLiteral("enum_types"), QStringLiteral("enum_values"),
+                QStringLiteral("param_classes"), QStringLiteral("node_objects"), QStringLiteral("param_objects"),
+                QStringLiteral("param_object_versions") } },
+    };
+    return table;
+}
+
 const PathTable &spoolFiles()
 {
     static const PathTable table {
@@ -202,7 +226,7 @@ DataStore::DataStore(const Folders &folders, BuildCommit buildCommit, QObject *p
     : QObject(parent)
     , m_folders(folders)
     , m_nodeParamConnection(openNodeParamDatabase())
-    , m_eternalLogConnection(openWorkingDatabase(EternalLog))
+    , m_eternalLogConnection(openEternalLog())
     , m_root(buildTree())
     , m_eventManager(workingFile(EventLog), defaultFile(EventLog))
     , m_systemInfo(systemNode(), m_folders.boardEeprom, m_folders.moduleEeprom)
@@ -271,10 +295,41 @@ std::unique_ptr<SqliteConnection> DataStore::openNodeParamDatabase()
     return openTemporaryCopy(NodeParam, [&connection](const QString &copy) { return connection->copyInto(copy); });
 }
 
+// An older permanent log takes the tables it lacks from its default, with the default's rows,
+// so that their statistics start from zero. One that SQLite cannot change now stays as it is, and
+// the pass runs on a temporary copy of it that takes them.
+std::unique_ptr<SqliteConnection> DataStore::openEternalLog()
+{
+    auto connection = openWorkingDatabase(EternalLog);
+    QString failure = completeEternalLog(*connection);
+    if (failure.isEmpty())
+        return connection;
+    if (connection->keepsChanges()) {
+        connection.reset();
+        connection = openCopyOfWorkingFile(EternalLog, failure);
+        failure = completeEternalLog(*connection);
+    }
+    if (!failure.isEmpty())
+        qCWarning(logCategoryData).noquote()
+            << "Database" << workingFile(EternalLog) << "is used without the tables it lacks:" << failure;
+    return connection;
+}
+
+QString DataStore::completeEternalLog(SqliteConnection &connection) const
+{
+    QStringList created;
+    const QString failure = connection.createMissingTables(defaultFile(EternalLog), &created);
+    if (!created.isEmpty() && connection.keepsChanges())
+        qCInfo(logCategoryData).noquote()
+            << "Database" << connection.filePath() << "lacked" << created.join(QStringLiteral(", "))
+            << "of its default: created as the default has them";
+    return failure;
+}
+
 QString DataStore::checkFailure(const SqliteConnection &connection, DatabaseId id) const
 {
     const QString damage = connection.damage();
-    return damage.isEmpty() ? connection.otherKindThan(defaultFile(id)) : damage;
+    return damage.isEmpty() ? connection.otherKindThan(kindTables(id)) : damage;
 }
 
 // Only a file that fails its check is set aside; one that SQLite cannot open or read now (a full
@@ -829,6 +884,11 @@ QString DataStore::defaultDatabaseFile(DatabaseId id)
 QString DataStore::spoolDatabaseFile(DatabaseId id)
 {
     return spoolFiles().at(id);
+}
+
+QStringList DataStore::kindTables(DatabaseId id)
+{
+    return kindTableLists().at(id);
 }
 
 void DataStore::copyMissingDatabase(DatabaseId id)

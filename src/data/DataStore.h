@@ -85,13 +85,14 @@ public:
     static constexpr unsigned maxNameAttempts = 1000;
 
     // Opens the working databases and builds the data tree. A database that fails its check (no
-    // database, damaged pages, no tables) or holds no tree is set aside for service and replaced
+    // database, damaged pages, no tables, another kind) or holds no tree is set aside for service and replaced
     // by a copy of its default; when it cannot be set aside or the copy cannot be made, the pass
     // runs on a temporary copy of the default whose changes are lost. A sound database is never
     // set aside: one that SQLite cannot open or read in place (a full disk, a read-only medium)
     // stays as it is and gives a pass on a temporary copy of it, as a node-parameter database
     // that SQLite cannot write does, and the next start with room uses it as it was; the
-    // permanent log is used in place while SQLite reads it. A pass on a temporary copy of the
+    // permanent log is used in place while SQLite reads it and can create the tables of its
+    // default that it lacks. A pass on a temporary copy of the
     // node parameters refuses every write that would store a parameter
     // (Data::Tree::VersionWrite). Throws std::runtime_error when the default cannot be used
     // either.
@@ -168,6 +169,9 @@ public:
     static QString databaseFile(DatabaseId id);
     static QString defaultDatabaseFile(DatabaseId id);
     static QString spoolDatabaseFile(DatabaseId id);
+    // The tables that every working database of that kind holds (SqliteConnection::otherKindThan);
+    // std::out_of_range for an id without an entry.
+    static QStringList kindTables(DatabaseId id);
 
     static void copyMissingDatabase(DatabaseId id);
     // Event log, permanent log, node parameters and system updates, in the order the unit needs them.
@@ -220,6 +224,9 @@ private:
     // What the working file's check finds: its damage, or that it is a database of another kind.
     QString checkFailure(const SqliteConnection &connection, DatabaseId id) const;
     std::unique_ptr<SqliteConnection> openNodeParamDatabase();
+    std::unique_ptr<SqliteConnection> openEternalLog();
+    // Empty when the permanent log holds every table of its default, those it lacked created now.
+    QString completeEternalLog(SqliteConnection &connection) const;
     std::unique_ptr<SqliteConnection> openWorkingDatabase(DatabaseId id);
     // A pass on a copy of a sound working file that SQLite cannot use in place, for that failure.
     std::unique_ptr<SqliteConnection> openCopyOfWorkingFile(DatabaseId id, const QString &failure);

@@ -12,12 +12,14 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 
@@ -33,6 +35,17 @@ QString damageIn(const QSqlError &error)
 {
     const int primaryCode = error.nativeErrorCode().toInt() & 0xff;
     return primaryCode == SQLITE_CORRUPT || primaryCode == SQLITE_NOTADB ? error.databaseText() : QString();
+}
+
+const QString listSeparator = QStringLiteral(", ");
+
+// The names that the list held lacks, in their order.
+QStringList absentFrom(const QStringList &names, const QStringList &held)
+{
+    QStringList absent;
+    std::copy_if(names.cbegin(), names.cend(), std::back_inserter(absent),
+        [&held](const QString &name) { return !held.contains(name); });
+    return absent;
 }
 
 QString uniqueConnectionName(const QString &filePath)
@@ -361,20 +374,83 @@ std::optional<QStringList> SqliteConnection::tableNames() const
     return names;
 }
 
-QString SqliteConnection::otherKindThan(const QString &defaultPath) const
+QString SqliteConnection::otherKindThan(const QStringList &kindTables) const
 {
-    std::optional<QStringList> expected;
-    try {
-        expected = SqliteConnection(defaultPath, QStringLiteral("QSQLITE_OPEN_READONLY")).tableNames();
-    } catch (const std::runtime_error &) {
-    }
     const std::optional<QStringList> held = tableNames();
-    // Without both lists nothing shows the file foreign: what cannot be read now says nothing of it.
-    if (!expected || expected->isEmpty() || !held)
+    // What SQLite cannot read now says nothing of the file.
+    if (!held)
         return QString();
-    const bool holdsOwnTable = std::any_of(expected->cbegin(), expected->cend(),
-        [&held](const QString &table) { return held->contains(table); });
-    return holdsOwnTable ? QString() : QStringLiteral("it holds none of the tables of %1").arg(defaultPath);
+    const QStringList lacking = absentFrom(kindTables, *held);
+    return lacking.isEmpty()
+        ? QString()
+        : QStringLiteral("it is a database of another kind, without %1").arg(lacking.join(listSeparator));
+}
+
+QString SqliteConnection::createMissingTables(const QString &defaultPath, QStringList *created)
+{
+    std::unique_ptr<SqliteConnection> defaults;
+    try {
+        defaults = std::make_unique<SqliteConnection>(defaultPath, QStringLiteral("QSQLITE_OPEN_READONLY"));
+    } catch (const std::runtime_error &) {
+        return QString();
+    }
+    const std::optional<QStringList> own = defaults->tableNames();
+    const std::optional<QStringList> held = tableNames();
+    if (!own || !held)
+        return QString();
+    const QStringList lacking = absentFrom(*own, *held);
+    if (lacking.isEmpty())
+        return QString();
+    // Begun and ended by hand, as writeFailure does: a full disk may end the transaction itself.
+    QSqlDatabase db = database(false);
+    QSqlQuery transaction(db);
+    QString failure
+        = transaction.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QString() : transaction.lastError().databaseText();
+    for (const QString &table : lacking) {
+        if (failure.isEmpty())
+            failure = defaults->copyTableInto(table, db);
+    }
+    if (failure.isEmpty() && !transaction.exec(QStringLiteral("COMMIT")))
+        failure = transaction.lastError().databaseText();
+    if (failure.isEmpty()) {
+        *created = lacking;
+        return QString();
+    }
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return QStringLiteral("it lacks %1 of its default %2, and SQLite cannot create them in it: %3")
+        .arg(lacking.join(listSeparator), defaultPath, explained(failure));
+}
+
+// The table as this file has it (its indexes and triggers with it) and its rows, into the target.
+QString SqliteConnection::copyTableInto(const QString &table, QSqlDatabase &target) const
+{
+    QSqlQuery statements(database(false));
+    statements.prepare(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = ? AND sql IS NOT NULL ORDER BY rowid"));
+    statements.addBindValue(table);
+    if (!statements.exec())
+        return statements.lastError().databaseText();
+    QSqlQuery write(target);
+    while (statements.next()) {
+        if (!write.exec(statements.value(0).toString()))
+            return write.lastError().databaseText();
+    }
+    QSqlQuery rows(database(false));
+    rows.setForwardOnly(true);
+    const QString name = m_driver->escapeIdentifier(table, QSqlDriver::TableName);
+    if (!rows.exec(QStringLiteral("SELECT * FROM ") + name))
+        return rows.lastError().databaseText();
+    const int columns = rows.record().count();
+    const QString values = QStringLiteral("?") + QStringLiteral(", ?").repeated(columns - 1);
+    if (!write.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, values)))
+        return write.lastError().databaseText();
+    while (rows.next()) {
+        for (int column = 0; column < columns; ++column)
+            write.bindValue(column, rows.value(column));
+        if (!write.exec())
+            return write.lastError().databaseText();
+    }
+    return QString();
 }
 
 // SQLite keeps these for the open handle only: every open of the connection applies them.

@@ -67,11 +67,17 @@ public:
     QString damage() const;
     // Empty when SQLite reads the file; otherwise its reason.
     QString readFailure() const;
-    // Empty unless the file is a sound database of another kind than the default at that path
-    // (another working file copied over it): it holds none of the default's tables, and so nothing
-    // the unit keeps there. One that holds some of them is of its kind: an older file may lack a
-    // table that its default has gained since. Nothing is found when either file cannot be read.
-    QString otherKindThan(const QString &defaultPath) const;
+    // Empty unless the file is a sound database of another kind (another working file, or the
+    // parameter-set skeleton that shares two tables with the node parameters, copied over it): it
+    // lacks one of the tables that make its kind, which every file of that kind holds. Nothing is
+    // found when SQLite cannot read the file now. Only the names of its tables count.
+    QString otherKindThan(const QStringList &kindTables) const;
+    // Creates the tables of the default at that path that the file lacks (an older file of its kind
+    // may lack one that its default has gained since) as the default has them, with the default's
+    // rows, in one transaction; created names them. Empty when the file holds every one of them
+    // now, or when either file cannot be read; otherwise what the file lacks and SQLite's reason
+    // (a read-only file, a full disk), and the file is as it was.
+    QString createMissingTables(const QString &defaultPath, QStringList *created);
     // The statement of that text, prepared on this connection at its first use and kept for
     // reuse (with positional placeholders), so the caller builds the text once. A read is
     // finished (SqliteStatement::finish) as soon as its rows are taken: an open read holds a
@@ -116,6 +122,7 @@ private:
     bool isAtItsPath() const;
 
     std::optional<QStringList> tableNames() const;
+    QString copyTableInto(const QString &table, QSqlDatabase &target) const;
     bool applySettings() const;
     QString explained(const QString &failure) const;
     bool runPragma(const QString &statement) const;

@@ -1,6 +1,7 @@
 #include "config/Config.h"
 #include "data/DataStore.h"
 #include "data/evt/EventManager.h"
+#include "data/hydropad/PadServiceIntervalManager.h"
 #include "data/tree/Paths.h"
 #include "data/tree/dao/VersionBatch.h"
 #include "data/tree/node/Node.h"
@@ -198,6 +199,10 @@ private slots:
             << eternalLog << Damage::OtherKind << false << "Database could not be used:";
         QTest::newRow("node parameters of another kind")
             << nodeParam << Damage::OtherKind << false << "Database could not be used:";
+        QTest::newRow("node parameters of another kind sharing a table")
+            << nodeParam << Damage::OtherKindSharingATable << false << "Database could not be used:";
+        QTest::newRow("permanent log of another kind sharing a table")
+            << eternalLog << Damage::OtherKindSharingATable << false << "Database could not be used:";
         QTest::newRow("permanent log header over random pages")
             << eternalLog << Damage::HeaderOverRandomPages << false << "Database could not be used:";
         QTest::newRow("node parameters that cannot be set aside")
@@ -229,6 +234,8 @@ private slots:
         {
             const auto store = TestSupport::makeDataStore(dir);
             QVERIFY(log.contains(reason + QLatin1Char(' ') + path));
+            // Found by its check, before a statement of the unit fails on it.
+            QVERIFY(!log.contains(QStringLiteral("no such table")));
             // A pass on a temporary copy refuses the write it would lose.
             QCOMPARE(startupDone(*store)->setContent(true) == Data::Tree::DataPointError::None, !nameTaken);
         }
@@ -532,6 +539,101 @@ private slots:
         for (const char *line : { "set aside", "temporary copy", "cannot be" })
             QVERIFY2(!log.contains(QString::fromLatin1(line)), line);
         QCOMPARE(setAsideFiles(dir), aside);
+    }
+
+    void olderPermanentLog_data()
+    {
+        QTest::addColumn<QStringList>("lacking"); // tables of today's default that the older log lacks
+        QTest::addColumn<bool>("readOnly"); // the log mounted read-only
+        QTest::addColumn<int>("roomLeft"); // bytes left on the filled folder; -1: not filled
+
+        const QStringList padIntervals { QStringLiteral("hydropad_service_intervals") };
+        QTest::newRow("without the pad service intervals") << padIntervals << false << -1;
+        // Each refers to the one before it.
+        QTest::newRow("without the twin pumps' tables")
+            << QStringList { QStringLiteral("pumps"), QStringLiteral("multi_pumps"), QStringLiteral("pump_heads") }
+            << false << -1;
+        QTest::newRow("without the pad service intervals, read-only") << padIntervals << true << -1;
+        QTest::newRow("without the pad service intervals, folder full") << padIntervals << false << 0;
+    }
+
+    // An older permanent log that lacks tables its default has gained since is kept with its
+    // history, and takes them as the default has them, with the default's rows: their statistics
+    // start from zero, and the unit's uses find them. One that SQLite cannot change now stays as it
+    // is, and the pass takes them in a temporary copy; the next start that can write creates them.
+    void olderPermanentLog()
+    {
+        QFETCH(QStringList, lacking);
+        QFETCH(bool, readOnly);
+        QFETCH(int, roomLeft);
+        const bool unwritable = readOnly || roomLeft >= 0;
+        if (unwritable && !TestSupport::PrivateMountNamespace::isEntered())
+            QSKIP("no private mount namespace can be made here");
+        QTemporaryDir dir;
+        Unmount unmountFolder;
+        if (roomLeft >= 0) {
+            if (!TestSupport::PrivateMountNamespace::mountTmpfs(dir.path()))
+                QSKIP("no tmpfs can be mounted here");
+            unmountFolder.path = dir.path();
+        }
+        TestSupport::copyDefaultDatabases(dir);
+        const QString energyKept = QStringLiteral("SELECT controller_energy_consumption FROM controller");
+        QVERIFY(TestSupport::changeSchema(dir,
+            QStringLiteral("UPDATE controller SET controller_energy_consumption = 4321"), Data::EternalLog));
+        for (const QString &table : lacking)
+            QVERIFY(TestSupport::changeSchema(dir, QStringLiteral("DROP TABLE ") + table, Data::EternalLog));
+        const QString eternalLog = dir.filePath(eternalLogFile);
+        const QByteArray older = readAll(eternalLog);
+        Unmount unmountFile;
+        if (readOnly) {
+            if (!TestSupport::PrivateMountNamespace::mountReadOnly(eternalLog))
+                QSKIP("no read-only mount can be made here");
+            unmountFile.path = eternalLog;
+        }
+        if (roomLeft >= 0)
+            QVERIFY(TestSupport::fillFolder(dir.path(), roomLeft));
+
+        TestSupport::LogCapture log;
+        // A start that reads the log's history, finds the tables as the default has them and uses them.
+        const auto start = [&] {
+            const auto store = TestSupport::makeDataStore(dir);
+            const QString used = store->eternalLogConnection().filePath();
+            QCOMPARE(TestSupport::sqlCount(used, energyKept), 4321);
+            for (const QString &table : lacking) {
+                const QString rows = QStringLiteral("SELECT * FROM ") + table;
+                QCOMPARE(TestSupport::sqlRows(used, rows),
+                    TestSupport::sqlRows(store->defaultFile(Data::EternalLog), rows));
+            }
+            // The pad service opens the interval after the default's closed one.
+            Data::Hydropad::PadServiceIntervalManager padService(&store->eternalLogConnection());
+            QVERIFY(padService.uptime().has_value());
+            QVERIFY(!log.contains(QStringLiteral("no such table")));
+        };
+        const QString created = lacking.join(QStringLiteral(", ")) + QStringLiteral(" of its default: created");
+        start();
+        if (unwritable) {
+            QCOMPARE(readAll(eternalLog), older);
+            QCOMPARE(
+                log.count(QStringLiteral("cannot be used in place: it lacks ") + lacking.join(QStringLiteral(", "))),
+                1);
+            QVERIFY(!log.contains(created));
+            if (readOnly)
+                QVERIFY(TestSupport::PrivateMountNamespace::unmount(std::exchange(unmountFile.path, QString())));
+            else
+                QVERIFY(QFile::remove(dir.filePath(QStringLiteral("filler"))));
+            log.clear();
+            start();
+        }
+        QCOMPARE(log.count(created), 1);
+        QVERIFY(setAsideFiles(dir).isEmpty());
+
+        // The next start finds every table, the history and the interval that the last start opened.
+        log.clear();
+        QCOMPARE(TestSupport::makeDataStore(dir)->eternalLogConnection().filePath(), eternalLog);
+        QVERIFY(!log.contains(QStringLiteral("lack")));
+        QCOMPARE(TestSupport::sqlCount(eternalLog, energyKept), 4321);
+        QCOMPARE(TestSupport::sqlCount(eternalLog, QStringLiteral("SELECT count(*) FROM hydropad_service_intervals")),
+            2);
     }
 
     void lookups()

@@ -27,8 +27,29 @@ QByteArray randomBytes(int size)
     return bytes;
 }
 
-// A database whose one table no working database of the unit has.
-bool writeOtherKind(const QString &path)
+// The statement that created the file's first table; empty when it has none.
+QString firstTableStatement(const QString &path)
+{
+    const QString name = QStringLiteral("first table ") + path;
+    QString statement;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        QSqlQuery query(database);
+        if (database.open()
+            && query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' ORDER BY rowid LIMIT 1"))
+            && query.next())
+            statement = query.value(0).toString();
+        query.finish();
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return statement;
+}
+
+// A database with a table that no working database of the unit has, after the shared table's
+// statement if one is given.
+bool writeOtherKind(const QString &path, const QString &sharedTable = {})
 {
     if (!QFile::remove(path))
         return false;
@@ -37,7 +58,8 @@ bool writeOtherKind(const QString &path)
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         database.setDatabaseName(path);
-        written = database.open() && QSqlQuery(database).exec(QStringLiteral("CREATE TABLE other_kind (entry TEXT)"));
+        written = database.open() && (sharedTable.isEmpty() || QSqlQuery(database).exec(sharedTable))
+            && QSqlQuery(database).exec(QStringLiteral("CREATE TABLE other_kind (entry TEXT)"));
         database.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -80,6 +102,10 @@ bool damageDatabase(const QString &path, Damage damage)
         return replaceByNonFile(path, damage);
     if (damage == Damage::OtherKind)
         return writeOtherKind(path);
+    if (damage == Damage::OtherKindSharingATable) {
+        const QString sharedTable = firstTableStatement(path);
+        return !sharedTable.isEmpty() && writeOtherKind(path, sharedTable);
+    }
     QFile file(path);
     if (!file.setPermissions(file.permissions() | QFile::WriteOwner) || !file.open(QIODevice::ReadWrite))
         return false;
@@ -98,6 +124,7 @@ bool damageDatabase(const QString &path, Damage damage)
     case Damage::Socket:
     case Damage::DeviceLink:
     case Damage::OtherKind:
+    case Damage::OtherKindSharingATable:
         break;
     case Damage::HeaderOverRandomPages:
         damaged = sound.left(sqliteHeaderBytes) + randomBytes(qMax(sound.size(), 8192) - sqliteHeaderBytes);

@@ -18,6 +18,9 @@ enum class Damage {
     Socket, // a bound Unix socket where the file belongs
     DeviceLink, // a link to /dev/null where the file belongs
     OtherKind, // a sound database of another kind, as another working file copied over it
+    // A sound database of another kind that holds a table named as the file's first one, as the
+    // parameter-set skeleton holds node_objects and param_objects of the node parameters.
+    OtherKindSharingATable,
 };
 
 // Damages the database file at path in that way; false when the file cannot be rewritten.

@@ -39,13 +39,13 @@ Data::DataStore::Folders dataStoreFolders(const QString &folder)
         dir.filePath(QStringLiteral("board-eeprom")), dir.filePath(QStringLiteral("module-eeprom")) };
 }
 
-bool changeSchema(const QTemporaryDir &dir, const QString &statement)
+bool changeSchema(const QTemporaryDir &dir, const QString &statement, Data::DatabaseId id)
 {
     const QString name = QUuid::createUuid().toString();
     bool done = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(dir.filePath(QFileInfo(Data::DataStore::databaseFile(Data::NodeParam)).fileName()));
+        db.setDatabaseName(dir.filePath(QFileInfo(Data::DataStore::databaseFile(id)).fileName()));
         QString error;
         if (!db.open()) {
             error = db.lastError().text();

@@ -13,9 +13,10 @@ void copyDefaultDatabases(const QTemporaryDir &dir);
 // The store's folders in the folder laid out by copyDefaultDatabases, with the build's defaults;
 // the EEPROM files "board-eeprom" and "module-eeprom" in the folder.
 Data::DataStore::Folders dataStoreFolders(const QString &folder);
-// Runs the SQL on the node-parameter database of the folder laid out by copyDefaultDatabases, before
-// a store is made on it: a schema change. False, with a warning, when SQLite refuses it.
-bool changeSchema(const QTemporaryDir &dir, const QString &statement);
+// Runs the SQL on a working database (by default the node parameters) of the folder laid out by
+// copyDefaultDatabases, before a store is made on it: a schema change. False, with a warning, when
+// SQLite refuses it.
+bool changeSchema(const QTemporaryDir &dir, const QString &statement, Data::DatabaseId id = Data::NodeParam);
 // A data store on the folder laid out by copyDefaultDatabases. The folder must outlive the store.
 std::unique_ptr<Data::DataStore> makeDataStore(const QTemporaryDir &dir);
 // Both in one, after writing the EEPROM files whose contents are not null (see EepromFiles) and

@@ -97,7 +97,7 @@ EventManager::EventLogUse EventManager::tryEventLog(const QString &file)
     };
     QString damage = connection->damage();
     if (damage.isEmpty())
-        damage = connection->otherKindThan(m_defaultFile);
+        damage = connection->otherKindThan(DataStore::kindTables(EventLog));
     if (!damage.isEmpty()) {
         qCWarning(logCategoryDataEvent).noquote() << "Event log" << file << "failed its check:" << damage;
         return { false, true, damage };

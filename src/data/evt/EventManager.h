@@ -115,7 +115,7 @@ private:
     // Now, but never before the event's start: a clock set back while it ran ends it at its start.
     QDateTime stopTimeOf(const Event &event);
 
-    // The event log's default: what a working one is checked against, and copied from when it fails.
+    // The event log's default: copied from when a working one fails.
     const QString m_defaultFile;
     std::function<QDateTime()> m_wallClock = &QDateTime::currentDateTime;
     bool m_clockBackLogged = false;

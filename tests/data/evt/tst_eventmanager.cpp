@@ -621,6 +621,7 @@ void TestEventManager::unusableEventLog_data()
     QTest::newRow("file without event classes") << "empty" << false;
     QTest::newRow("class without level") << "levels" << false;
     QTest::newRow("database of another kind") << "other kind" << false;
+    QTest::newRow("database of another kind sharing a table") << "other kind sharing a table" << false;
     QTest::newRow("missing") << "missing" << false;
     QTest::newRow("damaged file that cannot be set aside") << "empty" << true;
 }
@@ -641,9 +642,11 @@ void TestEventManager::unusableEventLog()
     } else if (damage == QLatin1String("levels")) {
         QVERIFY(m_copy->exec("DELETE FROM event_levels"));
         QVERIFY(QFile::copy(m_copy->file(), path));
-    } else if (damage == QLatin1String("other kind")) {
+    } else if (damage.startsWith(QLatin1String("other kind"))) {
         QVERIFY(QFile::copy(m_copy->file(), path));
-        QVERIFY(TestSupport::damageDatabase(path, TestSupport::Damage::OtherKind));
+        QVERIFY(TestSupport::damageDatabase(path,
+            damage == QLatin1String("other kind") ? TestSupport::Damage::OtherKind
+                                                  : TestSupport::Damage::OtherKindSharingATable));
     }
     const QDateTime now = QDateTime::currentDateTime();
     if (nameTaken) {
