@@ -112,10 +112,10 @@ void SqliteWriteQueue::run()
 
         if (!connection)
             connection = open();
-        const std::optional<QString> failure
-            = connection ? commitBatch(*connection, batch) : QString::fromLatin1(QFileInfo(m_filePath).isFile()
-                          ? "the file cannot be opened"
-                          : "no file stands at its path");
+        const std::optional<QString> failure = connection
+            ? commitBatch(*connection, batch)
+            : QString::fromLatin1(
+                QFileInfo(m_filePath).isFile() ? "the file cannot be opened" : "no file stands at its path");
         if (!failure) {
             batch.clear();
             if (failureLogged)

@@ -53,8 +53,8 @@ const QStringList databaseCompanions { QStringLiteral("-wal"), QStringLiteral("-
 
 QStringList setAsideFiles(const QTemporaryDir &dir)
 {
-    return QDir(dir.path()).entryList(
-        { QStringLiteral("*.damaged-*") }, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(dir.path())
+        .entryList({ QStringLiteral("*.damaged-*") }, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // Entered before the test's threads start: the read-only file and the small file system below.
@@ -324,7 +324,8 @@ private slots:
             QVERIFY(QFileInfo(working).isSymLink());
         } else {
             QCOMPARE(aside.size(), 1);
-            QCOMPARE(log.count(QStringLiteral("failed its check: it is a link into the defaults, not a file of its own")),
+            QCOMPARE(
+                log.count(QStringLiteral("failed its check: it is a link into the defaults, not a file of its own")),
                 1);
             QVERIFY(QFileInfo(working).isFile() && !QFileInfo(working).isSymLink());
         }

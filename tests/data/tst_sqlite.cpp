@@ -122,8 +122,10 @@ private slots:
 
         QTest::newRow("in a missing folder") << "no/such/folder/x.sqlite3" << QString();
         // Opened, a FIFO would wait for a writer for ever.
-        QTest::newRow("a FIFO") << "fifo.sqlite3" << "fifo.sqlite3 is a FIFO - it is not opened";
-        QTest::newRow("a folder") << "folder.sqlite3" << "folder.sqlite3 is a folder - it is not opened";
+        QTest::newRow("a FIFO") << "fifo.sqlite3"
+                                << "fifo.sqlite3 is a FIFO - it is not opened";
+        QTest::newRow("a folder") << "folder.sqlite3"
+                                  << "folder.sqlite3 is a folder - it is not opened";
     }
 
     void unopenableFileThrows()
@@ -151,11 +153,14 @@ private slots:
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("said");
 
-        QTest::newRow("removed") << "removed" << "is no longer at its path: it has been removed or moved away";
+        QTest::newRow("removed") << "removed"
+                                 << "is no longer at its path: it has been removed or moved away";
         QTest::newRow("moved into another folder and back")
-            << "moved" << "is no longer at its path: it has been removed or moved away";
+            << "moved"
+            << "is no longer at its path: it has been removed or moved away";
         QTest::newRow("another file in its place")
-            << "replaced" << "is no longer the file at its path: another file has taken its place";
+            << "replaced"
+            << "is no longer the file at its path: another file has taken its place";
     }
 
     // Once the open file is not the one at its path, what the next start finds there will not have
@@ -188,7 +193,8 @@ private slots:
         QVERIFY(!connection.keepsChanges());
         QVERIFY(!queueConnection.keepsChanges());
         QCOMPARE(capture.count(said), 1);
-        QCOMPARE(capture.count(QStringLiteral("nothing this pass stores in it from now on is there at the next start")), 1);
+        QCOMPARE(capture.count(QStringLiteral("nothing this pass stores in it from now on is there at the next start")),
+            1);
 
         if (move != QLatin1String("moved"))
             return;
