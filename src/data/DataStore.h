@@ -85,17 +85,16 @@ public:
     static constexpr unsigned maxNameAttempts = 1000;
 
     // Opens the working databases and builds the data tree. A database that fails its check (no
-    // database, damaged pages, no tables, another kind) or holds no tree is set aside for service and replaced
-    // by a copy of its default; when it cannot be set aside or the copy cannot be made, the pass
-    // runs on a temporary copy of the default whose changes are lost. A sound database is never
-    // set aside: one that SQLite cannot open or read in place (a full disk, a read-only medium)
-    // stays as it is and gives a pass on a temporary copy of it, as a node-parameter database
-    // that SQLite cannot write does, and the next start with room uses it as it was; the
-    // permanent log is used in place while SQLite reads it and can create the tables of its
-    // default that it lacks. A pass on a temporary copy of the
-    // node parameters refuses every write that would store a parameter
-    // (Data::Tree::VersionWrite). Throws std::runtime_error when the default cannot be used
-    // either.
+    // database, damaged pages, no tables, another kind) or holds no tree is set aside for service
+    // and replaced by a copy of its default; when it cannot be set aside or the copy cannot be
+    // made, the pass runs on a temporary copy of the default whose changes are lost. A sound
+    // database is never set aside: one that SQLite cannot open or read in place (a full disk, a
+    // read-only medium) stays as it is and gives a pass on a temporary copy of it, as a
+    // node-parameter database that SQLite cannot write does, and the next start with room uses it
+    // as it was; the permanent log is used in place while SQLite reads it and can create the
+    // tables of its default that it lacks. A pass on a temporary copy of the node parameters
+    // refuses every write that would store a parameter (Data::Tree::VersionWrite). Throws
+    // std::runtime_error when the default cannot be used either.
     //
     // The nodes and first versions of that build are written in one commit: when it is done, or,
     // for an owner that builds on the tree at once (the start of a pass), together with the

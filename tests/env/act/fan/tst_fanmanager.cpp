@@ -3,6 +3,7 @@
 #include "data/enum/DeviceType.h"
 #include "data/enum/FanCombination.h"
 #include "data/enum/FanDriveType.h"
+#include "data/evt/EventClass.h"
 #include "data/fan/FanDao.h"
 #include "data/fan/FanProfile.h"
 #include "data/tree/Paths.h"
@@ -796,6 +797,24 @@ private slots:
         expected[bit] = QLatin1Char('1');
         QCOMPARE(warningPointsOf(rig), expected);
         QCOMPARE(rig.fanPoint<BoolProcessData>(0, ParamClass::EcFanWarningActive)->content(), std::optional(true));
+    }
+
+    // The line-impedance warning, bit 1 of the fan's warnings, opens its event while the bit is set
+    // and stops it when the bit clears.
+    void lineImpedanceWarningEvent()
+    {
+        constexpr int lineImpedanceBit = 1;
+        const QString event = QStringLiteral("%1 0 ").arg(int(Data::Evt::EventClass::EcFanWarningLineImpedanceHigh));
+        const QString sound = QStringLiteral("p=120 e=1 s=0.5 sp=0.5");
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        rig.make();
+        ImageFan &fan = addImageFan(rig);
+        applyImage(fan, sound + QStringLiteral(" w=%1").arg(1 << lineImpedanceBit));
+        rig.manager->updateFanValues();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.events(), QStringList { event + QStringLiteral("open") }, sequenceMs);
+        applyImage(fan, sound);
+        rig.manager->updateFanValues();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.events(), QStringList { event + QStringLiteral("stopped") }, sequenceMs);
     }
 
     void alarmWord_data()
