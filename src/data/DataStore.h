@@ -98,7 +98,9 @@ public:
     //
     // The nodes and first versions of that build are written in one commit: when it is done, or,
     // for an owner that builds on the tree at once (the start of a pass), together with the
-    // owner's, when the owner calls commitBuild().
+    // owner's, when the owner calls commitBuild(). A commit that fails (no room) leaves the tree
+    // in memory: its rows are stored again before the next write, which is refused until they
+    // are (Data::Tree::TreeRows).
     enum class BuildCommit { WhenBuilt, WithTheOwner };
     explicit DataStore(QObject *parent = nullptr);
     explicit DataStore(const Folders &folders, BuildCommit buildCommit = BuildCommit::WhenBuilt,

@@ -63,13 +63,21 @@ NodeDao::NodeDao(Data::SqliteConnection &connection)
 
 NodeDao::~NodeDao() = default;
 
-std::optional<int> NodeDao::createNode(NodeClass::Id nodeClassId, int subidx, std::optional<int> parentEntryId) const
+bool NodeDao::StoredNode::operator==(const StoredNode &other) const
+{
+    return nodeClassId == other.nodeClassId && subidx == other.subidx && parentEntryId == other.parentEntryId;
+}
+
+std::optional<int> NodeDao::createNode(NodeClass::Id nodeClassId, int subidx, std::optional<int> parentEntryId,
+    std::optional<int> entryId) const
 {
     QSqlQuery query(m_connection.database(true));
+    // A NULL entry id makes SQLite hand out a new one.
     Data::checkQuery(query,
-        query.prepare(
-            QStringLiteral("INSERT INTO node_objects ( node_classes_id, node_objects_subidx, node_objects_parent) "
-                           "VALUES (:nodeClassId, :subidx, :parent)")));
+        query.prepare(QStringLiteral("INSERT INTO node_objects (node_objects_id, node_classes_id, "
+                                     "node_objects_subidx, node_objects_parent) "
+                                     "VALUES (:entryId, :nodeClassId, :subidx, :parent)")));
+    query.bindValue(QStringLiteral(":entryId"), Util::convertStdOptionalToQVariant(entryId));
     query.bindValue(QStringLiteral(":nodeClassId"), static_cast<int>(nodeClassId));
     query.bindValue(QStringLiteral(":subidx"), subidx);
     query.bindValue(QStringLiteral(":parent"), Util::convertStdOptionalToQVariant(parentEntryId));
@@ -84,12 +92,12 @@ std::optional<int> NodeDao::createNode(NodeClass::Id nodeClassId, int subidx, st
     }
     const QVariant id = query.lastInsertId();
     bool isInt = false;
-    const int entryId = id.toInt(&isInt);
+    const int insertedId = id.toInt(&isInt);
     if (!isInt) {
         qCWarning(logCategoryDataTree) << "createNode: lastInsertId() contains non-integer value:" << id;
         return std::nullopt;
     }
-    return entryId;
+    return insertedId;
 }
 
 void NodeDao::loadChildren(NodeTreeFactory &factory, Node &node) const
@@ -129,6 +137,24 @@ NodeDao::RootNodes NodeDao::loadRootNodes(NodeTreeFactory &factory) const
             qCWarning(logCategoryDataTree) << "node_objects: element" << row->entryId << "not inserted";
     }
     return roots;
+}
+
+std::optional<NodeDao::StoredNodes> NodeDao::storedNodes() const
+{
+    QSqlQuery query = runQuery(m_connection,
+        QStringLiteral("SELECT node_objects_id, node_classes_id, node_objects_subidx, node_objects_parent "
+                       "FROM node_objects"));
+    if (!query.isActive())
+        return std::nullopt;
+    StoredNodes nodes;
+    while (query.next()) {
+        const auto row = readRow(query);
+        const auto parent = Util::SqlReader<std::optional<int>>::fromQuery(query.value(3), nodeObjectsTable,
+            QStringLiteral("node_objects_parent"));
+        if (row && parent)
+            nodes.emplace(row->entryId, StoredNode { row->nodeClassId, row->subidx, *parent });
+    }
+    return nodes;
 }
 
 NodeDao::RootNodes NodeDao::loadTree(NodeTreeFactory &factory) const

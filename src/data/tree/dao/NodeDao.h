@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace Data {
 class SqliteConnection;
@@ -22,13 +23,26 @@ class NodeDao
 {
 public:
     using RootNodes = std::map<NodeKey, std::shared_ptr<Node>>;
+    // What a stored node row stands for.
+    struct StoredNode
+    {
+        NodeClass::Id nodeClassId;
+        int subidx;
+        std::optional<int> parentEntryId;
+        bool operator==(const StoredNode &other) const;
+    };
+    using StoredNodes = std::unordered_map<int, StoredNode>;
 
     // The connection is not owned and must outlive the accessor.
     explicit NodeDao(Data::SqliteConnection &connection);
     virtual ~NodeDao();
 
-    // Inserts a node row (a root without parent); the new entry id, or empty on failure.
-    std::optional<int> createNode(NodeClass::Id nodeClassId, int subidx, std::optional<int> parentEntryId) const;
+    // Inserts a node row (a root without parent) under that entry id, or a new one when it is
+    // empty; the row's entry id, or empty on failure.
+    std::optional<int> createNode(NodeClass::Id nodeClassId, int subidx, std::optional<int> parentEntryId,
+        std::optional<int> entryId = std::nullopt) const;
+    // Every readable node row by its entry id; empty when the table cannot be read.
+    std::optional<StoredNodes> storedNodes() const;
     // Loads the node's stored children and adds them to it.
     void loadChildren(NodeTreeFactory &factory, Node &node) const;
     // The stored roots of known classes by key; the first row of a key wins.

@@ -19,8 +19,13 @@ const QString versionsTable = QStringLiteral("param_object_versions");
 // The statements that all data types share, built once.
 struct ParamDaoTexts
 {
-    const QString createParam
-        = QStringLiteral("INSERT INTO param_objects (param_classes_id, node_objects_id) VALUES (?, ?)");
+    // A NULL id makes SQLite hand out a new one.
+    const QString createParam = QStringLiteral(
+        "INSERT INTO param_objects (param_objects_id, param_classes_id, node_objects_id) VALUES (?, ?, ?)");
+    const QString storedParams
+        = QStringLiteral("SELECT param_objects_id, param_classes_id, node_objects_id, "
+                         "MAX(param_object_versions_revision) FROM param_objects LEFT JOIN param_object_versions "
+                         "USING (param_objects_id) GROUP BY param_objects_id");
     const QString loadParams
         = QStringLiteral("SELECT param_objects_id, param_classes_id FROM param_objects WHERE node_objects_id = ?");
     const QString prune
@@ -116,13 +121,36 @@ Data::SqliteStatement *ParamDao::run(const QString &text, std::initializer_list<
     return nullptr;
 }
 
-std::optional<int> ParamDao::createParam(ParamClass::Id paramClassId, int nodeObjectId) const
+std::optional<int> ParamDao::createParam(ParamClass::Id paramClassId, int nodeObjectId,
+    std::optional<int> paramObjectId) const
 {
-    Data::SqliteStatement *statement
-        = run(paramDaoTexts().createParam, { static_cast<int>(paramClassId), nodeObjectId });
+    Data::SqliteStatement *statement = run(paramDaoTexts().createParam,
+        { Util::convertStdOptionalToQVariant(paramObjectId), static_cast<int>(paramClassId), nodeObjectId });
     if (!statement)
         return std::nullopt;
     return insertedId(*statement, "createParam: the inserted row id is not an int:");
+}
+
+std::optional<ParamDao::StoredParams> ParamDao::storedParams() const
+{
+    Data::SqliteStatement *statement = run(paramDaoTexts().storedParams, {});
+    if (!statement)
+        return std::nullopt;
+    const QString table = QStringLiteral("param_objects");
+    StoredParams params;
+    while (statement->next()) {
+        const auto id = Util::SqlReader<int>::fromQuery(statement->value(0), table, QStringLiteral("param_objects_id"));
+        const auto paramClassId = Util::SqlReader<ParamClass::Id>::fromQuery(statement->value(1), table,
+            QStringLiteral("param_classes_id"));
+        const auto nodeObjectId
+            = Util::SqlReader<int>::fromQuery(statement->value(2), table, QStringLiteral("node_objects_id"));
+        const auto revision = Util::SqlReader<std::optional<int>>::fromQuery(statement->value(3), versionsTable,
+            QStringLiteral("param_object_versions_revision"));
+        if (id && paramClassId && nodeObjectId && revision)
+            params.emplace(*id, StoredParam { *paramClassId, *nodeObjectId, *revision });
+    }
+    statement->finish();
+    return params;
 }
 
 std::vector<ParamRecord> ParamDao::loadParams(const Node &node) const

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace Data {
@@ -40,8 +41,21 @@ public:
     ParamDao(const ParamDao &) = delete;
     ParamDao &operator=(const ParamDao &) = delete;
 
-    // Inserts the param_objects row of a node's parameter; its id, or empty on failure.
-    std::optional<int> createParam(ParamClass::Id paramClassId, int nodeObjectId) const;
+    // What a stored param_objects row stands for, and its newest revision (empty without one).
+    struct StoredParam
+    {
+        ParamClass::Id paramClassId;
+        int nodeObjectId;
+        std::optional<int> newestRevision;
+    };
+    using StoredParams = std::unordered_map<int, StoredParam>;
+
+    // Inserts the param_objects row of a node's parameter under that id, or a new one when it is
+    // empty; the row's id, or empty on failure.
+    std::optional<int> createParam(ParamClass::Id paramClassId, int nodeObjectId,
+        std::optional<int> paramObjectId = std::nullopt) const;
+    // Every readable param_objects row by its id; empty when the table cannot be read.
+    std::optional<StoredParams> storedParams() const;
     // The node's parameter rows in database order; unreadable rows are skipped.
     std::vector<ParamRecord> loadParams(const Node &node) const;
 

@@ -2,6 +2,7 @@
 
 #include "data/SqliteConnection.h"
 #include "data/SqliteStatement.h"
+#include "data/tree/node/TreeRows.h"
 
 namespace Data::Tree {
 
@@ -12,6 +13,8 @@ Savepoint::Savepoint(Data::SqliteConnection &connection, const QString &name)
     , m_rollbackTo(QStringLiteral("ROLLBACK TO ") + name)
     , m_outermost(!connection.isInTransaction())
 {
+    if (m_outermost && !TreeRows::storeLost(connection, m_lastError))
+        return;
     m_open = exec(m_begin);
 }
 
@@ -27,6 +30,8 @@ bool Savepoint::release()
         return false;
     if (exec(m_release, Report::Quiet)) {
         m_open = false;
+        if (m_outermost)
+            TreeRows::noteEnd(m_connection, true);
         return true;
     }
     // A failed release leaves the savepoint, and an outermost one its transaction, open.
@@ -41,6 +46,8 @@ void Savepoint::rollback()
     if (!m_open)
         return;
     m_open = false;
+    if (m_outermost)
+        TreeRows::noteEnd(m_connection, false);
     // A commit that failed for a full disk or an I/O error has ended the transaction already.
     if (m_outermost && !m_connection.isInTransaction())
         return;

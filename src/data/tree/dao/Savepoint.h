@@ -12,7 +12,9 @@ namespace Data::Tree {
 // A named SQLite savepoint. Outside a transaction it is a transaction of its own (its release
 // commits); inside one, a part of it that can be rolled back alone. SQLite transactions do not
 // nest but savepoints do, so a version write works both alone and inside a build.
-// Rolled back on destruction unless released.
+// Rolled back on destruction unless released. An outermost one tells the trees on its connection
+// where it begins and ends (TreeRows), and does not begin while rows that an earlier rollback took
+// back from them cannot be stored again.
 class Savepoint
 {
 public:
@@ -23,7 +25,7 @@ public:
     Savepoint(const Savepoint &) = delete;
     Savepoint &operator=(const Savepoint &) = delete;
 
-    // Begun, and neither released nor rolled back yet.
+    // Begun, and neither released nor rolled back yet. When not begun, lastError() says why.
     bool isOpen() const { return m_open; }
     // Begun outside any transaction: its release is the commit that reaches the disk.
     bool isOutermost() const { return m_outermost; }

@@ -1,8 +1,12 @@
 #include "data/tree/node/NodeContext.h"
 
+#include "data/SqliteConnection.h"
 #include "data/tree/dao/NodeClassDao.h"
 #include "data/tree/dao/ParamClassDao.h"
+#include "data/tree/dao/Savepoint.h"
 #include "data/tree/node/TreeBuildTransaction.h"
+#include "data/tree/node/TreeRows.h"
+#include "data/tree/param/HeldVersion.h"
 #include "data/tree/param/impl/BoolParamImpl.h"
 #include "data/tree/param/impl/DateParamImpl.h"
 #include "data/tree/param/impl/EnumParamImpl.h"
@@ -19,13 +23,18 @@
 #include "data/tree/process/NodeProcessDataImpl.h"
 #include "data/tree/process/StringProcessDataImpl.h"
 #include "data/tree/process/TimeProcessDataImpl.h"
+#include "util/Clock.h"
 #include "util/Logging.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace Data::Tree {
 
 namespace {
+
+// Every Context alive, so that the transactions of its connection reach it.
+std::vector<Node::Context *> livingContexts;
 
 // The factory relies on the loader making the typed class of each data type.
 template<typename Impl, typename TypedClass>
@@ -55,9 +64,13 @@ Node::Context::Context(Data::SqliteConnection &connection)
     const ParamClassDao paramClassDao(&connection);
     m_enumTypes = paramClassDao.enumTypes();
     m_paramClasses = paramClassDao.paramClasses(m_enumTypes, m_nodeInterfaces);
+    livingContexts.push_back(this);
 }
 
-Node::Context::~Context() = default;
+Node::Context::~Context()
+{
+    livingContexts.erase(std::find(livingContexts.begin(), livingContexts.end(), this));
+}
 
 std::shared_ptr<Node> Node::Context::createTree()
 {
@@ -136,6 +149,145 @@ bool Node::Context::takeId(std::unordered_set<int> &ids, int id, const char *wha
     return false;
 }
 
+bool Node::Context::storeLostRows(QString &cause)
+{
+    if (!m_rowsLost || m_storingRows)
+        return true;
+    // A try writes the whole tree again: on a disk that stays full, the writes in between are
+    // refused at once.
+    const Util::Clock::TimePoint now = Util::Clock::now();
+    if (!m_connection.isInTransaction() && (!m_lastStoreTry || now - *m_lastStoreTry >= storeRetryInterval)) {
+        m_lastStoreTry = now;
+        m_storingRows = true;
+        const QString failure = storeMissingRows();
+        m_storingRows = false;
+        m_rowsLost = !failure.isEmpty();
+        if (m_rowsLost) {
+            m_storeFailure = QStringLiteral("the data tree is not stored again: ") + failure;
+        } else {
+            m_lastStoreTry.reset();
+            m_connection.reportStoring(true);
+        }
+    }
+    cause = m_storeFailure;
+    return !m_rowsLost;
+}
+
+void Node::Context::noteTransactionEnd(bool committed)
+{
+    if (m_rowsUnconfirmed && !committed && !m_rowsLost) {
+        m_rowsLost = true;
+        m_storeFailure = QStringLiteral("the data tree is not stored");
+    }
+    m_rowsUnconfirmed = false;
+}
+
+bool Node::Context::mayAddRow()
+{
+    QString cause;
+    if (storeLostRows(cause))
+        return true;
+    m_connection.reportStoring(false, cause);
+    return false;
+}
+
+void Node::Context::noteRowAdded()
+{
+    if (m_connection.isInTransaction())
+        noteRowsWritten();
+}
+
+QString Node::Context::storeMissingRows()
+{
+    const auto root = m_root.lock();
+    if (!root)
+        return {};
+    Savepoint savepoint(m_connection, QStringLiteral("tree_rows"));
+    if (!savepoint.isOpen())
+        return savepoint.lastError();
+    const auto storedNodes = m_nodeDao.storedNodes();
+    const auto storedParams = m_paramDao.storedParams();
+    if (!storedNodes || !storedParams)
+        return QStringLiteral("its stored rows cannot be read");
+    int nodes = 0;
+    int params = 0;
+    // Depth-first: a parent's row goes in before its children's.
+    for (Node &node : root->subtree()) {
+        QString failure = storeNodeRow(node, *storedNodes, nodes);
+        for (auto entry = node.m_dataPoints.begin(); failure.isEmpty() && entry != node.m_dataPoints.end(); ++entry)
+            failure = storeParamRows(node, *entry->second, *storedParams, params);
+        if (!failure.isEmpty())
+            return failure;
+    }
+    if (!savepoint.release())
+        return savepoint.lastError();
+    qCInfo(logCategoryDataTree).noquote()
+        << QStringLiteral("the data tree is stored again: %1 nodes and %2 parameters").arg(nodes).arg(params);
+    return {};
+}
+
+QString Node::Context::storeNodeRow(const Node &node, const NodeDao::StoredNodes &stored, int &written)
+{
+    const NodeDao::StoredNode held { node.nodeClassId(), node.subidx(), node.parentEntryId() };
+    const auto found = stored.find(node.entryId());
+    if (found != stored.end())
+        return found->second == held ? QString() : QStringLiteral("node %1 is stored as another").arg(node.pathText());
+    if (!m_nodeDao.createNode(held.nodeClassId, held.subidx, held.parentEntryId, node.entryId()))
+        return QStringLiteral("node %1 cannot be written").arg(node.pathText());
+    ++written;
+    return {};
+}
+
+QString Node::Context::storeParamRows(const Node &node, DataPoint &dataPoint, const ParamDao::StoredParams &stored,
+    int &written)
+{
+    const auto *param = dynamic_cast<const Param *>(&dataPoint);
+    auto *held = dynamic_cast<HeldVersion *>(&dataPoint);
+    if (!param || !held)
+        return {};
+    const auto found = stored.find(param->paramId());
+    std::optional<int> storedRevision;
+    if (found != stored.end()) {
+        if (found->second.paramClassId != param->paramClassId() || found->second.nodeObjectId != node.entryId())
+            return QStringLiteral("parameter %1 is stored as another").arg(dataPoint.pathString());
+        storedRevision = found->second.newestRevision;
+    } else if (m_paramDao.createParam(param->paramClassId(), node.entryId(), param->paramId())) {
+        ++written;
+    } else {
+        return QStringLiteral("parameter %1 cannot be written").arg(dataPoint.pathString());
+    }
+    if (!held->storeHeldVersion(storedRevision))
+        return QStringLiteral("the version of %1 cannot be written").arg(dataPoint.pathString());
+    return {};
+}
+
+namespace TreeRows {
+
+bool storeLost(Data::SqliteConnection &connection, QString &cause)
+{
+    return std::all_of(livingContexts.begin(), livingContexts.end(), [&connection, &cause](Node::Context *context) {
+        return &context->connection() != &connection || context->storeLostRows(cause);
+    });
+}
+
+void noteBuild(const Data::SqliteConnection &connection)
+{
+    for (Node::Context *context : livingContexts) {
+        if (&context->connection() == &connection)
+            context->noteRowsWritten();
+    }
+}
+
+void noteEnd(const Data::SqliteConnection &connection, bool committed)
+{
+    for (Node::Context *context : livingContexts) {
+        if (&context->connection() == &connection)
+            context->noteTransactionEnd(committed);
+    }
+}
+
+} // namespace TreeRows
+
 std::shared_ptr<Node> Node::Context::loadNode(int entryId, int subidx, NodeClass::Id nodeClassId)
 {
     const NodeClass *nodeClass = findNodeClass(nodeClassId);
@@ -147,11 +299,14 @@ std::shared_ptr<Node> Node::Context::loadNode(int entryId, int subidx, NodeClass
 std::shared_ptr<Node> Node::Context::createNode(NodeClass::Id nodeClassId, int subidx, Node *parent)
 {
     const NodeClass *nodeClass = findNodeClass(nodeClassId);
-    if (!nodeClass)
+    if (!nodeClass || !mayAddRow())
         return {};
     const auto entryId
         = m_nodeDao.createNode(nodeClassId, subidx, parent ? std::optional<int>(parent->entryId()) : std::nullopt);
-    if (!entryId || !takeId(m_nodeIds, *entryId, "node_objects: element"))
+    if (!entryId)
+        return {};
+    noteRowAdded();
+    if (!takeId(m_nodeIds, *entryId, "node_objects: element"))
         return {};
     auto node = std::make_shared<Node>(*this, *entryId, subidx, nodeClass);
     if (parent)
@@ -168,8 +323,12 @@ std::shared_ptr<DataPoint> Node::Context::createDataPoint(ParamClass::Id paramCl
     case DataPointType::ProcessDataType:
         return buildProcessData(paramClassId, node);
     case DataPointType::ParamType:
-        if (const auto paramObjectId = m_paramDao.createParam(paramClassId, node.entryId()))
+        if (!mayAddRow())
+            return {};
+        if (const auto paramObjectId = m_paramDao.createParam(paramClassId, node.entryId())) {
+            noteRowAdded();
             return buildParam(*paramObjectId, paramClassId, node);
+        }
         return {};
     }
     return {};

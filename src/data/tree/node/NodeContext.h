@@ -9,8 +9,13 @@
 #include "data/tree/node/Node.h"
 #include "data/tree/node/NodeKey.h"
 #include "data/tree/node/NodeTreeFactory.h"
+#include "util/Clock.h"
 
+#include <QString>
+
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 namespace Data {
@@ -59,14 +64,35 @@ public:
     const ParamDao &paramDao() const { return m_paramDao; }
     Data::SqliteConnection &connection() const { return m_connection; }
 
+    // The least time between two tries to store the rows that a rollback took back.
+    static constexpr std::chrono::seconds storeRetryInterval { 10 };
+
+    // For TreeRows. True once the rows that a rollback took back are stored again, or when none
+    // were; otherwise false, with the cause. They are tried again at most every
+    // storeRetryInterval, and never within an open transaction.
+    bool storeLostRows(QString &cause);
+    // Rows are written that only the open transaction's commit keeps.
+    void noteRowsWritten() { m_rowsUnconfirmed = true; }
+    // The outermost transaction has ended: what it wrote is stored, or taken back.
+    void noteTransactionEnd(bool committed);
+
 private:
     const NodeClass *findNodeClass(NodeClass::Id nodeClassId) const;
     // Sets every node's use count, counted in one pass, and emits useCountChanged per node.
     static void announceUseCounts(Node &root);
     // Records an id handed out in this pass; false (with a warning) when it was handed out
-    // before. A failed build commit rolls rows back while their objects live on, and the
-    // database may hand such an id out again.
+    // before. A failed commit rolls rows back while their objects live on, and another writer of
+    // the file may take such an id before they are stored again.
     static bool takeId(std::unordered_set<int> &ids, int id, const char *what);
+    // A new row may go in: none was taken back, or those are stored again first, so that the file
+    // never hands out one of their ids to it. False, with the storing failure reported, otherwise.
+    bool mayAddRow();
+    void noteRowAdded();
+    // Writes, in one commit, whatever of the tree the file lacks: its nodes from the root down, the
+    // parameters' rows and the versions they hold. Empty when done, otherwise why not.
+    QString storeMissingRows();
+    QString storeNodeRow(const Node &node, const NodeDao::StoredNodes &stored, int &written);
+    QString storeParamRows(const Node &node, DataPoint &dataPoint, const ParamDao::StoredParams &stored, int &written);
 
     Data::SqliteConnection &m_connection;
     NodeDao m_nodeDao;
@@ -78,6 +104,11 @@ private:
     std::weak_ptr<Node> m_root;
     std::unordered_set<int> m_nodeIds;
     std::unordered_set<int> m_paramIds;
+    bool m_rowsUnconfirmed = false;
+    bool m_rowsLost = false;
+    bool m_storingRows = false;
+    std::optional<Util::Clock::TimePoint> m_lastStoreTry;
+    QString m_storeFailure;
 };
 
 } // namespace Data::Tree

@@ -11,9 +11,10 @@ namespace Data::Tree {
 // Groups one build on the node-parameter database (a register map, the menu tree) into one
 // commit: every node, parameter-object and first-version insert made while it lives is written
 // when it ends. A version that fails inside the build rolls back only itself. Scopes may nest;
-// the outermost one commits. A failed commit is logged with the database's message and rolled
-// back, and the program goes on: the objects built in memory stay, and the tree's Context
-// refuses rows that come back later with one of their ids.
+// the outermost one commits. A failed commit is rolled back and reported as the file's storing
+// failure (Data::SqliteConnection::reportStoring), and the program goes on: the objects built in
+// memory stay, and their rows are stored again before the next write (TreeRows), which is
+// refused while that fails.
 class TreeBuildTransaction
 {
 public:
@@ -29,6 +30,7 @@ public:
     bool commit();
 
 private:
+    Data::SqliteConnection &m_connection;
     Savepoint m_savepoint;
 };
 

@@ -9,6 +9,7 @@
 #include <QDateTime>
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 namespace Data::Tree {
@@ -56,6 +57,19 @@ public:
         if (error != DataPointError::None)
             return error;
         return apply(owner, newContent);
+    }
+
+    // See HeldVersion: the content stays as it is, and nothing is announced.
+    bool storeHeldVersion(std::optional<int> storedRevision)
+    {
+        if (!isPersistent() || (storedRevision && *storedRevision >= m_version.revision()))
+            return true;
+        auto stored
+            = m_store.template setParamVersion<DataTypeId>(m_paramId, m_version.revision(), m_version.content());
+        if (!stored)
+            return false;
+        m_version = std::move(*stored);
+        return true;
     }
 
     // Writes the class default as setContent does. A class without one goes back to empty, which

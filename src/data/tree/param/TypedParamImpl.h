@@ -3,6 +3,7 @@
 #include "data/tree/DataPointError.h"
 #include "data/tree/ParamClass.h"
 #include "data/tree/dao/ParamDao.h"
+#include "data/tree/param/HeldVersion.h"
 
 #include <QObject>
 #include <QString>
@@ -17,7 +18,7 @@ class Node;
 // TypedParam): identity, node, content, check, default and the Param operations. Interface is
 // the family's QObject interface (Float64Param ...), Private its private part.
 template<typename Interface, typename Private>
-class TypedParamImpl : public Interface
+class TypedParamImpl : public Interface, public HeldVersion
 {
 public:
     using ContentType = typename Interface::ContentType;
@@ -42,6 +43,7 @@ public:
     int paramId() const override { return m_d->paramId(); }
     bool isPersistent() const override { return m_d->isPersistent(); }
     bool isContentLost() const override { return m_d->isContentLost(); }
+    bool storeHeldVersion(std::optional<int> storedRevision) override { return m_d->storeHeldVersion(storedRevision); }
 
     // The private part, for the family's own queries (limits, enum type, node interface) and
     // for tests (the current version).

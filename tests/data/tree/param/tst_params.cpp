@@ -1,6 +1,7 @@
 #include "data/SqliteConnection.h"
 #include "data/tree/dao/VersionBatch.h"
 #include "data/tree/node/Node.h"
+#include "data/tree/node/NodeContext.h"
 #include "data/tree/node/TreeBuildTransaction.h"
 #include "data/tree/param/impl/BoolParamImpl.h"
 #include "data/tree/param/impl/DateParamImpl.h"
@@ -14,6 +15,7 @@
 #include "data/tree/process/Float64ProcessData.h"
 #include "support/DataTreeFixture.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "util/OptionalConversions.h"
 
 #include <QMetaProperty>
@@ -30,6 +32,9 @@ using TestSupport::DataTreeFixture;
 using TestSupport::LogCapture;
 
 namespace {
+
+// What a test writes after a failed build.
+enum class NextWrite { Version, VersionInBatch, Node, NodeInBuild };
 
 const QString injectedFailures = QStringLiteral(R"(
 CREATE TRIGGER injected_value_failure BEFORE INSERT ON param_float64_object_versions WHEN NEW.param_float64_object_versions_value = 66.6 BEGIN SELECT RAISE(ABORT, 'injected'); END;
@@ -113,6 +118,8 @@ bool sameContent(const QVariant &content, const QVariant &expected)
 
 } // namespace
 
+Q_DECLARE_METATYPE(NextWrite)
+
 class TestParams : public QObject
 {
     Q_OBJECT
@@ -153,6 +160,18 @@ class TestParams : public QObject
     std::shared_ptr<Node> child(NodeClass::Id nodeClassId, int subidx, Node *parent = nullptr)
     {
         return (parent ? *parent : *m_root).getChild(NodeKey(nodeClassId, subidx));
+    }
+    // A build of two nodes and a parameter that its own build set to 30 (its second version), whose
+    // commit fails.
+    std::shared_ptr<Float64Param> buildFailingAtCommit()
+    {
+        TreeBuildTransaction build(*m_connection);
+        const auto param
+            = child(NodeClass::Coil, 0, child(NodeClass::Coils, 0).get())->dataPoint<Float64Param>(ParamClass::TempSp);
+        param->setContent(30.0);
+        QSqlQuery(m_connection->database()).exec(QStringLiteral("INSERT INTO injected_child VALUES (-1)"));
+        build.commit();
+        return param;
     }
 
 private slots:
@@ -803,30 +822,111 @@ private slots:
         QCOMPARE(revisionOf(*params[60]), 2);
     }
 
-    // A failed build commit is rolled back and the pass goes on; an id that the database hands
-    // out again while its first holder lives is refused.
-    void failedBuildCommit()
+    // A failed build commit is rolled back and the pass goes on. Before the next write, whatever it
+    // is, the nodes, parameter rows and held versions that the rollback took back are stored again
+    // under their ids, in a commit of their own: the write is taken, no id is handed out twice, and
+    // the next start loads both.
+    void failedBuildIsStoredAgain_data()
     {
-        std::shared_ptr<Node> coils;
-        std::shared_ptr<Float64Param> param;
-        LogCapture log;
-        {
-            TreeBuildTransaction build(*m_connection);
-            coils = child(NodeClass::Coils, 0);
-            param = coils->dataPoint<Float64Param>(ParamClass::TempSp);
-            QSqlQuery query(m_connection->database());
-            QVERIFY(query.exec(QStringLiteral("INSERT INTO injected_child VALUES (-1)")));
-        }
-        QVERIFY(log.contains(QStringLiteral("tree build rolled back")));
-        QVERIFY(!inTransaction(m_connection->database()));
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM node_objects")), 1);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM param_objects")), 0);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM param_object_versions")), 0);
+        QTest::addColumn<NextWrite>("nextWrite");
+        QTest::newRow("version") << NextWrite::Version;
+        QTest::newRow("version in a batch") << NextWrite::VersionInBatch;
+        QTest::newRow("node") << NextWrite::Node;
+        QTest::newRow("node in a build") << NextWrite::NodeInBuild;
+    }
 
-        log.clear();
+    void failedBuildIsStoredAgain()
+    {
+        QFETCH(NextWrite, nextWrite);
+        LogCapture log;
+        const auto param = buildFailingAtCommit();
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM node_objects")), 1);
+        QCOMPARE(log.count(QStringLiteral("fails: the data tree is not stored")), 1);
+
+        std::shared_ptr<Node> system;
+        double stored = 30.0;
+        switch (nextWrite) {
+        case NextWrite::Version:
+            QCOMPARE(param->setContent(stored = 31.0), DataPointError::None);
+            break;
+        case NextWrite::VersionInBatch: {
+            VersionBatch batch(*m_connection);
+            QCOMPARE(param->setContent(stored = 31.0), DataPointError::None);
+            QVERIFY(batch.commit());
+            break;
+        }
+        case NextWrite::Node:
+            system = child(NodeClass::System, 0);
+            break;
+        case NextWrite::NodeInBuild: {
+            TreeBuildTransaction build(*m_connection);
+            system = child(NodeClass::System, 0);
+            QVERIFY(build.commit());
+            break;
+        }
+        }
+        const bool nodeWritten = nextWrite == NextWrite::Node || nextWrite == NextWrite::NodeInBuild;
+        QCOMPARE(bool(system), nodeWritten);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM node_objects")), nodeWritten ? 4 : 3);
+        QCOMPARE(log.count(QStringLiteral("the data tree is stored again: 2 nodes and 1 parameters")), 1);
+        QCOMPARE(log.count(QStringLiteral("works again")), 1);
+        QCOMPARE(log.count(QStringLiteral("already in use")), 0);
+        // The build's own version, kept at its revision; the first one went with the rollback.
+        QCOMPARE(revisions(param->paramId()), nodeWritten ? QList<int> { 2 } : (QList<int> { 2, 3 }));
+
+        const PurePath coil { PathItem::Root, NodeKey(NodeClass::Coils, 0), NodeKey(NodeClass::Coil, 0) };
+        const int coilId = m_root->findNode(coil)->entryId();
+        const int systemId = system ? system->entryId() : 0;
+        reload();
+        QCOMPARE(m_root->findNode(coil)->entryId(), coilId);
+        const auto loaded = m_root->findNode(coil)->dataPoint<Float64Param>(ParamClass::TempSp);
+        QCOMPARE(loaded->paramId(), param->paramId());
+        QCOMPARE(loaded->variantContent(), QVariant(stored));
+        if (system)
+            QCOMPARE(m_root->findNode(PurePath { PathItem::Root, NodeKey(NodeClass::System, 0) })->entryId(), systemId);
+    }
+
+    // While the rows that a failed build commit took back cannot be stored again, every write is
+    // refused as a failed store (the content stays, nothing is announced, no node is made), and the
+    // log says so in one line. They are tried again at a write once the retry interval has passed,
+    // and that write is taken.
+    void failedBuildRefusesWritesUntilStored()
+    {
+        TestSupport::ManualClock clock;
+        LogCapture log;
+        const auto param = buildFailingAtCommit();
+        QSignalSpy changes(param.get(), &Float64Param::contentChanged);
+        QSqlQuery pragma(m_connection->database());
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA query_only = 1")));
+
+        QCOMPARE(param->setContent(31.0), DataPointError::BadCheck);
+        {
+            VersionBatch batch(*m_connection);
+            QCOMPARE(param->setContent(31.0), DataPointError::BadCheck);
+            QVERIFY(!batch.commit());
+        }
         QVERIFY(!child(NodeClass::System, 0));
-        QVERIFY(log.contains(QStringLiteral("is already in use")));
-        QCOMPARE(m_root->findNodeByEntryId(coils->entryId()), coils);
+        QCOMPARE(param->content(), Float64Param::ContentType(30.0));
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!inTransaction(m_connection->database()));
+        QStringList warnings;
+        for (const LogCapture::Message &message : log.messages(QtWarningMsg))
+            warnings << message.text;
+        QVERIFY2(warnings.size() == 1 && warnings.first().contains(QStringLiteral("the data tree is not stored")),
+            qPrintable(warnings.join(QLatin1Char('\n'))));
+
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA query_only = 0")));
+        QCOMPARE(param->setContent(32.0), DataPointError::BadCheck);
+        clock.advance(Node::Context::storeRetryInterval);
+        QCOMPARE(param->setContent(32.0), DataPointError::None);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(log.count(QStringLiteral("works again")), 1);
+        reload();
+        QCOMPARE(
+            m_root->findNode(PurePath { PathItem::Root, NodeKey(NodeClass::Coils, 0), NodeKey(NodeClass::Coil, 0) })
+                ->findDataPoint(ParamClass::TempSp)
+                ->variantContent(),
+            QVariant(32.0));
     }
 };
 

@@ -1,0 +1,139 @@
+#!/usr/bin/python3
+"""Acceptance run of a first start whose data tree finds no room in its commit.
+
+The working data folder is a small tmpfs of its own (mounted in a private mount namespace, as in
+tst_pymodbusfulldisk.py) holding fresh copies of the default databases, filled up to a little room:
+enough for the journals, not for the commit of the nodes and first versions that the first start
+builds. The real program comes up and says in one line that the data tree is not stored and no
+setting is stored until it is. pymodbus writes ManualFanCv (holding 4099, 16-bit format): while
+there is no room, each write is answered with exception 04 (server device failure), the register
+reads as before, and the log says nothing more. Once room is freed, a write within the retry
+interval is taken and stored, and the log says once that the tree is stored again and that storing
+works again. The next start reads the value that was taken, and says nothing of storing.
+
+Usage: tst_pymodbusunstoredtree.py PROGRAM DEFAULT_FOLDER
+Exits with 77 (skipped) without pymodbus, where no private mount namespace can be made or no tmpfs
+mounted in it, or while another program holds the port.
+"""
+
+import os
+import shutil
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tst_pymodbusfulldisk as fulldisk  # noqa: E402
+import tst_pymodbusholding as controller  # noqa: E402
+
+SKIPPED = controller.SKIPPED
+UNIT = controller.UNIT
+MANUAL_FAN_CV = fulldisk.MANUAL_FAN_CV
+SERVER_DEVICE_FAILURE = fulldisk.SERVER_DEVICE_FAILURE
+WORKING_DATABASES = ('node-param.sqlite3', 'event-log.sqlite3', 'eternal-log.sqlite3', 'system-update.sqlite3')
+# Left on the filled tmpfs: room for the journals and their shared memory, far less than the
+# first commit's 250 KiB.
+ROOM_LEFT = 128 << 10
+REFUSED_VALUES = (1111, 2222, 3333)
+TAKEN_VALUE = 4444
+# The program tries to store the tree again at a write at most every ten seconds.
+SECONDS_UNTIL_TAKEN = 60
+
+
+def storing_lines(root, kind):
+    return [line.strip() for line in fulldisk.storing_lines(root, kind)]
+
+
+def link_working_data(root, data_folder):
+    working = os.path.join(root, 'var/lib/tavo')
+    shutil.rmtree(working)
+    os.symlink(data_folder, working)
+
+
+def fill_but_a_little(defaults, data_folder):
+    for name in WORKING_DATABASES:
+        shutil.copy(os.path.join(defaults, name), data_folder)
+    os.makedirs(os.path.join(data_folder, 'spool'))
+    fulldisk.fill(data_folder)
+    filler = os.path.join(data_folder, 'filler')
+    os.truncate(filler, max(0, os.path.getsize(filler) - ROOM_LEFT))
+
+
+def write_until_taken(client, value, before, failures):
+    """Writes the value until it is answered normally; every refusal is exception 04 and leaves the
+    register as it was. True when it was taken."""
+    deadline = time.monotonic() + SECONDS_UNTIL_TAKEN
+    while time.monotonic() < deadline:
+        answer = client.write_register(MANUAL_FAN_CV, value, slave=UNIT)
+        if not answer.isError():
+            return True
+        controller.check(fulldisk.exception_code(answer) == SERVER_DEVICE_FAILURE,
+                         'with room again the write answers %s' % answer, failures)
+        controller.check(fulldisk.read_register(client, failures) == before,
+                         'a refused write left ManualFanCv at %s' % fulldisk.read_register(client, failures), failures)
+        time.sleep(0.5)
+    controller.check(False, 'no write was taken within %d s of room coming back' % SECONDS_UNTIL_TAKEN, failures)
+    return False
+
+
+def full_then_room(client, root, failures, data_folder):
+    failing = storing_lines(root, 'fails:')
+    controller.check(len(failing) == 1 and 'the data tree is not stored' in failing[0]
+                     and 'no setting is stored until it is' in failing[0],
+                     'the start says of storing: %s' % failing, failures)
+    before = fulldisk.read_register(client, failures)
+    for value in REFUSED_VALUES:
+        answer = client.write_register(MANUAL_FAN_CV, value, slave=UNIT)
+        controller.check(fulldisk.exception_code(answer) == SERVER_DEVICE_FAILURE,
+                         'the write of %d without room answers %s' % (value, answer), failures)
+        controller.check(fulldisk.read_register(client, failures) == before,
+                         'after the refused write of %d ManualFanCv reads %s, before %s' %
+                         (value, fulldisk.read_register(client, failures), before), failures)
+    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
+        damage = [line.strip() for line in log if 'FOREIGN KEY' in line or 'temporary copy' in line]
+    controller.check(not damage, 'the log speaks of damage or a temporary copy: %s' % damage, failures)
+    controller.check(storing_lines(root, 'fails:') == failing,
+                     'the refused writes said more: %s' % storing_lines(root, 'fails:'), failures)
+    print('%d writes refused without room; the log says: %s' % (len(REFUSED_VALUES), ' / '.join(failing)))
+
+    os.remove(os.path.join(data_folder, 'filler'))
+    if not write_until_taken(client, TAKEN_VALUE, before, failures):
+        return
+    database = os.path.join(data_folder, 'node-param.sqlite3')
+    controller.check(fulldisk.stored_value(database) == TAKEN_VALUE and
+                     fulldisk.read_register(client, failures) == TAKEN_VALUE,
+                     'with room the write of %d is stored as %s and reads %s' %
+                     (TAKEN_VALUE, fulldisk.stored_value(database), fulldisk.read_register(client, failures)),
+                     failures)
+    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
+        stored_again = [line.strip() for line in log if 'the data tree is stored again' in line]
+    working = storing_lines(root, 'works again')
+    controller.check(len(stored_again) == 1 and len(working) == 1 and len(storing_lines(root, 'fails:')) == 1,
+                     'with room the log says: %s / %s' % (stored_again, working), failures)
+    print('with room: %s' % ' / '.join(stored_again + working))
+
+
+def after_restart(client, root, failures):
+    controller.check(fulldisk.read_register(client, failures) == TAKEN_VALUE,
+                     'the next start reads ManualFanCv %s, taken was %d' %
+                     (fulldisk.read_register(client, failures), TAKEN_VALUE), failures)
+    said = storing_lines(root, 'Storing in')
+    controller.check(not said, 'the next start says of storing: %s' % said, failures)
+
+
+def inside(program, defaults, data_folder):
+    if not fulldisk.mount_tmpfs(data_folder):
+        return SKIPPED
+    fill_but_a_little(defaults, data_folder)
+
+    def prepare(root):
+        link_working_data(root, data_folder)
+
+    result = controller.main(program, defaults, run=lambda client, root, failures:
+                             full_then_room(client, root, failures, data_folder), prepare=prepare)
+    if result != 0:
+        return result
+    return controller.main(program, defaults, run=after_restart, prepare=prepare)
+
+
+if __name__ == '__main__':
+    fulldisk.script_main(__file__, __doc__, inside)
