@@ -10,6 +10,7 @@
 #include "support/UnitProgram.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
@@ -116,8 +117,8 @@ private slots:
     }
 
     // A RAUC that never answers does not hold READY=1 up; it is named in a warning once its bound
-    // passed. A folder in place of the system-update database is named in a warning and the start
-    // goes on.
+    // passed. A folder in place of the system-update database fails its check: it is set aside and
+    // the start reads a copy of the default in its place.
     void silentServiceAndUnreadableDatabase()
     {
         QVERIFY(layOut());
@@ -127,8 +128,10 @@ private slots:
         QVERIFY2(readyAfter >= 0, qPrintable(log()));
         qInfo() << "READY=1 after" << readyAfter << "ms with a silent update service";
         QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("error reading GetSlotStatus: ")), waitMs);
-        QVERIFY(
-            log().contains(QStringLiteral("system-update database \"./var/lib/tavo/system-update.sqlite3\" not read")));
+        QVERIFY(log().contains(QStringLiteral(
+            "Database ./var/lib/tavo/system-update.sqlite3 failed its check: it is a folder, not a file of its own")));
+        QVERIFY(QFileInfo(updateDatabase()).isFile());
+        QVERIFY(!log().contains(QStringLiteral("system-update database")));
     }
 };
 
