@@ -764,7 +764,7 @@ void TstScreenshots::shootHomeScreen()
     m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->holdOk();
     shoot(QStringLiteral("shutdown-question"));
-    // Yes, then refused for want of a power-off service, and again without an answer: the
+    // Yes, then no power-off service there to take it, and again without an answer: the
     // question names each cause.
     const auto failShutdown = [this](DBus::Systemd::Failure failure, const char *question, const QString &name) {
         m_ui->pressPanelKeys(UiRig::Left);
@@ -775,7 +775,7 @@ void TstScreenshots::shootHomeScreen()
         shoot(name);
     };
     failShutdown(DBus::Systemd::Failure::ServiceAbsent,
-        "Power off refused: the power-off service is not running. Try again?",
+        "The power-off service is not there. Try again?",
         QStringLiteral("shutdown-question-no-service"));
     failShutdown(DBus::Systemd::Failure::NoAnswer, "The power-off service did not answer. Try again?",
         QStringLiteral("shutdown-question-no-answer"));
@@ -1144,11 +1144,11 @@ void TstScreenshots::shootSystemPages()
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->currentPage()->property("stillUp").toBool());
     shoot(QStringLiteral("shutdown-still-up"));
-    // Refused for want of a power-off service, and without an answer: the page names each cause.
+    // No power-off service there to take it, and no answer: the page names each cause.
     m_ui->pressPanelKeys(UiRig::Ok);
     emit m_ui->server()->systemd()->requestFailed(DBus::Systemd::Failure::ServiceAbsent, QString());
     QVERIFY(m_ui->currentPage()->property("text").toString().endsWith(QCoreApplication::translate("ShutdownConfirmPage",
-        "refused: the power-off service is not running. Press OK to try again.")));
+        "the power-off service is not there. Press OK to try again.")));
     shoot(QStringLiteral("shutdown-no-service"));
     m_ui->pressPanelKeys(UiRig::Ok);
     emit m_ui->server()->systemd()->requestFailed(DBus::Systemd::Failure::NoAnswer, QString());
