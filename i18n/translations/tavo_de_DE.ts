@@ -1193,8 +1193,8 @@
         <translation>Ausschalten abgelehnt. Erneut versuchen?</translation>
     </message>
     <message>
-        <source>Power off refused: the power-off service is not running. Try again?</source>
-        <translation>Abschalten abgelehnt: Der Abschaltdienst läuft nicht. Erneut versuchen?</translation>
+        <source>The power-off service is not there. Try again?</source>
+        <translation>Der Abschaltdienst ist nicht vorhanden. Erneut versuchen?</translation>
     </message>
     <message>
         <source>Expert mode remaining time: %1 min %2 s</source>
@@ -1753,8 +1753,8 @@
         <translation>abgelehnt. Mit OK erneut versuchen.</translation>
     </message>
     <message>
-        <source>refused: the power-off service is not running. Press OK to try again.</source>
-        <translation>abgelehnt: Der Abschaltdienst läuft nicht. OK drücken, um es erneut zu versuchen.</translation>
+        <source>the power-off service is not there. Press OK to try again.</source>
+        <translation>der Abschaltdienst ist nicht vorhanden. OK drücken, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>taken, but the system is still running. Press OK to try again.</source>

@@ -1193,8 +1193,8 @@
         <translation>Power off refused. Try again?</translation>
     </message>
     <message>
-        <source>Power off refused: the power-off service is not running. Try again?</source>
-        <translation>Power off refused: the power-off service is not running. Try again?</translation>
+        <source>The power-off service is not there. Try again?</source>
+        <translation>The power-off service is not there. Try again?</translation>
     </message>
     <message>
         <source>Expert mode remaining time: %1 min %2 s</source>
@@ -1753,8 +1753,8 @@
         <translation>refused. Press OK to try again.</translation>
     </message>
     <message>
-        <source>refused: the power-off service is not running. Press OK to try again.</source>
-        <translation>refused: the power-off service is not running. Press OK to try again.</translation>
+        <source>the power-off service is not there. Press OK to try again.</source>
+        <translation>the power-off service is not there. Press OK to try again.</translation>
     </message>
     <message>
         <source>taken, but the system is still running. Press OK to try again.</source>

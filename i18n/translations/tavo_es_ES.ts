@@ -1193,8 +1193,8 @@
         <translation>Apagado rechazado. ¿Reintentar?</translation>
     </message>
     <message>
-        <source>Power off refused: the power-off service is not running. Try again?</source>
-        <translation>Apagado rechazado: el servicio de apagado no está en marcha. ¿Reintentar?</translation>
+        <source>The power-off service is not there. Try again?</source>
+        <translation>El servicio de apagado no está presente. ¿Reintentar?</translation>
     </message>
     <message>
         <source>Expert mode remaining time: %1 min %2 s</source>
@@ -1753,8 +1753,8 @@
         <translation>rechazado. Pulse OK para reintentar.</translation>
     </message>
     <message>
-        <source>refused: the power-off service is not running. Press OK to try again.</source>
-        <translation>rechazado: el servicio de apagado no está en marcha. Pulse OK para reintentar.</translation>
+        <source>the power-off service is not there. Press OK to try again.</source>
+        <translation>el servicio de apagado no está presente. Pulse OK para reintentar.</translation>
     </message>
     <message>
         <source>taken, but the system is still running. Press OK to try again.</source>

@@ -1193,8 +1193,8 @@
         <translation>Arrêt refusé. Réessayer&#xa0;?</translation>
     </message>
     <message>
-        <source>Power off refused: the power-off service is not running. Try again?</source>
-        <translation>Arrêt refusé : le service d&apos;arrêt ne fonctionne pas. Réessayer&#xa0;?</translation>
+        <source>The power-off service is not there. Try again?</source>
+        <translation>Le service d&apos;arrêt est absent. Réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>Expert mode remaining time: %1 min %2 s</source>
@@ -1753,8 +1753,8 @@
         <translation>refusé. OK pour réessayer.</translation>
     </message>
     <message>
-        <source>refused: the power-off service is not running. Press OK to try again.</source>
-        <translation>refusé : le service d&apos;arrêt ne fonctionne pas. Appuyer sur OK pour réessayer.</translation>
+        <source>the power-off service is not there. Press OK to try again.</source>
+        <translation>le service d&apos;arrêt est absent. Appuyer sur OK pour réessayer.</translation>
     </message>
     <message>
         <source>taken, but the system is still running. Press OK to try again.</source>

@@ -1193,8 +1193,8 @@
         <translation>電源オフが拒否されました。再試行しますか？</translation>
     </message>
     <message>
-        <source>Power off refused: the power-off service is not running. Try again?</source>
-        <translation>電源オフが拒否されました：電源オフサービスが動作していません。再試行しますか？</translation>
+        <source>The power-off service is not there. Try again?</source>
+        <translation>電源オフサービスがありません。再試行しますか？</translation>
     </message>
     <message>
         <source>Expert mode remaining time: %1 min %2 s</source>
@@ -1753,8 +1753,8 @@
         <translation>拒否されました。OKで再試行します。</translation>
     </message>
     <message>
-        <source>refused: the power-off service is not running. Press OK to try again.</source>
-        <translation>拒否されました：電源オフサービスが動作していません。OKで再試行します。</translation>
+        <source>the power-off service is not there. Press OK to try again.</source>
+        <translation>電源オフサービスがありません。OKで再試行します。</translation>
     </message>
     <message>
         <source>taken, but the system is still running. Press OK to try again.</source>

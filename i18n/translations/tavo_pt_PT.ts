@@ -1193,8 +1193,8 @@
         <translation>Desligar recusado. Tentar de novo?</translation>
     </message>
     <message>
-        <source>Power off refused: the power-off service is not running. Try again?</source>
-        <translation>Desligar recusado: o serviço de desligamento não está em execução. Tentar de novo?</translation>
+        <source>The power-off service is not there. Try again?</source>
+        <translation>O serviço de desligamento não está presente. Tentar de novo?</translation>
     </message>
     <message>
         <source>Expert mode remaining time: %1 min %2 s</source>
@@ -1753,8 +1753,8 @@
         <translation>recusado. Prima OK para tentar de novo.</translation>
     </message>
     <message>
-        <source>refused: the power-off service is not running. Press OK to try again.</source>
-        <translation>recusado: o serviço de desligamento não está em execução. Prima OK para tentar de novo.</translation>
+        <source>the power-off service is not there. Press OK to try again.</source>
+        <translation>o serviço de desligamento não está presente. Prima OK para tentar de novo.</translation>
     </message>
     <message>
         <source>taken, but the system is still running. Press OK to try again.</source>

@@ -10,6 +10,9 @@ Flickable {
     property alias text: pagedText.text
     property alias horizontalAlignment: pagedText.horizontalAlignment
     property alias verticalAlignment: pagedText.verticalAlignment
+    property alias font: pagedText.font
+    // The names of a list the text shows, each to stand whole on its line.
+    property alias listNames: pagedText.listNames
     // Lines set closer than the font's own spacing.
     property bool dense: false
     // The room the box has; it takes the whole lines that fit, at least one.
@@ -31,6 +34,7 @@ Flickable {
         id: pagedText
         // Cut by the box only between lines, as the box pages it.
         readonly property bool paged: true
+        property var listNames: []
         width: view.width
         height: view.contentHeight
         wrapMode: Text.WordWrap

@@ -281,7 +281,7 @@ Page {
         property bool stillUp: false
         title: qsTr("System shutdown") + TavoServer.localeManager.emptyString
         text: (requested ? qsTr("Please wait...")
-                         : failure === Systemd.ServiceAbsent ? qsTr("Power off refused: the power-off service is not running. Try again?")
+                         : failure === Systemd.ServiceAbsent ? qsTr("The power-off service is not there. Try again?")
                          : failure === Systemd.Refused ? qsTr("Power off refused. Try again?")
                          : failure === Systemd.NoAnswer ? qsTr("The power-off service did not answer. Try again?")
                          : stillUp ? qsTr("The system did not power off. Try again?") : qsTr("Power off the system?"))

@@ -109,6 +109,9 @@ DialogPage {
     // the stick in between changes nothing. A delete removes the file itself.
     function choose(url) {
         showFlow()
+        // A set listed on a stick that has gone since.
+        if (stickMissing())
+            return
         const name = nameOf(url)
         // Refused by its size alone: a crafted file would hold the unit up while it is copied.
         if (store.isParamSetTooLarge(url)) {
@@ -164,9 +167,15 @@ DialogPage {
         }
     }
 
-    // After a commissioning the running set may be worth keeping before it is replaced.
+    // After a commissioning the running set may be worth keeping before it is replaced. A load
+    // from the stick ends where the stick has gone while a question stood: the preview's copy
+    // would still load, but the operator has taken the set away.
     function startLoad(url, name) {
+        if (stickMissing())
+            return
         const load = function() {
+            if (stickMissing())
+                return
             if (store.loadParamSet(url))
                 restartAfterWait(() => qsTr("Loading parameter set. Please wait ..."), () => TavoServer.reloadSpool())
             else
@@ -183,6 +192,8 @@ DialogPage {
     // Yes saves a backup into the unit's folder and asks again before going on; No goes on at once.
     function offerBackup(question, savedQuestion, proceed) {
         flow.question(question, function() {
+            if (stickMissing())
+                return
             if (store.paramSetDirLimit.full) {
                 flow.message(() => qsTr("Could not create backup!") + "\n" + tooManySets())
                 return

@@ -44,7 +44,7 @@ Page {
         verticalAlignment: Text.AlignVCenter
         text: page.actionName + ": " + (page.started ? qsTr("Please wait...")
                                                      : page.failure === Systemd.ServiceAbsent
-                                                       ? qsTr("refused: the power-off service is not running. Press OK to try again.")
+                                                       ? qsTr("the power-off service is not there. Press OK to try again.")
                                                      : page.failure === Systemd.Refused ? qsTr("refused. Press OK to try again.")
                                                      : page.failure === Systemd.NoAnswer ? qsTr("no answer. Press OK to try again.")
                                                      : page.stillUp ? qsTr("taken, but the system is still running. Press OK to try again.")

@@ -174,7 +174,8 @@ FocusScope {
                 maximumLineCount: 2
                 text: ListText.fitted(listHead, listNames, font, width, maximumLineCount)
             }
-            // The details give the kind of message and the whole text, paged with Up and Down.
+            // The details give the kind of message and the whole text, paged with Up and Down; a
+            // list of names breaks its lines between two names.
             PagedText {
                 id: detailView
                 objectName: "detailView"
@@ -186,7 +187,8 @@ FocusScope {
                 visible: message.details
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: message.typeText + ":\n" + message.text
+                listNames: message.listNames
+                text: message.typeText + ":\n" + ListText.laidOut(message.listHead, message.listNames, font, width)
             }
             Row {
                 anchors.centerIn: parent

@@ -130,12 +130,18 @@ class TstCommissioningProgram : public QObject
         return QTest::qWaitFor([&] { return currentPage() == page; }, pageMs);
     }
 
-    // The login1 stand-in on a private bus where the program looks for the system bus.
-    bool startLogin1()
+    // A private bus where the program looks for the system bus.
+    bool startBus()
     {
         m_bus = std::make_unique<TestSupport::PrivateSystemBus>(
             m_unit->path(QStringLiteral("run/dbus/system_bus_socket")));
-        if (!m_bus->start())
+        return m_bus->start();
+    }
+
+    // The login1 stand-in on that bus.
+    bool startLogin1()
+    {
+        if (!startBus())
             return false;
         m_login1 = std::make_unique<TestSupport::DBusFake>(*m_bus, QStringLiteral("login1_fake.py"),
             QStringLiteral("org.freedesktop.login1"));
@@ -143,6 +149,13 @@ class TstCommissioningProgram : public QObject
     }
 
     bool start() { return m_program->startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE), loggingRules) >= 0; }
+
+    // Started, commissioned with the panel's keys and in expert mode: on the shutdown menu.
+    bool toShutdownMenu()
+    {
+        return start() && walkTheWizard() && switchExpertModeOn() && openMainMenu()
+            && openLevel(MenuLevel::Levels::SystemShutdown, QStringLiteral("MenuShutdown"));
+    }
 
     // To the first row of the shown list. A menu's list follows the encoder and stays at its first
     // row, so a few turns to the left take it there; on a wizard page Left steps back a page, and
@@ -650,10 +663,7 @@ private slots:
     void bouncedShutdownRowRebootsNothing()
     {
         QVERIFY(startLogin1());
-        QVERIFY2(start(), qPrintable(log()));
-        QVERIFY2(walkTheWizard(), qPrintable(currentPage()));
-        QVERIFY(switchExpertModeOn());
-        QVERIFY(openMainMenu() && openLevel(MenuLevel::Levels::SystemShutdown, QStringLiteral("MenuShutdown")));
+        QVERIFY2(toShutdownMenu(), qPrintable(currentPage() + QLatin1Char('\n') + log()));
 
         const int dropped = logCount(tooEarly);
         const int released = releasedKeys();
@@ -677,10 +687,7 @@ private slots:
         QVERIFY(startLogin1());
         QVERIFY(m_login1->control(QStringLiteral("LeaveNextUnanswered"), { QStringLiteral("Reboot") }).type()
             == QDBusMessage::ReplyMessage);
-        QVERIFY2(start(), qPrintable(log()));
-        QVERIFY2(walkTheWizard(), qPrintable(currentPage()));
-        QVERIFY(switchExpertModeOn());
-        QVERIFY(openMainMenu() && openLevel(MenuLevel::Levels::SystemShutdown, QStringLiteral("MenuShutdown")));
+        QVERIFY2(toShutdownMenu(), qPrintable(currentPage() + QLatin1Char('\n') + log()));
         QVERIFY(pressTaken(PanelKeys::Ok));
         QVERIFY(waitForPage(QStringLiteral("ShutdownConfirmPage")));
         QVERIFY(pressTaken(PanelKeys::Ok));
@@ -694,6 +701,27 @@ private slots:
         QVERIFY(log().contains(QStringLiteral("org.freedesktop.DBus.Error.NoReply")));
         QVERIFY(pressTaken(PanelKeys::Ok));
         QTRY_COMPARE_WITH_TIMEOUT(m_login1->calls(QStringLiteral("Reboot")).size(), 2, pageMs);
+        QVERIFY(m_program->isRunning());
+    }
+
+    // A bus without login1: "Restart system" says that the power-off service is not there, not
+    // that the request was refused, and OK offers it again.
+    void rebootWithoutLogin1SaysTheServiceIsNotThere()
+    {
+        QVERIFY(startBus());
+        QVERIFY2(toShutdownMenu(), qPrintable(currentPage() + QLatin1Char('\n') + log()));
+        QVERIFY(pressTaken(PanelKeys::Ok));
+        QVERIFY(waitForPage(QStringLiteral("ShutdownConfirmPage")));
+        QVERIFY(pressTaken(PanelKeys::Ok));
+
+        // In German, as the wizard left the unit.
+        const QString notThere = QStringLiteral("Shutdown page: System neu starten: der Abschaltdienst ist nicht "
+                                                "vorhanden. OK drücken, um es erneut zu versuchen.");
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains(notThere), pageMs);
+        QVERIFY(!log().contains(QStringLiteral("Shutdown page: System neu starten: abgelehnt")));
+        QVERIFY(log().contains(QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown")));
+        QVERIFY(pressTaken(PanelKeys::Ok));
+        QTRY_COMPARE_WITH_TIMEOUT(log().count(notThere), 2, pageMs);
         QVERIFY(m_program->isRunning());
     }
 

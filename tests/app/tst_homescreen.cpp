@@ -391,16 +391,17 @@ void TstHomeScreen::fanListIsCutBetweenNames_data()
     QTest::newRow("Portuguese, fans 7 to 12")
         << int(Data::Enum::Language::Portuguese) << 7 << 12
         << QStringLiteral("Falha de ventilador: Ventilador 7, Ventilador 8, Ventilador 9, …");
+    // Laid out word by word, the first line ended in "Ventilator" and the second began with "8".
     QTest::newRow("German, fans 7 to 12")
         << int(Data::Enum::Language::German) << 7 << 12
-        << QStringLiteral("Ventilatorausfall: Ventilator 7, Ventilator 8, Ventilator 9, Ventilator 10, …");
+        << QStringLiteral("Ventilatorausfall: Ventilator 7,\nVentilator 8, Ventilator 9, …");
     QTest::newRow("English, fans 1 to 3 fit whole")
         << int(Data::Enum::Language::English) << 1 << 3 << QStringLiteral("Fan failure: Fan 1, Fan 2, Fan 3");
 }
 
 // The messages window's fan failure in its two lines: a list of fans too long for them ends
-// after the last whole name, never inside one; a list that fits shows whole. The details keep
-// every name.
+// after the last whole name, never inside one, and its second line begins with a whole name; a
+// list that fits shows whole. The details keep every name.
 void TstHomeScreen::fanListIsCutBetweenNames()
 {
     using Data::Tree::ParamClass;

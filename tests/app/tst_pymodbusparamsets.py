@@ -17,6 +17,10 @@ panel saves its set in the unit's folder; the sets below are made from that one 
 - With the stick unmounted while "Save the current parameter set?" shows, its device link staying
   (an unmount after an I/O error, an operator's umount), Save writes nothing into the bare mount
   point nor into the unit's folder, and the page says that the stick is not available.
+- A set chosen on the stick's load page, with another set point, and the stick unmounted while its
+  question stands: Yes says that the stick is not available and asks nothing more (no backup
+  question), the controller does not restart, the set point reads as before, and a master's write
+  of the PID gain is acknowledged and reads back, not answered with exception 06.
 - The stick's unit folder a link to a folder of the unit: Save says "Could not save parameter set!"
   and writes nothing there. Links in a real unit folder named like the sets of the next two minutes,
   pointing off the stick: Save names a set of another name, and nothing is written where they point. A set on the stick that is a link to a set of the unit is not offered;
@@ -101,6 +105,14 @@ def mount_stick(root):
 def unmount_stick(root, quietly=False):
     return subprocess.run(['umount', os.path.join(root, STICK)],
                           stderr=subprocess.DEVNULL if quietly else None).returncode == 0
+
+
+def remounted(root, failures):
+    """The stick mounted again after a case that took it away."""
+    if mount_stick(root):
+        return True
+    controller.check(False, 'the stick cannot be mounted again', failures)
+    return False
 
 
 def put_on_stick(root, source, name):
@@ -419,6 +431,39 @@ def save_to_gone_stick(panel, root, failures):
     panel.press(panel_menu.OK)
 
 
+def load_from_gone_stick(client, panel, root, saved, failures):
+    """The set's question stands when the stick goes: nothing is loaded, and writes are taken."""
+    other = os.path.join(root, 'other' + SUFFIX)
+    with_set_point(saved, other, SWAPPED_SP)
+    put_on_stick(root, other, 'set' + SUFFIX)
+    passes = panel.log().count(READY_LINE)
+    before, after = [None], [None]
+    read_set_point(client, before)
+    since = len(panel.log())
+    if not run_steps(panel, 'load from a gone stick', [
+            ('page', lambda: open_page(panel, ['ParamSetLoad'], 'ParamSetLoadExternal')),
+            ('preview', lambda: panel.press(panel_menu.OK) and shows(panel, since, 'question: set' + SUFFIX)),
+            ('unmounted', lambda: unmount_stick(root)),
+            ('refused', lambda: panel.answer_yes()
+             and shows(panel, since, 'message: USB storage device not available.'))], failures):
+        return
+    gain = COMMISSIONED_GAIN + 7
+    written = client.write_register(bench.PID_GAIN, gain, slave=UNIT)
+    got = client.read_holding_registers(bench.PID_GAIN, 1, slave=UNIT)
+    read_set_point(client, after)
+    shown = panel.log()[since:]
+    kept = panel.log().count(READY_LINE) == passes and 'question: Save backup' not in shown \
+        and REFUSAL_LINES[0] not in shown and before[0] is not None and after[0] == before[0]
+    controller.check(kept, 'a load from the gone stick went on: %d passes started, set point %s before and %s '
+                     'after' % (panel.log().count(READY_LINE) - passes, before[0], after[0]), failures)
+    taken = not written.isError() and not got.isError() and got.registers[0] == gain
+    controller.check(taken, 'after the load from the gone stick the gain write was answered with %s and reads %s' %
+                     (written, None if got.isError() else got.registers[0]), failures)
+    if kept and taken:
+        print('the load from the gone stick loaded nothing, and a write was taken after it')
+    panel.press(panel_menu.OK)
+
+
 def save_to_linked_folder(panel, root, device_folder, failures):
     """The stick's unit folder a link to an empty folder of the unit."""
     outside = os.path.join(root, 'outside')
@@ -557,8 +602,10 @@ def run_cases(client, panel, root, failures):
     for case in (refuse_endless_view, refuse_huge_set):
         case(panel, root, saved, failures)
     save_to_gone_stick(panel, root, failures)
-    if not mount_stick(root):
-        controller.check(False, 'the stick cannot be mounted again', failures)
+    if not remounted(root, failures):
+        return
+    load_from_gone_stick(client, panel, root, saved, failures)
+    if not remounted(root, failures):
         return
     if device_folder:
         save_to_linked_folder(panel, root, device_folder, failures)

@@ -58,6 +58,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -149,9 +150,12 @@ private:
     // Whether the part of a text seen in its box starts and ends between its lines.
     static bool cutBetweenLines(const QQuickItem *text, const QRectF &drawn, const QRectF &seen);
     static bool givesWayToItsValue(const QQuickItem *text);
-    // A text that shows a list of names (its listHead and listNames) shows it whole, or up to a
-    // separator of the list and an ellipsis: "Fan 9, …", never "Fan 1…" for fan 10.
+    // A text that shows a list of names after its head (its listHead and listNames) shows it
+    // whole, or up to a separator of the list and an ellipsis: "Fan 9, …", never "Fan 1…" for fan 10.
     static bool cutBetweenNames(const QQuickItem *text);
+    // Each name of a list that a text shows (its listNames) stands whole on one of its lines, as
+    // the text lays it out: "Ventilateur" at the end of a line and "4" on the next read as two.
+    static bool namesWholeOnTheirLines(const QQuickItem *text);
     // The rows of a page still read apart where their names gave way to their values. A name cut
     // at its end keeps its first word whole, and the word in which it parts from another row's
     // name ("… max." beside "… min." or beside the name without it); what it keeps is the start of
@@ -480,6 +484,8 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
         fail(page, QStringLiteral("cut"), content);
     if (!cutBetweenNames(text))
         fail(page, QStringLiteral("list cut inside a name"), content);
+    if (!namesWholeOnTheirLines(text))
+        fail(page, QStringLiteral("a name broken across two lines"), content);
     if (contentWidth > text->width() + 0.5)
         fail(page, QStringLiteral("%1 px wide in %2 px").arg(contentWidth).arg(text->width()), content);
     // A paged text is read a box at a time: the box may cut it, but only between its lines.
@@ -510,16 +516,44 @@ void TstScreenshots::checkText(const QQuickItem *text, const QRectF &shown, cons
 bool TstScreenshots::cutBetweenNames(const QQuickItem *text)
 {
     const QStringList names = text->property("listNames").toStringList();
-    if (names.isEmpty())
+    if (names.isEmpty() || !text->property("listHead").isValid())
         return true;
     const QString whole
         = text->property("listHead").toString() + QStringLiteral(": ") + names.join(QStringLiteral(", "));
-    const QString shown = text->property("text").toString();
+    // Its lines break where a space of the list stood.
+    const QString shown = text->property("text").toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (shown == whole)
         return true;
     const QString kept = shown.chopped(1);
     return shown.endsWith(QChar(0x2026)) && whole.startsWith(kept)
         && (kept.endsWith(QStringLiteral(", ")) || kept.endsWith(QStringLiteral(": ")));
+}
+
+bool TstScreenshots::namesWholeOnTheirLines(const QQuickItem *text)
+{
+    const QStringList names = text->property("listNames").toStringList();
+    // A Text breaks its lines at "\n" as at a line separator.
+    const QString content = text->property("text").toString().replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(content, text->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(text->property("wrapMode").toInt()));
+    layout.setTextOption(option);
+    QList<std::pair<int, int>> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(text->width());
+        lines.append({ line.textStart(), line.textStart() + line.textLength() });
+    }
+    layout.endLayout();
+    for (const QString &name : names) {
+        for (int at = content.indexOf(name); at >= 0; at = content.indexOf(name, at + 1)) {
+            const bool onOneLine = std::any_of(lines.cbegin(), lines.cend(),
+                [&](const auto &line) { return line.first <= at && at + name.size() <= line.second; });
+            if (!onOneLine)
+                return false;
+        }
+    }
+    return true;
 }
 
 bool TstScreenshots::cutBetweenLines(const QQuickItem *text, const QRectF &drawn, const QRectF &seen)
@@ -730,7 +764,7 @@ void TstScreenshots::shootHomeScreen()
     m_ui->pressPanelKeys(UiRig::Escape);
     m_ui->holdOk();
     shoot(QStringLiteral("shutdown-question"));
-    // Yes, then refused for want of a power-off service, and again without an answer: the
+    // Yes, then no power-off service there to take it, and again without an answer: the
     // question names each cause.
     const auto failShutdown = [this](DBus::Systemd::Failure failure, const char *question, const QString &name) {
         m_ui->pressPanelKeys(UiRig::Left);
@@ -741,7 +775,7 @@ void TstScreenshots::shootHomeScreen()
         shoot(name);
     };
     failShutdown(DBus::Systemd::Failure::ServiceAbsent,
-        "Power off refused: the power-off service is not running. Try again?",
+        "The power-off service is not there. Try again?",
         QStringLiteral("shutdown-question-no-service"));
     failShutdown(DBus::Systemd::Failure::NoAnswer, "The power-off service did not answer. Try again?",
         QStringLiteral("shutdown-question-no-answer"));
@@ -1110,11 +1144,11 @@ void TstScreenshots::shootSystemPages()
     m_ui->pressPanelKeys(UiRig::Ok);
     QTRY_VERIFY(m_ui->currentPage()->property("stillUp").toBool());
     shoot(QStringLiteral("shutdown-still-up"));
-    // Refused for want of a power-off service, and without an answer: the page names each cause.
+    // No power-off service there to take it, and no answer: the page names each cause.
     m_ui->pressPanelKeys(UiRig::Ok);
     emit m_ui->server()->systemd()->requestFailed(DBus::Systemd::Failure::ServiceAbsent, QString());
     QVERIFY(m_ui->currentPage()->property("text").toString().endsWith(QCoreApplication::translate("ShutdownConfirmPage",
-        "refused: the power-off service is not running. Press OK to try again.")));
+        "the power-off service is not there. Press OK to try again.")));
     shoot(QStringLiteral("shutdown-no-service"));
     m_ui->pressPanelKeys(UiRig::Ok);
     emit m_ui->server()->systemd()->requestFailed(DBus::Systemd::Failure::NoAnswer, QString());

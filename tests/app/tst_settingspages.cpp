@@ -934,19 +934,27 @@ void TstSettingsPages::chooseFirstSet(const QStringList &listed)
 void TstSettingsPages::stickGoneMidway_data()
 {
     QTest::addColumn<QList<MenuLevel::Levels>>("page");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("save") << saveExternalPage << "USB storage device not available.";
-    QTest::newRow("load") << loadExternalPage << "Loading parameter set. Please wait...";
+    // The dialog that stands when the stick goes, and the answer that goes on from it: Yes, No, or
+    // OK on the first set of the list.
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<int>("answer");
+    const QString backup = QStringLiteral("Save backup before loading parameter set?");
+    QTest::newRow("save") << saveExternalPage << "Save the current parameter set?" << int(UiRig::Left);
+    QTest::newRow("load, the set chosen from the list") << loadExternalPage << QString() << int(UiRig::Ok);
+    QTest::newRow("load, Yes to the set") << loadExternalPage << loadQuestion << int(UiRig::Left);
+    QTest::newRow("load, Yes to the backup") << loadExternalPage << backup << int(UiRig::Left);
+    QTest::newRow("load, No to the backup") << loadExternalPage << backup << int(UiRig::Ok);
 }
 
-// The stick's file system goes while its question stands, its device link staying: the set is not
-// saved, and nothing is written into the bare mount point on the unit's storage; a load goes on
-// with the copy that the preview showed, and nothing but its spool is left in the unit's folders
-// for the next pass.
+// The stick's file system goes while a page that reads or writes it waits for an answer, its
+// device link staying: the answer that goes on says that the stick is not available, and the page
+// asks no more. Nothing is saved, nothing is written into the bare mount point on the unit's
+// storage, no backup is made, no spool is built for a next pass and the Modbus writes are taken on.
 void TstSettingsPages::stickGoneMidway()
 {
     QFETCH(QList<MenuLevel::Levels>, page);
-    QFETCH(QString, message);
+    QFETCH(QString, standing);
+    QFETCH(int, answer);
     if (!privateMounts.isEntered())
         QSKIP(noStick);
     restartWithStick();
@@ -954,23 +962,27 @@ void TstSettingsPages::stickGoneMidway()
     QVERIFY(!store->saveParamSet(store->usbStorageDeviceFolder(), Data::Enum::ParamSetPurpose::User).isNull());
     const QString set = stickFiles().value(0);
     QCOMPARE(openLevels(page), QString());
-    if (dialogKind() != QLatin1String("question")) {
-        // The load page lists the sets first and previews the one chosen.
+    if (page == loadExternalPage) {
         QCOMPARE(m_ui->rowTexts(), setRows({ set }));
-        m_ui->pressPanelKeys(UiRig::Ok);
+        if (!standing.isEmpty()) {
+            m_ui->pressPanelKeys(UiRig::Ok);
+            while (!dialogText().endsWith(standing) && dialogKind() == QLatin1String("question"))
+                answerYes();
+        }
     }
+    QVERIFY2(dialogText().endsWith(standing), qPrintable(dialogText()));
     QVERIFY(PrivateMountNamespace::unmount(QFileInfo(Config::usbMountPoint()).absoluteFilePath()));
     m_stickMounted = false;
-    answerYes();
-    if (dialogText() == QLatin1String("Save backup before loading parameter set?"))
-        answerNo();
-    QCOMPARE(dialogText(), message.arg(set));
+    m_ui->pressPanelKeys(quint16(answer));
+    if (answer == UiRig::Left)
+        m_ui->pressPanelKeys(UiRig::Ok);
+    QCOMPARE(dialogText(), QStringLiteral("USB storage device not available."));
+    m_ui->pressPanelKeys(UiRig::Ok);
+    QVERIFY(!flow());
     QVERIFY(QDir(Config::usbMountPoint()).isEmpty());
     QVERIFY(paramSetFiles().isEmpty());
-    const bool loading = page == loadExternalPage;
-    QCOMPARE(QDir(Config::spoolDir()).isEmpty(), !loading);
-    if (loading)
-        expectPassEnd(102);
+    QVERIFY(QDir(Config::spoolDir()).isEmpty());
+    QVERIFY(!Data::SettingsReplacement::isPending());
 }
 
 void TstSettingsPages::dialogStepFollowsALanguageChange_data()

@@ -8,10 +8,12 @@ class QFont;
 
 namespace Menu::Texts {
 
-// A list of names after its head, as a message gives it ("Fan failure: Fan 1, Fan 2"), and the
-// same fitted to the box of a text that wraps at word boundaries: a list too long for the box ends
-// after the last name that fits, with ", …". A name is never cut inside: "Fan 1…" for fans 10 to
-// 12 would read as fan 1. The QML singleton "ListText" fits the lists where they are shown.
+// A list of names after its head, as a message gives it ("Fan failure: Fan 1, Fan 2"), laid out
+// for the box of a text that wraps at word boundaries: a line breaks between two names, never
+// inside one, whatever the language breaks inside ("Ventilateur" and "4" on two lines, "ファン"
+// and "4"); a list too long for the box ends after the last name that fits, with ", …". A name
+// cut inside would read as another: "Fan 1…" for fans 10 to 12 as fan 1. The QML singleton
+// "ListText" lays the lists out where they are shown.
 class ListText : public QObject
 {
     Q_OBJECT
@@ -22,14 +24,14 @@ public:
 
     // "head: name, name"; the head alone when there are no names.
     static QString joined(const QString &head, const QStringList &names);
-    // joined() whole when it lays out in at most maxLines lines of that width in that font, else
-    // the head and as many of the first names as fit, then ", …"; the head and "…" when no name
-    // fits. Laid out as a Text with Text.WordWrap lays it out.
+    // joined(), with a line break ("\n") in place of the space before each name that would not
+    // stand whole at the end of its line in that width and font.
+    Q_INVOKABLE QString laidOut(const QString &head, const QStringList &names, const QFont &font,
+        qreal width) const;
+    // laidOut() whole when it takes at most maxLines lines, else the head and as many of the first
+    // names as fit, then ", …"; the head and "…" when no name fits.
     Q_INVOKABLE QString fitted(const QString &head, const QStringList &names, const QFont &font, qreal width,
         int maxLines) const;
-
-private:
-    static bool fits(const QString &text, const QFont &font, qreal width, int maxLines);
 };
 
 } // namespace Menu::Texts
