@@ -3249,7 +3249,7 @@
     </message>
     <message>
         <source>BypassValveLimitValvePosMaxControlSignalForCoil</source>
-        <translation>Steuersignal Ventilstellungsbegrenzung</translation>
+        <translation>Steuersignal Stellungsbegrenzung</translation>
     </message>
     <message>
         <source>BypassValveEmcyForCoil</source>
@@ -3896,7 +3896,7 @@
     </message>
     <message>
         <source>ThresholdDependFanCv</source>
-        <translation>Schwellwert Ventilatorstellwert</translation>
+        <translation>Ventilatorstellwert</translation>
     </message>
     <message>
         <source>FanCv</source>
@@ -4108,19 +4108,19 @@
     </message>
     <message>
         <source>ThresholdDependOutletTemp</source>
-        <translation>Schwellwert Austrittstemperatur</translation>
+        <translation>Austrittstemp.</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigPress</source>
-        <translation>Schwellwert Kältemitteldruck</translation>
+        <translation>Kältemitteldruck</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigTemp</source>
-        <translation>Schwellwert Kältemitteltemperatur</translation>
+        <translation>Kältemitteltemp.</translation>
     </message>
     <message>
         <source>ThresholdDependAmbientTemp</source>
-        <translation>Schwellwert Umgebungstemperatur</translation>
+        <translation>Umgebungstemp.</translation>
     </message>
     <message>
         <source>ThresholdActive</source>
@@ -4136,7 +4136,7 @@
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation>Unterkühler-Ventilatorstellwert</translation>
+        <translation>Ventilatorstellwert</translation>
     </message>
     <message>
         <source>Nameserver</source>
@@ -5734,7 +5734,7 @@
     </message>
     <message>
         <source>Rs485Polarization</source>
-        <translation>RS-485-Polarisierung</translation>
+        <translation>Polarisierung</translation>
     </message>
     <message>
         <source>ManualModeTime</source>
@@ -6286,7 +6286,7 @@
     </message>
     <message>
         <source>SlcmmDeviationMonitorDelay</source>
-        <translation>Verzögerung Abweichungsüberwachung</translation>
+        <translation>Verzögerung Abweichungsmonitor</translation>
     </message>
     <message>
         <source>FactorySettingsDate</source>
@@ -6710,7 +6710,7 @@
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnCommandExecuted</source>
-        <translation>Vorwarnung Benetzungszeit bearbeitet</translation>
+        <translation>Vorwarnung Benetzung bearbeitet</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnCommandExecuted</source>
@@ -6994,7 +6994,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockCondiValveCvMax</source>
-        <translation>Ventilatorsperre Ventilstellwert max.</translation>
+        <translation>Ventilatorsperre Stellwert max.</translation>
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
@@ -7486,7 +7486,7 @@
     </message>
     <message>
         <source>PadCurWaterFlowMax</source>
-        <translation>Aktueller Wasserdurchfluss max.</translation>
+        <translation>Akt. Wasserdurchfluss max.</translation>
     </message>
     <message>
         <source>PadSurgeEnforceDurationOn</source>
@@ -7498,7 +7498,7 @@
     </message>
     <message>
         <source>PadWettingValveOpenDuringDrain</source>
-        <translation>Befeuchtungsventil offen beim Entleeren</translation>
+        <translation>Befeuchtung beim Entleeren</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>

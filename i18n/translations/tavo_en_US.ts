@@ -3105,7 +3105,7 @@
     </message>
     <message>
         <source>Super low capacity motor management</source>
-        <translation>Super low capacity motor management</translation>
+        <translation>Super low capacity motor mgmt.</translation>
     </message>
     <message>
         <source>FunctionsSlcmmPid</source>
@@ -3896,7 +3896,7 @@
     </message>
     <message>
         <source>ThresholdDependFanCv</source>
-        <translation>Threshold fan control value</translation>
+        <translation>Fan control value</translation>
     </message>
     <message>
         <source>FanCv</source>
@@ -4108,19 +4108,19 @@
     </message>
     <message>
         <source>ThresholdDependOutletTemp</source>
-        <translation>Threshold outlet temperature</translation>
+        <translation>Outlet temperature</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigPress</source>
-        <translation>Threshold refrigerant pressure</translation>
+        <translation>Refrigerant pressure</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigTemp</source>
-        <translation>Threshold refrigerant temperature</translation>
+        <translation>Refrigerant temperature</translation>
     </message>
     <message>
         <source>ThresholdDependAmbientTemp</source>
-        <translation>Threshold ambient temperature</translation>
+        <translation>Ambient temperature</translation>
     </message>
     <message>
         <source>ThresholdActive</source>
@@ -4136,7 +4136,7 @@
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation>Subcooler fan control value</translation>
+        <translation>Fan control value</translation>
     </message>
     <message>
         <source>Nameserver</source>
@@ -5990,11 +5990,11 @@
     </message>
     <message>
         <source>BypassValveEmcyTempHyst</source>
-        <translation>Emergency temperature hysteresis</translation>
+        <translation>Emergency temp. hysteresis</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempHyst</source>
-        <translation>Emergency temperature hysteresis</translation>
+        <translation>Emergency temp. hysteresis</translation>
     </message>
     <message>
         <source>OneTempGroupAlarmActive</source>
@@ -6846,7 +6846,7 @@
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempHyst</source>
-        <translation>Emergency temperature hysteresis</translation>
+        <translation>Emergency temp. hysteresis</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyAlarmDelay</source>
@@ -7470,7 +7470,7 @@
     </message>
     <message>
         <source>PadSurgeWaterFlowMode</source>
-        <translation>Flushing water flow mode</translation>
+        <translation>Flushing mode</translation>
     </message>
     <message>
         <source>PadSurgeWaterFlowSp</source>

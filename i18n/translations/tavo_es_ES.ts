@@ -2506,7 +2506,7 @@
     </message>
     <message>
         <source>KeepLastBusValue</source>
-        <translation>Mantener último valor del bus</translation>
+        <translation>Mantener valor del bus</translation>
     </message>
     <message>
         <source>SwitchToAutoInternal</source>
@@ -3105,7 +3105,7 @@
     </message>
     <message>
         <source>Super low capacity motor management</source>
-        <translation>Gestión de motores de muy baja carga</translation>
+        <translation>Gestión motores de muy baja carga</translation>
     </message>
     <message>
         <source>FunctionsSlcmmPid</source>
@@ -3141,7 +3141,7 @@
     </message>
     <message>
         <source>InverseRunControlSignal</source>
-        <translation>Señal de control funcionamiento inverso</translation>
+        <translation>Señal de control func. inverso</translation>
     </message>
     <message>
         <source>Subcooler</source>
@@ -3249,7 +3249,7 @@
     </message>
     <message>
         <source>BypassValveLimitValvePosMaxControlSignalForCoil</source>
-        <translation>Señal de control limitación de posición</translation>
+        <translation>Señal control limitación posición</translation>
     </message>
     <message>
         <source>BypassValveEmcyForCoil</source>
@@ -3561,7 +3561,7 @@
     </message>
     <message>
         <source>HydroPadFanCv</source>
-        <translation>Valor de control ventiladores paneles</translation>
+        <translation>Valor control ventiladores paneles</translation>
     </message>
     <message>
         <source>HydroPadSplitWetting</source>
@@ -3896,7 +3896,7 @@
     </message>
     <message>
         <source>ThresholdDependFanCv</source>
-        <translation>Umbral valor de control ventiladores</translation>
+        <translation>Valor de control</translation>
     </message>
     <message>
         <source>FanCv</source>
@@ -4108,19 +4108,19 @@
     </message>
     <message>
         <source>ThresholdDependOutletTemp</source>
-        <translation>Umbral temperatura de salida</translation>
+        <translation>Temperatura de salida</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigPress</source>
-        <translation>Umbral presión del refrigerante</translation>
+        <translation>Presión del refrigerante</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigTemp</source>
-        <translation>Umbral temperatura del refrigerante</translation>
+        <translation>Temp. del refrigerante</translation>
     </message>
     <message>
         <source>ThresholdDependAmbientTemp</source>
-        <translation>Umbral temperatura ambiente</translation>
+        <translation>Temperatura ambiente</translation>
     </message>
     <message>
         <source>ThresholdActive</source>
@@ -4136,7 +4136,7 @@
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation>Valor de control ventilador subenfriador</translation>
+        <translation>Valor ventiladores</translation>
     </message>
     <message>
         <source>Nameserver</source>
@@ -4714,7 +4714,7 @@
     </message>
     <message>
         <source>MonitorInletTempHyst</source>
-        <translation>Histéresis temperatura de entrada</translation>
+        <translation>Histéresis temp. de entrada</translation>
     </message>
     <message>
         <source>MonitorOutletTempMin</source>
@@ -4970,7 +4970,7 @@
     </message>
     <message>
         <source>OperatingMode</source>
-        <translation>Modo de funcionamiento</translation>
+        <translation>Modo func.</translation>
     </message>
     <message>
         <source>ReglMode</source>
@@ -5426,7 +5426,7 @@
     </message>
     <message>
         <source>ThresholdCondiRefrigPressHyst</source>
-        <translation>Histéresis presión del refrigerante</translation>
+        <translation>Histéresis presión refrigerante</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigTempHyst</source>
@@ -5666,7 +5666,7 @@
     </message>
     <message>
         <source>AnalogInputProfile</source>
-        <translation>Perfil de entrada</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>DigitalSignalFailSafe</source>
@@ -5694,7 +5694,7 @@
     </message>
     <message>
         <source>InverseRunIntervalRemaining</source>
-        <translation>Próximo funcionamiento inverso en</translation>
+        <translation>Próximo func. inverso en</translation>
     </message>
     <message>
         <source>FanGroupCount</source>
@@ -5814,11 +5814,11 @@
     </message>
     <message>
         <source>BypassValveEmcyPos</source>
-        <translation>Posición de válvula de emergencia</translation>
+        <translation>Posición válvula de emergencia</translation>
     </message>
     <message>
         <source>HrcValveEmcyPos</source>
-        <translation>Posición de válvula de emergencia</translation>
+        <translation>Posición válvula de emergencia</translation>
     </message>
     <message>
         <source>HrcSystemAlarmTempMax</source>
@@ -5846,7 +5846,7 @@
     </message>
     <message>
         <source>HrcSystemAlarmStopTempHyst</source>
-        <translation>Histéresis temperatura de parada</translation>
+        <translation>Histéresis temp. de parada</translation>
     </message>
     <message>
         <source>HrcSystemStartupTime</source>
@@ -5954,11 +5954,11 @@
     </message>
     <message>
         <source>BypassValveEmcyTempMin</source>
-        <translation>Temperatura de emergencia mín.</translation>
+        <translation>Temp. de emergencia mín.</translation>
     </message>
     <message>
         <source>BypassValveEmcyTempMax</source>
-        <translation>Temperatura de emergencia máx.</translation>
+        <translation>Temp. de emergencia máx.</translation>
     </message>
     <message>
         <source>BypassValveEmcyAlarmDelay</source>
@@ -5966,11 +5966,11 @@
     </message>
     <message>
         <source>HrcValveEmcyTempMin</source>
-        <translation>Temperatura de emergencia mín.</translation>
+        <translation>Temp. de emergencia mín.</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempMax</source>
-        <translation>Temperatura de emergencia máx.</translation>
+        <translation>Temp. de emergencia máx.</translation>
     </message>
     <message>
         <source>HrcValveEmcyAlarmDelay</source>
@@ -5990,11 +5990,11 @@
     </message>
     <message>
         <source>BypassValveEmcyTempHyst</source>
-        <translation>Histéresis temperatura de emergencia</translation>
+        <translation>Histéresis temp. de emergencia</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempHyst</source>
-        <translation>Histéresis temperatura de emergencia</translation>
+        <translation>Histéresis temp. de emergencia</translation>
     </message>
     <message>
         <source>OneTempGroupAlarmActive</source>
@@ -6078,7 +6078,7 @@
     </message>
     <message>
         <source>MonitorRefrigPressHyst</source>
-        <translation>Histéresis presión del refrigerante</translation>
+        <translation>Histéresis presión refrigerante</translation>
     </message>
     <message>
         <source>MonitorRefrigPressDuration</source>
@@ -6102,19 +6102,19 @@
     </message>
     <message>
         <source>MonitorWetBulbTempMin</source>
-        <translation>Temperatura de bulbo húmedo mín.</translation>
+        <translation>Temp. de bulbo húmedo mín.</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempMax</source>
-        <translation>Temperatura de bulbo húmedo máx.</translation>
+        <translation>Temp. de bulbo húmedo máx.</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempHyst</source>
-        <translation>Histéresis temperatura de bulbo húmedo</translation>
+        <translation>Histéresis temp. bulbo húmedo</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempDuration</source>
-        <translation>Retardo temperatura de bulbo húmedo</translation>
+        <translation>Retardo temp. de bulbo húmedo</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempMin</source>
@@ -6242,7 +6242,7 @@
     </message>
     <message>
         <source>UioType1Profile</source>
-        <translation>Perfil de entrada</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>UioType2Profile</source>
@@ -6262,11 +6262,11 @@
     </message>
     <message>
         <source>SlcmmCondiTempSpDeviationHyst</source>
-        <translation>Histéresis desviación de temperatura</translation>
+        <translation>Histéresis desviación de temp.</translation>
     </message>
     <message>
         <source>SlcmmCondiPressSpDeviationHyst</source>
-        <translation>Histéresis desviación de presión</translation>
+        <translation>Histéresis desv. de presión</translation>
     </message>
     <message>
         <source>AnalogOutputCurrentMin</source>
@@ -6590,7 +6590,7 @@
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalRemaining</source>
-        <translation>Tiempo de humectación restante</translation>
+        <translation>T. de humectación restante</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeOn</source>
@@ -6710,7 +6710,7 @@
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnCommandExecuted</source>
-        <translation>Preaviso tiempo de humectación tratado</translation>
+        <translation>Preaviso humectación tratado</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnCommandExecuted</source>
@@ -6834,19 +6834,19 @@
     </message>
     <message>
         <source>FreeCoolingValveEmcyPos</source>
-        <translation>Posición de válvula de emergencia</translation>
+        <translation>Posición válvula de emergencia</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempMin</source>
-        <translation>Temperatura de emergencia mín.</translation>
+        <translation>Temp. de emergencia mín.</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempMax</source>
-        <translation>Temperatura de emergencia máx.</translation>
+        <translation>Temp. de emergencia máx.</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempHyst</source>
-        <translation>Histéresis temperatura de emergencia</translation>
+        <translation>Histéresis temp. de emergencia</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyAlarmDelay</source>
@@ -6994,7 +6994,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockCondiValveCvMax</source>
-        <translation>Bloqueo ventiladores valor válvula máx.</translation>
+        <translation>Bloqueo ventil. válvula máx.</translation>
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
@@ -7014,7 +7014,7 @@
     </message>
     <message>
         <source>FreeCoolingCondiTempSpDeviationHyst</source>
-        <translation>Histéresis desviación de consigna</translation>
+        <translation>Histéresis desv. de consigna</translation>
     </message>
     <message>
         <source>EcFanModulationLevelDistributionAvail</source>
@@ -7498,11 +7498,11 @@
     </message>
     <message>
         <source>PadWettingValveOpenDuringDrain</source>
-        <translation>Válvula de humectación abierta al vaciar</translation>
+        <translation>Válvula humect. abierta al vaciar</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Tipo de dispositivo externo</translation>
+        <translation>Tipo de dispositivo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>
@@ -7510,7 +7510,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorWarningOn</source>
-        <translation>Notificar advertencia dispositivo externo</translation>
+        <translation>Notificar advert. dispositivo externo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorSignalActive</source>

@@ -2450,7 +2450,7 @@
     </message>
     <message>
         <source>AnalogFanDrive</source>
-        <translation>Entraînement analogique de ventilateur</translation>
+        <translation>Entraîn. analogique</translation>
     </message>
     <message>
         <source>FrequencyDrive</source>
@@ -2506,7 +2506,7 @@
     </message>
     <message>
         <source>KeepLastBusValue</source>
-        <translation>Garder la dernière valeur du bus</translation>
+        <translation>Garder la valeur du bus</translation>
     </message>
     <message>
         <source>SwitchToAutoInternal</source>
@@ -2773,7 +2773,7 @@
     </message>
     <message>
         <source>Fan controlled value signal</source>
-        <translation>Signal de commande des ventilateurs</translation>
+        <translation>Signal commande ventilateurs</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal</source>
@@ -3017,7 +3017,7 @@
     </message>
     <message>
         <source>HeatReglModeControlSignal</source>
-        <translation>Signal de commande mode chauffage</translation>
+        <translation>Signal commande mode chauffage</translation>
     </message>
     <message>
         <source>RegulationReleaseSignalForCoil</source>
@@ -3057,7 +3057,7 @@
     </message>
     <message>
         <source>NightSetbackControlSignal</source>
-        <translation>Signal de commande réduction de nuit</translation>
+        <translation>Signal commande réduction de nuit</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -3105,7 +3105,7 @@
     </message>
     <message>
         <source>Super low capacity motor management</source>
-        <translation>Gestion des moteurs très faible charge</translation>
+        <translation>Gestion moteurs très faible charge</translation>
     </message>
     <message>
         <source>FunctionsSlcmmPid</source>
@@ -3141,7 +3141,7 @@
     </message>
     <message>
         <source>InverseRunControlSignal</source>
-        <translation>Signal de commande marche inverse</translation>
+        <translation>Signal commande marche inverse</translation>
     </message>
     <message>
         <source>Subcooler</source>
@@ -3249,7 +3249,7 @@
     </message>
     <message>
         <source>BypassValveLimitValvePosMaxControlSignalForCoil</source>
-        <translation>Signal de commande limitation de position</translation>
+        <translation>Signal commande limitation position</translation>
     </message>
     <message>
         <source>BypassValveEmcyForCoil</source>
@@ -3561,7 +3561,7 @@
     </message>
     <message>
         <source>HydroPadFanCv</source>
-        <translation>Valeur de commande ventilateurs panneaux</translation>
+        <translation>Commande ventilateurs panneaux</translation>
     </message>
     <message>
         <source>HydroPadSplitWetting</source>
@@ -3896,7 +3896,7 @@
     </message>
     <message>
         <source>ThresholdDependFanCv</source>
-        <translation>Seuil valeur de commande ventilateurs</translation>
+        <translation>Valeur de commande</translation>
     </message>
     <message>
         <source>FanCv</source>
@@ -4108,19 +4108,19 @@
     </message>
     <message>
         <source>ThresholdDependOutletTemp</source>
-        <translation>Seuil température de sortie</translation>
+        <translation>Température de sortie</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigPress</source>
-        <translation>Seuil pression du réfrigérant</translation>
+        <translation>Pression du réfrigérant</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigTemp</source>
-        <translation>Seuil température du réfrigérant</translation>
+        <translation>Temp. du réfrigérant</translation>
     </message>
     <message>
         <source>ThresholdDependAmbientTemp</source>
-        <translation>Seuil température ambiante</translation>
+        <translation>Température ambiante</translation>
     </message>
     <message>
         <source>ThresholdActive</source>
@@ -4136,7 +4136,7 @@
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation>Valeur de commande ventilateur sous-refroidisseur</translation>
+        <translation>Valeur ventil.</translation>
     </message>
     <message>
         <source>Nameserver</source>
@@ -4750,7 +4750,7 @@
     </message>
     <message>
         <source>MonitorBrinePressHyst</source>
-        <translation>Hystérésis pression de saumure</translation>
+        <translation>Hystérésis pression saumure</translation>
     </message>
     <message>
         <source>EcFanId</source>
@@ -4846,7 +4846,7 @@
     </message>
     <message>
         <source>ThresholdCondiFanCvMax</source>
-        <translation>Valeur de commande ventilateurs max.</translation>
+        <translation>Valeur de commande max.</translation>
     </message>
     <message>
         <source>ThresholdCondiOutletTempMax</source>
@@ -4930,7 +4930,7 @@
     </message>
     <message>
         <source>FanCvStart</source>
-        <translation>Valeur de commande de démarrage</translation>
+        <translation>Valeur de démarrage</translation>
     </message>
     <message>
         <source>FanCvMax</source>
@@ -4970,7 +4970,7 @@
     </message>
     <message>
         <source>OperatingMode</source>
-        <translation>Mode de fonctionnement</translation>
+        <translation>Mode fonct.</translation>
     </message>
     <message>
         <source>ReglMode</source>
@@ -5022,7 +5022,7 @@
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
-        <translation>Valeur de commande ventilateurs max.</translation>
+        <translation>Valeur de commande max.</translation>
     </message>
     <message>
         <source>InverseRunStartTime</source>
@@ -5426,7 +5426,7 @@
     </message>
     <message>
         <source>ThresholdCondiRefrigPressHyst</source>
-        <translation>Hystérésis pression du réfrigérant</translation>
+        <translation>Hystérésis pression réfrigérant</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigTempHyst</source>
@@ -5610,7 +5610,7 @@
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation>Valeur de commande sous-refroidisseur</translation>
+        <translation>Commande sous-refroidisseur</translation>
     </message>
     <message>
         <source>SubcoolerActive</source>
@@ -5666,7 +5666,7 @@
     </message>
     <message>
         <source>AnalogInputProfile</source>
-        <translation>Profil d&apos;entrée</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>DigitalSignalFailSafe</source>
@@ -5990,11 +5990,11 @@
     </message>
     <message>
         <source>BypassValveEmcyTempHyst</source>
-        <translation>Hystérésis température de secours</translation>
+        <translation>Hystérésis temp. de secours</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempHyst</source>
-        <translation>Hystérésis température de secours</translation>
+        <translation>Hystérésis temp. de secours</translation>
     </message>
     <message>
         <source>OneTempGroupAlarmActive</source>
@@ -6078,7 +6078,7 @@
     </message>
     <message>
         <source>MonitorRefrigPressHyst</source>
-        <translation>Hystérésis pression du réfrigérant</translation>
+        <translation>Hystérésis pression réfrigérant</translation>
     </message>
     <message>
         <source>MonitorRefrigPressDuration</source>
@@ -6138,7 +6138,7 @@
     </message>
     <message>
         <source>FanCvMinMonitorSpreadRefrigTempAmbientTemp</source>
-        <translation>Valeur de commande ventilateurs min.</translation>
+        <translation>Valeur de commande min.</translation>
     </message>
     <message>
         <source>MonitorSpreadInletTempOutletTempMin</source>
@@ -6162,7 +6162,7 @@
     </message>
     <message>
         <source>FanCvMinMonitorSpreadInletTempOutletTemp</source>
-        <translation>Valeur de commande ventilateurs min.</translation>
+        <translation>Valeur de commande min.</translation>
     </message>
     <message>
         <source>BypassValvePosMaxMonitorSpreadInletTempOutletTemp</source>
@@ -6194,7 +6194,7 @@
     </message>
     <message>
         <source>FanCvMinMonitorSpreadSpreadOutletTempAmbientTemp</source>
-        <translation>Valeur de commande ventilateurs min.</translation>
+        <translation>Valeur de commande min.</translation>
     </message>
     <message>
         <source>BypassValvePosMaxMonitorSpreadOutletTempAmbientTemp</source>
@@ -6242,7 +6242,7 @@
     </message>
     <message>
         <source>UioType1Profile</source>
-        <translation>Profil d&apos;entrée</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>UioType2Profile</source>
@@ -6314,7 +6314,7 @@
     </message>
     <message>
         <source>HrcControlMode</source>
-        <translation>Mode de régulation RC</translation>
+        <translation>Mode régul. RC</translation>
     </message>
     <message>
         <source>HrcTempSp</source>
@@ -6446,11 +6446,11 @@
     </message>
     <message>
         <source>PadWettingCondiFanCvMin</source>
-        <translation>Valeur de commande ventilateurs min.</translation>
+        <translation>Valeur de commande min.</translation>
     </message>
     <message>
         <source>PadWettingCondiFanCvMinOff</source>
-        <translation>Valeur de commande ventilateurs min. arrêt</translation>
+        <translation>Valeur de commande min. arrêt</translation>
     </message>
     <message>
         <source>PadWettingCondiAmbientTempMin</source>
@@ -6502,7 +6502,7 @@
     </message>
     <message>
         <source>PadFullLoadCondiFanCvMin</source>
-        <translation>Valeur de commande ventilateurs min.</translation>
+        <translation>Valeur de commande min.</translation>
     </message>
     <message>
         <source>PadFullLoadBypassOn</source>
@@ -6710,7 +6710,7 @@
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnCommandExecuted</source>
-        <translation>Pré-alerte durée d&apos;humidification traitée</translation>
+        <translation>Pré-alerte humidification traitée</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimePreWarnCommandExecuted</source>
@@ -6814,7 +6814,7 @@
     </message>
     <message>
         <source>ModbusWatchdogMode</source>
-        <translation>Mode chien de garde</translation>
+        <translation>Mode watchdog</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalElapsedAbs</source>
@@ -6846,7 +6846,7 @@
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempHyst</source>
-        <translation>Hystérésis température de secours</translation>
+        <translation>Hystérésis temp. de secours</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyAlarmDelay</source>
@@ -6878,7 +6878,7 @@
     </message>
     <message>
         <source>FreeCoolingValveCvStart</source>
-        <translation>Valeur de commande de démarrage</translation>
+        <translation>Valeur de démarrage</translation>
     </message>
     <message>
         <source>FreeCoolingValvePidGain</source>
@@ -6994,7 +6994,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockCondiValveCvMax</source>
-        <translation>Verrouillage ventilateurs valeur vanne max.</translation>
+        <translation>Verrouillage ventil. vanne max.</translation>
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
@@ -7470,7 +7470,7 @@
     </message>
     <message>
         <source>PadSurgeWaterFlowMode</source>
-        <translation>Mode débit de rinçage</translation>
+        <translation>Débit de rinçage</translation>
     </message>
     <message>
         <source>PadSurgeWaterFlowSp</source>
@@ -7502,7 +7502,7 @@
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Type d&apos;appareil externe</translation>
+        <translation>Type d&apos;appareil</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>

@@ -4136,7 +4136,7 @@
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation>サブクーラーファン制御値</translation>
+        <translation>ファン制御値</translation>
     </message>
     <message>
         <source>Nameserver</source>

@@ -2506,7 +2506,7 @@
     </message>
     <message>
         <source>KeepLastBusValue</source>
-        <translation>Manter último valor do bus</translation>
+        <translation>Manter último valor bus</translation>
     </message>
     <message>
         <source>SwitchToAutoInternal</source>
@@ -2765,7 +2765,7 @@
     </message>
     <message>
         <source>Temperature setpoint signal</source>
-        <translation>Sinal de valor nominal de temperatura</translation>
+        <translation>Sinal de valor nominal temp.</translation>
     </message>
     <message>
         <source>Pressure setpoint signal</source>
@@ -3017,7 +3017,7 @@
     </message>
     <message>
         <source>HeatReglModeControlSignal</source>
-        <translation>Sinal de controlo modo aquecimento</translation>
+        <translation>Sinal controlo modo aquecimento</translation>
     </message>
     <message>
         <source>RegulationReleaseSignalForCoil</source>
@@ -3137,11 +3137,11 @@
     </message>
     <message>
         <source>FunctionsInverseRunForCoil</source>
-        <translation>Monitorização funcionamento inverso</translation>
+        <translation>Monitorização func. inverso</translation>
     </message>
     <message>
         <source>InverseRunControlSignal</source>
-        <translation>Sinal de controlo funcionamento inverso</translation>
+        <translation>Sinal de controlo func. inverso</translation>
     </message>
     <message>
         <source>Subcooler</source>
@@ -3249,7 +3249,7 @@
     </message>
     <message>
         <source>BypassValveLimitValvePosMaxControlSignalForCoil</source>
-        <translation>Sinal de controlo limitação de posição</translation>
+        <translation>Sinal controlo limitação posição</translation>
     </message>
     <message>
         <source>BypassValveEmcyForCoil</source>
@@ -3561,7 +3561,7 @@
     </message>
     <message>
         <source>HydroPadFanCv</source>
-        <translation>Valor de controlo ventiladores painéis</translation>
+        <translation>Valor controlo ventiladores painéis</translation>
     </message>
     <message>
         <source>HydroPadSplitWetting</source>
@@ -3896,7 +3896,7 @@
     </message>
     <message>
         <source>ThresholdDependFanCv</source>
-        <translation>Limiar valor de controlo ventiladores</translation>
+        <translation>Valor de controlo</translation>
     </message>
     <message>
         <source>FanCv</source>
@@ -4108,19 +4108,19 @@
     </message>
     <message>
         <source>ThresholdDependOutletTemp</source>
-        <translation>Limiar temperatura de saída</translation>
+        <translation>Temperatura de saída</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigPress</source>
-        <translation>Limiar pressão do refrigerante</translation>
+        <translation>Pressão do refrigerante</translation>
     </message>
     <message>
         <source>ThresholdDependRefrigTemp</source>
-        <translation>Limiar temperatura do refrigerante</translation>
+        <translation>Temp. do refrigerante</translation>
     </message>
     <message>
         <source>ThresholdDependAmbientTemp</source>
-        <translation>Limiar temperatura ambiente</translation>
+        <translation>Temperatura ambiente</translation>
     </message>
     <message>
         <source>ThresholdActive</source>
@@ -4136,7 +4136,7 @@
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation>Valor de controlo ventilador subarrefecedor</translation>
+        <translation>Valor ventil.</translation>
     </message>
     <message>
         <source>Nameserver</source>
@@ -4714,7 +4714,7 @@
     </message>
     <message>
         <source>MonitorInletTempHyst</source>
-        <translation>Histerese temperatura de entrada</translation>
+        <translation>Histerese temp. de entrada</translation>
     </message>
     <message>
         <source>MonitorOutletTempMin</source>
@@ -4846,7 +4846,7 @@
     </message>
     <message>
         <source>ThresholdCondiFanCvMax</source>
-        <translation>Valor de controlo ventiladores máx.</translation>
+        <translation>Valor de controlo máx.</translation>
     </message>
     <message>
         <source>ThresholdCondiOutletTempMax</source>
@@ -4970,7 +4970,7 @@
     </message>
     <message>
         <source>OperatingMode</source>
-        <translation>Modo de funcionamento</translation>
+        <translation>Modo func.</translation>
     </message>
     <message>
         <source>ReglMode</source>
@@ -5022,7 +5022,7 @@
     </message>
     <message>
         <source>InverseRunCondiFanCvMax</source>
-        <translation>Valor de controlo ventiladores máx.</translation>
+        <translation>Valor de controlo máx.</translation>
     </message>
     <message>
         <source>InverseRunStartTime</source>
@@ -5426,7 +5426,7 @@
     </message>
     <message>
         <source>ThresholdCondiRefrigPressHyst</source>
-        <translation>Histerese pressão do refrigerante</translation>
+        <translation>Histerese pressão refrigerante</translation>
     </message>
     <message>
         <source>ThresholdCondiRefrigTempHyst</source>
@@ -5610,7 +5610,7 @@
     </message>
     <message>
         <source>SubcoolerFanCv</source>
-        <translation>Valor de controlo subarrefecedor</translation>
+        <translation>Controlo subarrefecedor</translation>
     </message>
     <message>
         <source>SubcoolerActive</source>
@@ -5622,7 +5622,7 @@
     </message>
     <message>
         <source>CurIp6PrefixLength</source>
-        <translation>Comprimento do prefixo IPv6 atual</translation>
+        <translation>Prefixo IPv6 atual</translation>
     </message>
     <message>
         <source>CurIp4Netmask</source>
@@ -5666,7 +5666,7 @@
     </message>
     <message>
         <source>AnalogInputProfile</source>
-        <translation>Perfil de entrada</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>DigitalSignalFailSafe</source>
@@ -5694,7 +5694,7 @@
     </message>
     <message>
         <source>InverseRunIntervalRemaining</source>
-        <translation>Próximo funcionamento inverso em</translation>
+        <translation>Próximo func. inverso em</translation>
     </message>
     <message>
         <source>FanGroupCount</source>
@@ -5814,11 +5814,11 @@
     </message>
     <message>
         <source>BypassValveEmcyPos</source>
-        <translation>Posição da válvula de emergência</translation>
+        <translation>Posição válvula de emergência</translation>
     </message>
     <message>
         <source>HrcValveEmcyPos</source>
-        <translation>Posição da válvula de emergência</translation>
+        <translation>Posição válvula de emergência</translation>
     </message>
     <message>
         <source>HrcSystemAlarmTempMax</source>
@@ -5846,7 +5846,7 @@
     </message>
     <message>
         <source>HrcSystemAlarmStopTempHyst</source>
-        <translation>Histerese temperatura de paragem</translation>
+        <translation>Histerese temp. de paragem</translation>
     </message>
     <message>
         <source>HrcSystemStartupTime</source>
@@ -5954,11 +5954,11 @@
     </message>
     <message>
         <source>BypassValveEmcyTempMin</source>
-        <translation>Temperatura de emergência mín.</translation>
+        <translation>Temp. de emergência mín.</translation>
     </message>
     <message>
         <source>BypassValveEmcyTempMax</source>
-        <translation>Temperatura de emergência máx.</translation>
+        <translation>Temp. de emergência máx.</translation>
     </message>
     <message>
         <source>BypassValveEmcyAlarmDelay</source>
@@ -5966,11 +5966,11 @@
     </message>
     <message>
         <source>HrcValveEmcyTempMin</source>
-        <translation>Temperatura de emergência mín.</translation>
+        <translation>Temp. de emergência mín.</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempMax</source>
-        <translation>Temperatura de emergência máx.</translation>
+        <translation>Temp. de emergência máx.</translation>
     </message>
     <message>
         <source>HrcValveEmcyAlarmDelay</source>
@@ -5990,11 +5990,11 @@
     </message>
     <message>
         <source>BypassValveEmcyTempHyst</source>
-        <translation>Histerese temperatura de emergência</translation>
+        <translation>Histerese temp. de emergência</translation>
     </message>
     <message>
         <source>HrcValveEmcyTempHyst</source>
-        <translation>Histerese temperatura de emergência</translation>
+        <translation>Histerese temp. de emergência</translation>
     </message>
     <message>
         <source>OneTempGroupAlarmActive</source>
@@ -6078,7 +6078,7 @@
     </message>
     <message>
         <source>MonitorRefrigPressHyst</source>
-        <translation>Histerese pressão do refrigerante</translation>
+        <translation>Histerese pressão refrigerante</translation>
     </message>
     <message>
         <source>MonitorRefrigPressDuration</source>
@@ -6102,11 +6102,11 @@
     </message>
     <message>
         <source>MonitorWetBulbTempMin</source>
-        <translation>Temperatura de bolbo húmido mín.</translation>
+        <translation>Temp. de bolbo húmido mín.</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempMax</source>
-        <translation>Temperatura de bolbo húmido máx.</translation>
+        <translation>Temp. de bolbo húmido máx.</translation>
     </message>
     <message>
         <source>MonitorWetBulbTempHyst</source>
@@ -6114,7 +6114,7 @@
     </message>
     <message>
         <source>MonitorWetBulbTempDuration</source>
-        <translation>Atraso temperatura de bolbo húmido</translation>
+        <translation>Atraso temp. de bolbo húmido</translation>
     </message>
     <message>
         <source>MonitorSpreadRefrigTempAmbientTempMin</source>
@@ -6242,7 +6242,7 @@
     </message>
     <message>
         <source>UioType1Profile</source>
-        <translation>Perfil de entrada</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>UioType2Profile</source>
@@ -6566,7 +6566,7 @@
     </message>
     <message>
         <source>PadServiceMonitorWettingOn</source>
-        <translation>Monitorização tempo de humidificação</translation>
+        <translation>Monitor. tempo de humidificação</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingPreWarnActive</source>
@@ -6582,7 +6582,7 @@
     </message>
     <message>
         <source>PadServiceMonitorWettingInterval</source>
-        <translation>Intervalo tempo de humidificação</translation>
+        <translation>Intervalo tempo humidificação</translation>
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalElapsed</source>
@@ -6590,7 +6590,7 @@
     </message>
     <message>
         <source>PadServiceMonitorWettingIntervalRemaining</source>
-        <translation>Tempo de humidificação restante</translation>
+        <translation>Tempo humidificação restante</translation>
     </message>
     <message>
         <source>PadServiceMonitorUptimeOn</source>
@@ -6834,19 +6834,19 @@
     </message>
     <message>
         <source>FreeCoolingValveEmcyPos</source>
-        <translation>Posição da válvula de emergência</translation>
+        <translation>Posição válvula de emergência</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempMin</source>
-        <translation>Temperatura de emergência mín.</translation>
+        <translation>Temp. de emergência mín.</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempMax</source>
-        <translation>Temperatura de emergência máx.</translation>
+        <translation>Temp. de emergência máx.</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyTempHyst</source>
-        <translation>Histerese temperatura de emergência</translation>
+        <translation>Histerese temp. de emergência</translation>
     </message>
     <message>
         <source>FreeCoolingValveEmcyAlarmDelay</source>
@@ -7014,7 +7014,7 @@
     </message>
     <message>
         <source>FreeCoolingCondiTempSpDeviationHyst</source>
-        <translation>Histerese desvio do valor nominal</translation>
+        <translation>Histerese desvio valor nominal</translation>
     </message>
     <message>
         <source>EcFanModulationLevelDistributionAvail</source>
@@ -7498,11 +7498,11 @@
     </message>
     <message>
         <source>PadWettingValveOpenDuringDrain</source>
-        <translation>Válvula de humidificação aberta na drenagem</translation>
+        <translation>Válvula humidif. aberta ao drenar</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>
-        <translation>Tipo de dispositivo externo</translation>
+        <translation>Tipo de dispositivo</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorAlarmOn</source>

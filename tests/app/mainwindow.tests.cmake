@@ -35,11 +35,14 @@ function(tavo_add_ui_test name)
 endfunction()
 
 tavo_add_ui_test(tst_mainwindow)
-# The pictures of every page in each language, for a person to look through: the menu's pages in one
-# test per language, the others one test each.
+# The pictures of every page in each language, for a person to look through: the menu's pages and
+# the service menu's lists in one test per language each, the others one test each.
 tavo_add_ui_test(tst_screenshots PARTS menuPages:en_US menuPages:de_DE menuPages:fr_FR menuPages:es_ES
     menuPages:pt_PT menuPages:ja_JP wizardPages wizardAfterLoad:en_US wizardAfterLoad:de_DE wizardAfterLoad:fr_FR
-    wizardAfterLoad:es_ES wizardAfterLoad:pt_PT wizardAfterLoad:ja_JP padPages homeWithoutPages languageSwitch)
+    wizardAfterLoad:es_ES wizardAfterLoad:pt_PT wizardAfterLoad:ja_JP padPages homeWithoutPages languageSwitch
+    servicePages:en_US servicePages:de_DE servicePages:fr_FR servicePages:es_ES servicePages:pt_PT servicePages:ja_JP
+    padServicePages:en_US padServicePages:de_DE padServicePages:fr_FR padServicePages:es_ES padServicePages:pt_PT
+    padServicePages:ja_JP)
 target_compile_definitions(tst_screenshots PRIVATE TAVO_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/ui-screenshots")
 tavo_add_ui_test(tst_systempages)
 tavo_add_ui_test(tst_editors)

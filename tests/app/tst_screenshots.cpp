@@ -42,6 +42,7 @@
 #include "menu/SecurityManager.h"
 #include "menu/models/home/HomeMenuManager.h"
 #include "menu/models/home/HomeMenuPage.h"
+#include "menu/models/tree/MenuElement.h"
 #include "menu/models/tree/MenuElementStorage.h"
 #include "menu/models/tree/MenuStorage.h"
 #include "menu/models/tree/MenuStorageModel.h"
@@ -49,14 +50,17 @@
 #include "startup/SystemStartup.h"
 #include "support/UnitFolder.h"
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QDateTime>
 #include <QDir>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QMetaEnum>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 #include <QTextLayout>
 
@@ -120,6 +124,10 @@ private slots:
     void padPages();
     void homeWithoutPages_data() { addLanguages(); }
     void homeWithoutPages();
+    void servicePages_data() { addLanguages(); }
+    void servicePages();
+    void padServicePages_data() { addLanguages(); }
+    void padServicePages();
     void languageSwitch_data();
     void languageSwitch();
 
@@ -130,6 +138,13 @@ private:
     bool startUnit(std::optional<quint16> boardVariant, bool commissioned, bool railDevice = false);
     // The window saved as <locale>/<page>.png; its picture and its texts checked.
     void shoot(const QString &page);
+    QImage savePicture(const QString &page);
+    // The window saved, its names and titles checked for cuts inside a word.
+    void shootCuts(const QString &page)
+    {
+        savePicture(page);
+        checkCutsBetweenWords(m_ui->window()->contentItem(), page);
+    }
     void checkPicture(const QImage &image, const QString &page);
     using TextVisitor = std::function<void(const QQuickItem *text, const QRectF &shown)>;
     // Each visible text under the item, with the part of the window its clipping leaves it; none
@@ -161,6 +176,14 @@ private:
     // name ("… max." beside "… min." or beside the name without it); what it keeps is the start of
     // no other row's name.
     void checkRowsApart(const QQuickItem *item, const QString &page);
+    // A name or title cut at its end ends between two words: "Valeur de commande…", never
+    // "Valeur de commande de démar…"; words only where a script sets them apart with spaces. A
+    // row that shows the node it selects (a sensor, a signal) gives way to that node's name,
+    // which may take the row.
+    void checkCutsBetweenWords(const QQuickItem *item, const QString &page);
+    // The same for a row of a setting with a list of choices beside each choice it may show.
+    void checkCutsBesideEachChoice(QObject *row, const QString &page);
+    static const QAbstractItemModel *choicesOf(const QObject *row);
     // The answers of every question shown stand in one order: an answer seen on the left of one
     // question is never on the right of another.
     void checkAnswerOrder(const QQuickItem *item, const QString &page);
@@ -204,6 +227,22 @@ private:
     void shootParamSetList();
     // Each page opened through its levels, and where it asks, the dialog after the first answer.
     void shootDialogPages(const QList<std::pair<QString, QList<L>>> &pages);
+    // The menu list shown, each row in view, and every list below it that its rows open (of
+    // entries, or of instances with the first one's page), each level once; pages of their own
+    // (dialogs, the sets' lists) are shot by their own tests.
+    // The pads of a unit that has them switched on, as the wizard's pad page does.
+    void switchPadsOn()
+    {
+        QCOMPARE(m_ui->server()
+                     ->dataStore()
+                     ->rootNode()
+                     ->getNode(Paths::hydroPad())
+                     ->dataPoint<Data::Tree::BoolParam>(ParamClass::HydroPadOn)
+                     ->setContent(true),
+            Data::Tree::DataPointError::None);
+    }
+    // The pictures are named after the prefix and each level.
+    void shootListsBelow(const QString &prefix, const QString &page, QSet<int> &walked);
     void shootFanPages();
     // The fan scan with every fan missing: a cell past the first screen, the search results page
     // by page. The count is back at one fan after.
@@ -262,10 +301,17 @@ bool TstScreenshots::startUnit(std::optional<quint16> boardVariant, bool commiss
     return setTestLanguage() && QDir().mkpath(QStringLiteral(TAVO_SCREENSHOT_DIR "/") + m_locale);
 }
 
-void TstScreenshots::shoot(const QString &page)
+QImage TstScreenshots::savePicture(const QString &page)
 {
     const QImage image = m_ui->grabWindow();
-    QVERIFY2(image.save(QStringLiteral(TAVO_SCREENSHOT_DIR "/%1/%2.png").arg(m_locale, page)), qPrintable(page));
+    if (!image.save(QStringLiteral(TAVO_SCREENSHOT_DIR "/%1/%2.png").arg(m_locale, page)))
+        fail(page, QStringLiteral("picture not saved"), QString());
+    return image;
+}
+
+void TstScreenshots::shoot(const QString &page)
+{
+    const QImage image = savePicture(page);
     checkPicture(image, page);
     visitTexts(m_ui->window()->contentItem(), QRectF(QPointF(), m_ui->window()->size()),
         [&](const QQuickItem *text, const QRectF &shown) {
@@ -357,6 +403,50 @@ int distinguishingWords(const QStringList &name, const QStringList &other)
 }
 
 } // namespace
+
+const QAbstractItemModel *TstScreenshots::choicesOf(const QObject *row)
+{
+    const auto *element = row ? row->property("elementModel").value<QObject *>() : nullptr;
+    const auto *decorator = element ? element->property("decorator").value<QObject *>() : nullptr;
+    return decorator ? decorator->property("model").value<QAbstractItemModel *>() : nullptr;
+}
+
+void TstScreenshots::checkCutsBetweenWords(const QQuickItem *item, const QString &page)
+{
+    visitTexts(item, QRectF(QPointF(), m_ui->window()->size()), [&](const QQuickItem *text, const QRectF &) {
+        const QString full = text->property("text").toString();
+        const QObject *row = text->parentItem();
+        const auto *choices = choicesOf(row);
+        if (!text->property("truncated").toBool() || text->property("elide").toInt() != Qt::ElideRight
+            || text->property("lineCount").toInt() != 1 || !full.contains(QLatin1Char(' '))
+            || (choices && choices->inherits("Data::Tree::NodeDataPointModel")))
+            return;
+        const QString kept = QFontMetricsF(text->property("font").value<QFont>())
+                                 .elidedText(full, Qt::ElideRight, text->width())
+                                 .chopped(1);
+        if (!kept.endsWith(QLatin1Char(' ')) && !full.at(kept.size()).isSpace())
+            fail(page,
+                QStringLiteral("cut inside a word to \"%1…\" beside \"%2\"")
+                    .arg(kept, row ? row->property("value").toString() : QString()),
+                full);
+    });
+}
+
+void TstScreenshots::checkCutsBesideEachChoice(QObject *row, const QString &page)
+{
+    // The choices of a selection are the plant's own nodes, whatever their names.
+    const auto *choices = choicesOf(row);
+    if (!choices || !choices->inherits("Data::Tree::EnumDataPointModel"))
+        return;
+    const int nameRole = choices->roleNames().key("name");
+    const QVariant shown = row->property("value");
+    for (int choice = 0; choice < choices->rowCount(); ++choice) {
+        row->setProperty("value", choices->index(choice, 0).data(nameRole));
+        static_cast<void>(m_ui->grabWindow());
+        checkCutsBetweenWords(qobject_cast<const QQuickItem *>(row), page);
+    }
+    row->setProperty("value", shown);
+}
 
 void TstScreenshots::checkRowsApart(const QQuickItem *item, const QString &page)
 {
@@ -905,6 +995,88 @@ void TstScreenshots::homeWithoutPages()
     QCOMPARE(m_ui->currentPage()->property("informationAvailable").toBool(), false);
     shoot(QStringLiteral("home-no-information"));
     reportFaults();
+}
+
+// Every list of the service menu on a commissioned unit of the fan edition in expert mode, each
+// row in view and each setting of a list beside each of its choices: no name or title is cut
+// inside a word.
+void TstScreenshots::servicePages()
+{
+    QVERIFY(startUnit(Data::Enum::SystemVariant::PellXx1, true));
+    m_ui->server()->securityManager()->expertMode()->setActive(true);
+    openLevels({ L::Service });
+    QSet<int> walked;
+    shootListsBelow(QStringLiteral("service"), QStringLiteral("service"), walked);
+    QVERIFY(walked.size() > 50);
+    reportFaults();
+}
+
+// The same on a unit with pads, whose service menu has the pads' pages.
+void TstScreenshots::padServicePages()
+{
+    QVERIFY(startUnit(Data::Enum::SystemVariant::Trimb1, false, true));
+    switchPadsOn();
+    m_ui->server()->securityManager()->expertMode()->setActive(true);
+    openLevels({ L::Service });
+    // The end of the commissioning wrote English.
+    QVERIFY(setTestLanguage());
+    QSet<int> walked;
+    shootListsBelow(QStringLiteral("pad-service"), QStringLiteral("pad-service"), walked);
+    QVERIFY(walked.contains(int(L::ServiceHydroPad)));
+    reportFaults();
+}
+
+void TstScreenshots::shootListsBelow(const QString &prefix, const QString &page, QSet<int> &walked)
+{
+    QObject *shown = m_ui->currentPage();
+    auto *list = shown->property("list").value<QObject *>();
+    QVERIFY2(list, qPrintable(page));
+    QMetaObject::invokeMethod(list, "forceLayout");
+    const auto select = [&](int row) {
+        for (int i = 0; i < 100 && list->property("currentIndex").toInt() != row; ++i)
+            m_ui->pressPanelKeys(list->property("currentIndex").toInt() < row ? UiRig::Down : UiRig::Up);
+        QCOMPARE(list->property("currentIndex").toInt(), row);
+    };
+    const int rows = list->property("count").toInt();
+    std::optional<qreal> shotAt;
+    for (int row = 0; row < rows; ++row) {
+        select(row);
+        // Once for each scroll of the list.
+        if (shotAt != list->property("contentY").toReal()) {
+            shotAt = list->property("contentY").toReal();
+            shootCuts(row == 0 ? page : QStringLiteral("%1-%2").arg(page).arg(row + 1));
+        }
+        auto *item = list->property("currentItem").value<QObject *>();
+        checkCutsBesideEachChoice(item, page);
+        const auto *entry = item->property("rowModel").value<QObject *>();
+        if (!entry || !entry->property("isMenuLevel").toBool() || entry->property("hasQmlPage").toBool())
+            continue;
+        const auto level = item->property("element").value<Menu::Models::MenuElement>().menuLevel();
+        if (!level || walked.contains(int(*level)))
+            continue;
+        walked.insert(int(*level));
+        m_ui->pressPanelKeys(UiRig::Ok);
+        // A level without entries opens nothing.
+        if (m_ui->currentPage() == shown)
+            continue;
+        const QString below
+            = prefix + QLatin1Char('-') + QLatin1String(QMetaEnum::fromType<L>().valueToKey(int(*level)));
+        QObject *instances = m_ui->currentPage();
+        const bool instanceList = instances->property("instances").isValid();
+        if (instanceList) {
+            shootCuts(below);
+            m_ui->pressPanelKeys(UiRig::Ok);
+        }
+        if (m_ui->currentPage() != instances || !instanceList) {
+            shootListsBelow(prefix, below + (instanceList ? QStringLiteral("-1") : QString()), walked);
+            if (instanceList)
+                m_ui->pressPanelKeys(UiRig::Escape);
+        }
+        m_ui->pressPanelKeys(UiRig::Escape);
+        QTRY_COMPARE(m_ui->currentPage(), shown);
+        QMetaObject::invokeMethod(list, "forceLayout");
+        select(row);
+    }
 }
 
 // The refrigerant option "Bar (pressure setpoint)", the longest of its list.
@@ -1468,13 +1640,7 @@ void TstScreenshots::padPages()
         QVERIFY2(m_ui->stepOn(state), state.constData());
     QTRY_VERIFY(m_ui->inState("startupHydroPad"));
     shoot(QStringLiteral("startupHydroPad"));
-    QCOMPARE(m_ui->server()
-                 ->dataStore()
-                 ->rootNode()
-                 ->getNode(Paths::hydroPad())
-                 ->dataPoint<Data::Tree::BoolParam>(ParamClass::HydroPadOn)
-                 ->setContent(true),
-        Data::Tree::DataPointError::None);
+    switchPadsOn();
     QVERIFY(m_ui->server()->hydroPadServiceMonitor());
     // The language page wrote English, and so does the end of the commissioning: the test's
     // language again on the commissioned unit.
