@@ -864,8 +864,7 @@ void TstScreenshots::shootHomeScreen()
             QCoreApplication::translate("MenuHome", question));
         shoot(name);
     };
-    failShutdown(DBus::Systemd::Failure::ServiceAbsent,
-        "The power-off service is not there. Try again?",
+    failShutdown(DBus::Systemd::Failure::ServiceAbsent, "The power-off service is not there. Try again?",
         QStringLiteral("shutdown-question-no-service"));
     failShutdown(DBus::Systemd::Failure::NoAnswer, "The power-off service did not answer. Try again?",
         QStringLiteral("shutdown-question-no-answer"));

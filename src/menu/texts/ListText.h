@@ -26,8 +26,7 @@ public:
     static QString joined(const QString &head, const QStringList &names);
     // joined(), with a line break ("\n") in place of the space before each name that would not
     // stand whole at the end of its line in that width and font.
-    Q_INVOKABLE QString laidOut(const QString &head, const QStringList &names, const QFont &font,
-        qreal width) const;
+    Q_INVOKABLE QString laidOut(const QString &head, const QStringList &names, const QFont &font, qreal width) const;
     // laidOut() whole when it takes at most maxLines lines, else the head and as many of the first
     // names as fit, then ", …"; the head and "…" when no name fits.
     Q_INVOKABLE QString fitted(const QString &head, const QStringList &names, const QFont &font, qreal width,
