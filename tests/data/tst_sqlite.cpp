@@ -2,6 +2,7 @@
 #include "data/DatabaseTransaction.h"
 #include "data/SqlCheck.h"
 #include "data/SqliteConnection.h"
+#include "support/DamagedDatabase.h"
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"
 
@@ -12,13 +13,14 @@
 
 #include <memory>
 
+#include <optional>
 #include <stdexcept>
 
-#include <sys/stat.h>
-
+using TestSupport::Damage;
 using TestSupport::LogCapture;
 using Journal = Data::SqliteConnection::Journal;
 Q_DECLARE_METATYPE(Journal)
+Q_DECLARE_METATYPE(std::optional<Damage>)
 
 namespace {
 
@@ -118,25 +120,25 @@ private slots:
     void unopenableFileThrows_data()
     {
         QTest::addColumn<QString>("fileName");
+        QTest::addColumn<std::optional<Damage>>("replacedBy"); // what takes the file's place, if anything
         QTest::addColumn<QString>("warning");
 
-        QTest::newRow("in a missing folder") << "no/such/folder/x.sqlite3" << QString();
+        QTest::newRow("in a missing folder") << "no/such/folder/x.sqlite3" << std::optional<Damage>() << QString();
         // Opened, a FIFO would wait for a writer for ever.
-        QTest::newRow("a FIFO") << "fifo.sqlite3"
-                                << "fifo.sqlite3 is a FIFO - it is not opened";
-        QTest::newRow("a folder") << "folder.sqlite3"
-                                  << "folder.sqlite3 is a folder - it is not opened";
+        QTest::newRow("a FIFO") << "main.sqlite3" << std::optional(Damage::Fifo)
+                                << "main.sqlite3 is a FIFO - it is not opened";
+        QTest::newRow("a folder") << "main.sqlite3" << std::optional(Damage::Folder)
+                                  << "main.sqlite3 is a folder - it is not opened";
     }
 
     void unopenableFileThrows()
     {
         QFETCH(QString, fileName);
+        QFETCH(std::optional<Damage>, replacedBy);
         QFETCH(QString, warning);
         const QString path = m_temp->path(fileName);
-        if (fileName.startsWith(QLatin1String("fifo")))
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        if (fileName.startsWith(QLatin1String("folder")))
-            QVERIFY(QDir().mkpath(path));
+        if (replacedBy)
+            QVERIFY(TestSupport::damageDatabase(path, *replacedBy));
         LogCapture capture;
         try {
             Data::SqliteConnection connection(path);
