@@ -7,7 +7,9 @@ enough for the journals, not for the commit of the nodes and first versions that
 builds. The real program comes up and says in one line that the data tree is not stored and no
 setting is stored until it is. pymodbus writes ManualFanCv (holding 4099, 16-bit format): while
 there is no room, each write is answered with exception 04 (server device failure), the register
-reads as before, and the log says nothing more. Once room is freed, a write within the retry
+reads as before, and the log says nothing more, while writes that store no setting are taken: the
+bus master's fan control value (BusMasterFanCv, holding 7762, process data), a holding register and
+a coil that hold nothing. Once room is freed, a write within the retry
 interval is taken and stored, and the log says once that the tree is stored again and that storing
 works again. The next start reads the value that was taken, and says nothing of storing.
 
@@ -34,6 +36,12 @@ WORKING_DATABASES = ('node-param.sqlite3', 'event-log.sqlite3', 'eternal-log.sql
 # first commit's 250 KiB.
 ROOM_LEFT = 128 << 10
 REFUSED_VALUES = (1111, 2222, 3333)
+# Written without storing a version: BusMasterFanCv at 50.00 %, and the first holding register and
+# coil of the map's gaps.
+BUS_MASTER_FAN_CV = 7762
+BUS_MASTER_FAN_CV_VALUE = 5000
+GAP_REGISTER = 4104
+GAP_COIL = 3
 TAKEN_VALUE = 4444
 # The program tries to store the tree again at a write at most every ten seconds.
 SECONDS_UNTIL_TAKEN = 60
@@ -75,6 +83,19 @@ def write_until_taken(client, value, before, failures):
     return False
 
 
+def takes_what_stores_nothing(client, failures):
+    answers = {
+        'BusMasterFanCv': client.write_register(BUS_MASTER_FAN_CV, BUS_MASTER_FAN_CV_VALUE, slave=UNIT),
+        'the gap register': client.write_register(GAP_REGISTER, 1, slave=UNIT),
+        'the gap coil': client.write_coil(GAP_COIL, True, slave=UNIT),
+    }
+    for name, answer in answers.items():
+        controller.check(not answer.isError(), 'without room the write of %s answers %s' % (name, answer), failures)
+    read = client.read_holding_registers(BUS_MASTER_FAN_CV, 1, slave=UNIT)
+    controller.check(not read.isError() and read.registers[0] == BUS_MASTER_FAN_CV_VALUE,
+                     'without room BusMasterFanCv reads %s' % read, failures)
+
+
 def full_then_room(client, root, failures, data_folder):
     failing = storing_lines(root, 'fails:')
     controller.check(len(failing) == 1 and 'the data tree is not stored' in failing[0]
@@ -93,6 +114,9 @@ def full_then_room(client, root, failures, data_folder):
     controller.check(not damage, 'the log speaks of damage or a temporary copy: %s' % damage, failures)
     controller.check(storing_lines(root, 'fails:') == failing,
                      'the refused writes said more: %s' % storing_lines(root, 'fails:'), failures)
+    takes_what_stores_nothing(client, failures)
+    controller.check(storing_lines(root, 'fails:') == failing,
+                     'the writes that store nothing said more: %s' % storing_lines(root, 'fails:'), failures)
     print('%d writes refused without room; the log says: %s' % (len(REFUSED_VALUES), ' / '.join(failing)))
 
     os.remove(os.path.join(data_folder, 'filler'))

@@ -20,8 +20,11 @@ VersionBatch::VersionBatch(Data::SqliteConnection &connection)
     , m_savepoint(connection, QStringLiteral("version_batch"))
 {
     openBatches.push_back(this);
+    // A request that stores no version (process data, registers that hold no parameter) needs no
+    // transaction: one that cannot begin (a tree not stored yet) fails the batch only at its first
+    // version.
     if (!m_savepoint.isOpen())
-        fail(m_savepoint.lastError());
+        m_beginFailure = m_savepoint.lastError();
 }
 
 VersionBatch::~VersionBatch()
@@ -41,10 +44,15 @@ VersionBatch *VersionBatch::innermost()
     return openBatches.empty() ? nullptr : openBatches.back();
 }
 
+bool VersionBatch::mayStore() const
+{
+    return !m_failed && m_beginFailure.isEmpty();
+}
+
 void VersionBatch::fail(const QString &cause)
 {
     if (!m_failed)
-        m_failure = cause;
+        m_failure = m_beginFailure.isEmpty() ? cause : m_beginFailure;
     m_failed = true;
 }
 
@@ -68,15 +76,16 @@ bool VersionBatch::commit()
         return !m_failed;
     m_ended = true;
     openBatches.erase(std::find(openBatches.begin(), openBatches.end(), this));
-    if (!m_failed && !m_savepoint.release())
+    if (!m_failed && m_beginFailure.isEmpty() && !m_savepoint.release())
         fail(m_savepoint.lastError());
     if (m_failed) {
         m_savepoint.rollback();
         undoAll();
         m_announcements.clear();
     }
-    VersionBatch *outer = m_savepoint.isOutermost() ? nullptr : openOn(m_connection);
-    if (m_savepoint.isOutermost()) {
+    // An outer batch that could not begin leaves this one's savepoint outermost: it is still part of it.
+    VersionBatch *outer = openOn(m_connection);
+    if (!outer && m_savepoint.isOutermost()) {
         if (m_failed || m_versions > 0)
             m_connection.reportStoring(!m_failed, m_failure);
     } else if (outer) {

@@ -22,7 +22,8 @@ namespace Data::Tree {
 // announced nothing, so nothing follows a refused write. Process data changed while a batch is
 // open belong to its request in the same way: new at once, announced with the commit, put back
 // unannounced with a rollback. A batch opened while another one is open on the same connection
-// becomes part of that one. Main thread only.
+// becomes part of that one. A batch whose transaction cannot begin (a tree whose rows are not
+// stored yet) still takes process data; it fails at its first version. Main thread only.
 class VersionBatch
 {
 public:
@@ -43,8 +44,11 @@ public:
     void fail(const QString &cause);
     // A version of the batch is written, to be stored with the commit.
     void addVersion() { ++m_versions; }
-    // Nothing of the batch will be stored: a version failed, or the batch could not begin.
+    // Nothing of the batch will be stored: a version failed, or one came to a batch that could
+    // not begin.
     bool hasFailed() const { return m_failed; }
+    // A version may be written in the batch: it has begun and not failed.
+    bool mayStore() const;
     // A change that the batch holds for the guard (a data point): undo takes it back unannounced,
     // newest first, when the batch is rolled back; announce tells it after a commit. Of the
     // announcements held for one guard only the first one runs, since it knows the content the
@@ -75,6 +79,8 @@ private:
     std::vector<Held> m_undos;
     std::vector<Held> m_announcements;
     QString m_failure;
+    // Why the batch's transaction could not begin; empty once it has.
+    QString m_beginFailure;
     int m_versions = 0;
     bool m_failed = false;
     bool m_ended = false;

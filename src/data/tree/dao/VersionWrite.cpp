@@ -29,7 +29,7 @@ bool VersionWrite::isOpen() const
     if (m_refused)
         return false;
     // A failed batch stores nothing more; one that could not begin has no transaction to write in.
-    return m_savepoint ? m_savepoint->isOpen() : !m_batch->hasFailed();
+    return m_savepoint ? m_savepoint->isOpen() : m_batch->mayStore();
 }
 
 bool VersionWrite::finish(bool kept)

@@ -928,6 +928,44 @@ private slots:
                 ->variantContent(),
             QVariant(32.0));
     }
+
+    // A request that stores no version (a master's write of process data, or of registers that
+    // hold nothing) is taken while the tree is not stored; one that stores a version is refused
+    // whole, its process data put back unannounced.
+    void unstoredTreeTakesProcessData_data()
+    {
+        QTest::addColumn<bool>("withVersion");
+        QTest::newRow("process data only") << false;
+        QTest::newRow("process data and a version") << true;
+    }
+
+    void unstoredTreeTakesProcessData()
+    {
+        QFETCH(bool, withVersion);
+        const auto system = m_root->getNode(
+            PurePath { PathItem::Root, NodeKey(NodeClass::Server, 0), NodeKey(NodeClass::System, 0) });
+        const auto value = system->dataPoint<Float64ProcessData>(ParamClass::TempValue);
+        value->setContent(10.0);
+        LogCapture log;
+        const auto param = buildFailingAtCommit();
+        QSqlQuery pragma(m_connection->database());
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA query_only = 1")));
+        QSignalSpy changes(value.get(), &Float64ProcessData::contentChanged);
+
+        QVERIFY(VersionBatch(*m_connection).commit());
+        {
+            VersionBatch batch(*m_connection);
+            value->setContent(12.0);
+            if (withVersion)
+                QCOMPARE(param->setContent(31.0), DataPointError::BadCheck);
+            QCOMPARE(batch.commit(), !withVersion);
+        }
+        QCOMPARE(value->content(), Float64ProcessData::ContentType(withVersion ? 10.0 : 12.0));
+        QCOMPARE(changes.count(), withVersion ? 0 : 1);
+        QCOMPARE(param->content(), Float64Param::ContentType(30.0));
+        QCOMPARE(log.count(QStringLiteral("the data tree is not stored")), 1);
+        QCOMPARE(log.messages(QtWarningMsg).size(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestParams)
