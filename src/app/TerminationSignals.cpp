@@ -55,7 +55,20 @@ bool TerminationSignals::install()
             return false;
         }
     }
+    ignoreClosedPipes();
     return true;
+}
+
+void TerminationSignals::ignoreClosedPipes()
+{
+    // A log stream whose reader is gone (a pager, a collector that restarts) fails the write of
+    // the line with EPIPE, which drops the line; by default the signal would end the controller.
+    // Programs the controller starts get the default back from QProcess.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    if (::sigaction(SIGPIPE, &ignore, nullptr) != 0)
+        qCWarning(logCategoryServer) << "A closed log stream would end the controller:" << std::strerror(errno);
 }
 
 bool TerminationSignals::received()

@@ -30,11 +30,12 @@ std::optional<int> runPass(int &argc, char **argv, Data::DataFolderLock &folderL
     Util::StartPhase::mark("databases copied");
 
     QGuiApplication application(argc, argv);
-    const TerminationSignals terminationSignals;
     Util::StartPhase::mark("application");
     QmlScene scene;
     if (!scene.start())
         return std::nullopt;
+    // A stop asked for during the start ends the pass at the first turn of its event loop.
+    const TerminationSignals terminationSignals;
 
     // The new settings are in place: the endpoints of this pass take writes again.
     Data::SettingsReplacement::finish();
@@ -46,8 +47,9 @@ std::optional<int> runPass(int &argc, char **argv, Data::DataFolderLock &folderL
 
 int main(int argc, char **argv)
 {
-    Util::installModbusTrafficFilter();
+    // First of all: a stop at any moment of the start must not meet the signals' default effect.
     TerminationSignals::install();
+    Util::installModbusTrafficFilter();
     // Held until the process ends, across every pass.
     Data::DataFolderLock folderLock(Data::DataStore::Folders::configured().data);
     if (folderLock.state() == Data::DataFolderLock::State::HeldByAnother)

@@ -1,0 +1,183 @@
+#!/usr/bin/python3
+"""Acceptance run of how the controller ends: a stop at any moment, and a log reader that goes away.
+
+The real program, in a unit folder of its own, against pymodbus on 127.0.0.1:
+
+- SIGTERM (as systemd sends it) or SIGINT at several moments of the start, from just after the exec
+  to after READY=1, also on a start that first sets a damaged event log aside: the controller ends
+  in order (STOPPING=1 to systemd, its databases closed) with exit code 0 within seconds, whether it
+  had reported READY=1 or not, and never ends by the signal.
+- Its standard output and error on a pipe whose reader ends after READY=1, as in `tavo | tee log`:
+  the lines it logs then (a master connecting, the RTU watchdog's warning) are dropped, the unit
+  goes on answering, and SIGTERM still ends it in order with exit code 0.
+
+Usage: tst_programstops.py PROGRAM DEFAULT_FOLDER
+Exits with 77 (skipped) without pymodbus or while another program holds the port.
+"""
+
+import os
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tst_databaseplaces as places  # noqa: E402
+import tst_pymodbusholding as controller  # noqa: E402
+
+SKIPPED = controller.SKIPPED
+# Seconds from the exec to the signal; None: once the controller has reported READY=1.
+STOPS = [
+    ('SIGTERM 30 ms after the exec', signal.SIGTERM, 0.03, False),
+    ('SIGTERM 50 ms after the exec', signal.SIGTERM, 0.05, False),
+    ('SIGTERM 80 ms after the exec', signal.SIGTERM, 0.08, False),
+    ('SIGTERM 150 ms after the exec', signal.SIGTERM, 0.15, False),
+    ('SIGTERM 300 ms after the exec', signal.SIGTERM, 0.3, False),
+    ('SIGTERM 150 ms into a start that sets a database aside', signal.SIGTERM, 0.15, True),
+    ('SIGTERM 300 ms into a start that sets a database aside', signal.SIGTERM, 0.3, True),
+    ('SIGINT 50 ms after the exec', signal.SIGINT, 0.05, False),
+    ('SIGTERM after READY', signal.SIGTERM, None, False),
+]
+# Long enough for a loaded machine to finish the start it is in and end in order.
+END_SECONDS = 30
+READY_SECONDS = 60
+
+
+def environment(root, bin_dir):
+    variables = dict(os.environ)
+    variables['NOTIFY_SOCKET'] = os.path.join(root, 'notify')
+    variables.pop('WATCHDOG_USEC', None)
+    variables['PATH'] = bin_dir + ':/usr/bin:/bin'
+    variables['QT_QPA_PLATFORM'] = 'offscreen'
+    return variables
+
+
+def notifications(listener):
+    """What the controller has told systemd so far."""
+    said = []
+    while True:
+        try:
+            said += listener.recv(4096).decode(errors='replace').split('\n')
+        except (BlockingIOError, OSError):
+            return said
+
+
+def wait_end(process, seconds):
+    try:
+        return process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        return None
+
+
+def check_orderly_end(name, code, told, failures):
+    controller.check(code == 0, '%s: the controller ends with %s, not 0 within %d s' % (name, code, END_SECONDS),
+                     failures)
+    controller.check('STOPPING=1' in told, '%s: systemd hears no STOPPING=1 (%s)' % (name, told), failures)
+
+
+def stop_during_start(program, defaults, name, number, delay, damaged, failures):
+    with tempfile.TemporaryDirectory(prefix='tst_programstops-') as root:
+        bin_dir = controller.lay_out(root, defaults)
+        if damaged:
+            with open(os.path.join(root, 'var/lib/tavo', places.EVENT_LOG), 'wb') as damaged_file:
+                damaged_file.write(b'not a database' * 100)
+        with open(os.path.join(root, 'controller.log'), 'w', encoding='utf-8') as log, \
+                controller.notify_socket(root) as listener:
+            process = subprocess.Popen([program, 'toString'], cwd=root, env=environment(root, bin_dir),
+                                       stdout=log, stderr=subprocess.STDOUT)
+            if delay is None:
+                controller.check(controller.wait_ready(listener, process, READY_SECONDS),
+                                 '%s: the controller reports no READY=1' % name, failures)
+            else:
+                time.sleep(delay)
+            process.send_signal(number)
+            code = wait_end(process, END_SECONDS)
+            listener.setblocking(False)
+            check_orderly_end(name, code, notifications(listener), failures)
+        with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
+            received = [line for line in log if 'Signal %d received' % number in line]
+        controller.check(len(received) == 1, '%s: the log says of the signal %s' % (name, received), failures)
+        print('%s: exit code %s' % (name, code))
+
+
+class PipeReader(threading.Thread):
+    """Reads the controller's output from a pipe until told to stop, then closes its end."""
+
+    def __init__(self, descriptor):
+        super().__init__(daemon=True)
+        self.descriptor = descriptor
+        self.stopping = threading.Event()
+
+    def run(self):
+        while not self.stopping.is_set():
+            if select.select([self.descriptor], [], [], 0.1)[0] and not os.read(self.descriptor, 65536):
+                break
+        os.close(self.descriptor)
+
+    def close(self):
+        self.stopping.set()
+        self.join()
+
+
+def closed_log_pipe(program, defaults, failures):
+    name = 'a closed log pipe'
+    with tempfile.TemporaryDirectory(prefix='tst_programstops-') as root:
+        bin_dir = controller.lay_out(root, defaults)
+        read_end, write_end = os.pipe()
+        reader = PipeReader(read_end)
+        reader.start()
+        with controller.notify_socket(root) as listener:
+            process = subprocess.Popen([program, 'toString'], cwd=root, env=environment(root, bin_dir),
+                                       stdout=write_end, stderr=write_end)
+            os.close(write_end)
+            try:
+                ready = controller.wait_ready(listener, process, READY_SECONDS)
+                controller.check(ready, '%s: the controller reports no READY=1' % name, failures)
+                reader.close()
+                if ready:
+                    answer_after_the_close(process, failures)
+            finally:
+                process.send_signal(signal.SIGTERM)
+                code = wait_end(process, END_SECONDS)
+            listener.setblocking(False)
+            check_orderly_end(name, code, notifications(listener), failures)
+        print('%s: exit code %s' % (name, code))
+
+
+def answer_after_the_close(process, failures):
+    """A master connects and the RTU watchdog warns, both with lines that go nowhere now; the unit
+    still answers."""
+    with places.connected_client(failures) as client:
+        places.write_setting_pair(client, failures)
+        places.wait_warning(client, 1, failures)
+        client.write_coil(places.RTU_WATCHDOG_ON, False, slave=controller.UNIT)
+        places.wait_warning(client, 0, failures)
+        places.write_setting(client, 1111, failures)
+        shown = places.read_setting(client, failures)
+        controller.check(shown == 1111, 'after the log reader ended the setting reads %s' % shown, failures)
+    controller.check(process.poll() is None, 'the controller ended with %s after its log reader' % process.poll(),
+                     failures)
+
+
+def main(program, defaults):
+    failures = []
+    for name, number, delay, damaged in STOPS:
+        if not controller.wait_port_free():
+            return SKIPPED
+        stop_during_start(program, defaults, name, number, delay, damaged, failures)
+    if not controller.wait_port_free():
+        return SKIPPED
+    closed_log_pipe(program, defaults, failures)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 3:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
