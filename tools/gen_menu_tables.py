@@ -18,7 +18,8 @@ tree.csv       the menu tree, one row per entry in list order: loop, level, inst
 Every row is checked (column count, a repeated key or value, a value outside 0 … N-1, a bad key,
 the row count given by --level-count; in the tree an unknown level, parameter class, node class,
 path function or flag, an argument outside its function's range, a per-instance level written
-without its sub-index); any fault is reported as file:line and nothing is written.
+without its sub-index, a parameter without ReadOnly on a status or readings level); any fault is
+reported as file:line and nothing is written.
 Each output is written beside its target and renamed over it, so a failed run leaves the previous
 file intact; an output whose text is unchanged is left as it is.
 """
@@ -82,6 +83,8 @@ INSTANCE_COLUMNS = ['key', 'count', 'first subidx']
 TREE_COLUMNS = ['loop', 'level', 'instances', 'only', 'entry', 'target', 'path', 'inner', 'flags',
                 'create']
 FLAG_NAMES = ['ReadOnly', 'ExpertMode', 'StandardSecurityLevel', 'HighSecurityLevel']
+# A level whose key starts so shows the unit's state: a parameter there is shown, never set.
+STATUS_LEVEL_RE = re.compile(r'^(Status|Readings)')
 PATH_RE = re.compile(r'^([a-z][A-Za-z0-9]*)\(([^()]*)\)(?:\+([A-Z][A-Za-z0-9]*)@(\d+))?$')
 
 
@@ -117,6 +120,18 @@ def read_keys(path, errors):
     except (OSError, KeyError) as e:
         errors.append('%s: cannot read its keys: %s' % (path, e))
     return keys
+
+
+def read_data_point_types(path, errors):
+    """Parameter class key -> its data point type (Param or ProcessData), from the schema table."""
+    types = {}
+    try:
+        with open(path, newline='', encoding='utf-8') as f:
+            for record in csv.DictReader(f):
+                types[record['key'].strip()] = record['data_point_type'].strip()
+    except (OSError, KeyError) as e:
+        errors.append('%s: cannot read its data point types: %s' % (path, e))
+    return types
 
 
 def bound(text):
@@ -260,9 +275,14 @@ def tree_row_fault(row, ctx):
         return "entry '%s' is neither menu nor point" % row['entry']
     if row['inner'] and not re.match(r'^[1-9]\d*$', row['inner']):
         return "inner '%s' is not a count" % row['inner']
-    unknown = [f for f in row['flags'].split() if f not in FLAG_NAMES]
+    flags = row['flags'].split()
+    unknown = [f for f in flags if f not in FLAG_NAMES]
     if unknown:
         return "unknown flag '%s'" % unknown[0]
+    if (row['entry'] == 'point' and STATUS_LEVEL_RE.match(row['level'])
+            and ctx.params[row['target']] == 'Param' and 'ReadOnly' not in flags):
+        return ("parameter '%s' on the status or readings level '%s' is not ReadOnly"
+                % (row['target'], row['level']))
     if row['create'] not in ('0', '1'):
         return "create '%s' is neither 1 nor 0" % row['create']
     return None
@@ -339,7 +359,7 @@ def main():
     tree = None
     if args.tree and not errors:
         instances = read_instances(args.instances, errors)
-        ctx = TreeContext(levels, instances, read_keys(args.param_classes, errors),
+        ctx = TreeContext(levels, instances, read_data_point_types(args.param_classes, errors),
                           read_keys(args.node_classes, errors), read_path_functions(args.paths, errors))
         if not errors:
             tree = tree_source(read_tree(args.tree, ctx, errors), instances)

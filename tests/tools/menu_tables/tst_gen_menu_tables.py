@@ -67,7 +67,10 @@ TREE_VALID = TREE_HEADER + (
     "1,ReadingsCoil,coil,,menu,Main,,,,1\n"
     "2,ServicePages,single,,point,PageSrc,communicationModbusStandardModePage(j),100,,0\n"
     "3,FunctionsCirculationPumpMonitorForCoilForCirculationPump1StartOperation,coil,,point,SignalActive,"
-    "\"motorManagementFeaturesCirculationPumpMonitorForCoilForCirculationPump(i,1)+StartCirculationPumpOperation@0\",,,1\n")
+    "\"motorManagementFeaturesCirculationPumpMonitorForCoilForCirculationPump(i,1)+StartCirculationPumpOperation@0\",,,1\n"
+    # Process data on a status level need no ReadOnly.
+    "4,StatusMonitorsInletTempForCoil,coil,,point,TempValue,heatExchangerCoilsCoilInletTemp(i),,,1\n")
+MONITOR_ON = "point,MonitorOn,motorManagementFeaturesMonitorsForCoilForInletTemp(i),,ExpertMode,1\n"
 
 # (name, rows after the header, fragment of the message, line named in the message)
 TREE_BROKEN = [
@@ -99,6 +102,12 @@ TREE_BROKEN = [
     ("loop over two kinds", "1,ReadingsCoil,coil,,menu,Main,,,,1\n1,ReadingsFan,fan,,menu,Main,,,,1\n",
      "loop 1 is over 'coil', not 'fan'", 3),
     ("only outside the instances", "1,ReadingsCoil,coil,5,menu,Main,,,,1\n", "only '5' outside the instances 0..4", 2),
+    ("settable parameter on a status level",
+     "1,StatusMonitorsInletTempForCoil,coil,,menu,Main,,,,1\n1,StatusMonitorsInletTempForCoil,coil,,"
+     + MONITOR_ON,
+     "parameter 'MonitorOn' on the status or readings level 'StatusMonitorsInletTempForCoil' is not ReadOnly", 3),
+    ("settable parameter on a readings level", "1,ReadingsCoil,coil,," + MONITOR_ON,
+     "parameter 'MonitorOn' on the status or readings level 'ReadingsCoil' is not ReadOnly", 2),
 ]
 
 

@@ -98,6 +98,10 @@ public:
         bool statusRead = false;
         // An operate pass has gone through since the fan was built: its "no error" is its own.
         bool passCompleted = false;
+        // The connect sequence has read the motor type and version, and the identification, since
+        // the fan was built: any number, 0 included, is then the fan's own.
+        bool motorTypeRead = false;
+        bool identificationRead = false;
         // Empty until the fan has told them.
         std::optional<float> moduleTemp;
         std::optional<float> motorTemp;

@@ -561,10 +561,9 @@ bool FanManager::updateFan(FanCtrl &ctrl, double &totalPower, bool &anyWarning)
         writeFanPoint(ctrl.power, 0.0);
         fan.clearSpeed();
     }
-    // A fan that never answered has told no identity: "no value", not zeros.
-    const bool identified = values.vtNumber.number() != 0;
-    writeFanPoint(ctrl.motorType, fanManagerIdentity(identified, values.vtNumber.number()));
-    writeFanPoint(ctrl.version, fanManagerIdentity(identified, values.vtNumber.version()));
+    // What the connect sequence has not read reads "no value", not zeros: 0 is a motor type.
+    writeFanPoint(ctrl.motorType, fanManagerIdentity(values.motorTypeRead, values.vtNumber.number()));
+    writeFanPoint(ctrl.version, fanManagerIdentity(values.motorTypeRead, values.vtNumber.version()));
     // What the fan has not told reads "no value", and so do its temperatures while it is out of
     // operation; its hours stay as it last told them.
     writeFanPoint(ctrl.operatingTime,
@@ -575,7 +574,7 @@ bool FanManager::updateFan(FanCtrl &ctrl, double &totalPower, bool &anyWarning)
     // A fan that reports no serial number has none to show: "no value", not zeros.
     writeFanPoint(ctrl.serialNumber,
         values.serialNumber.isEmpty() ? std::nullopt : std::optional<QString>(values.serialNumber));
-    writeFanPoint(ctrl.protocolVersion, fanManagerIdentity(identified, values.identification));
+    writeFanPoint(ctrl.protocolVersion, fanManagerIdentity(values.identificationRead, values.identification));
     publishFanActive(ctrl);
     if (alarm || ctrl.alarmLatch) {
         writeFanPoint(ctrl.alarmActive, alarm);

@@ -674,6 +674,7 @@ int StdEcFan::connectStep(int step)
         }));
     case 6:
         m_image.identification = 0;
+        m_image.identificationRead = false;
         return startTransfer(read, IdentIn, 7);
     case 7:
         return waitThen(6, 8, false, decodeThen(4, [this] { m_codec.convert_from_region_ident(); }));

@@ -29,6 +29,7 @@ void StdEcFanCodec::convert_from_region_motor_type_version()
     const quint16 type = EcFan::regionValue(region(MotorTypeHold), 0xD170);
     const quint16 version = EcFan::regionValue(region(MotorVersionHold), 0xD169);
     m_image.vtNumber = Data::Fan::VtNumber(type, version);
+    m_image.motorTypeRead = true;
     m_fan.m_protocolFamily = protocolFamilyOf(type);
     m_image.vtText = m_image.vtNumber.toString();
     CODEC_DEBUG << "convert_from_region_motor_type_version: VtNumber =" << m_image.vtNumber;
@@ -52,6 +53,7 @@ void StdEcFanCodec::convert_from_region_serial_alt()
 void StdEcFanCodec::convert_from_region_ident()
 {
     m_image.identification = EcFan::regionValue(region(IdentIn), 0xD000);
+    m_image.identificationRead = true;
     CODEC_DEBUG << "convert_from_region_ident: ma_identification = " << m_image.identification;
 }
 

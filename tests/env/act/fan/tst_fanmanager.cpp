@@ -63,6 +63,11 @@ constexpr int reconnectMs = 400;
 const QString category = QStringLiteral("tavo.env.act.fan.FanManager");
 const QString unknownDeviceType = QStringLiteral("It is not possible to add a fan. Unknown device type.");
 
+// Modbus's function code of the fan's input registers, where it tells its identification.
+constexpr quint8 readInputRegisters = 0x04;
+// What keeps a fan on the wire from telling its identity.
+enum class IdentityFault { None, Silent, IdentificationRefused };
+
 // Schema changes that take the fans' values out of their units.
 const QString fanPowerAsPlainNumber
     = QStringLiteral("UPDATE param_float64_classes SET unit_types_id = 23 WHERE param_classes_id = 352");
@@ -1061,6 +1066,69 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("FanDriveType 3 (FrequencyDrive) is not available on this unit")), 1);
         rig.driveManager->process();
         QCOMPARE(rig.valuesOfFirstFan().join(QLatin1Char(' ')), QString());
+    }
+
+    void identity_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("identification");
+        QTest::addColumn<int>("motorType");
+        QTest::addColumn<QString>("shown"); // protocol version, motor type, version; "-" for no value
+        QTest::addColumn<bool>("featuresAvail"); // FanInverseAvail and FanBreakFreeAvail
+        QTest::newRow("identification 8, motor type 0") << int(IdentityFault::None) << 8 << 0 << "8 0 2" << true;
+        QTest::newRow("identification 8") << int(IdentityFault::None) << 8 << 18901 << "8 18901 2" << true;
+        QTest::newRow("identification 7") << int(IdentityFault::None) << 7 << 18901 << "7 18901 2" << false;
+        QTest::newRow("identification refused")
+            << int(IdentityFault::IdentificationRefused) << 8 << 18901 << "- 18901 2" << false;
+        QTest::newRow("never answered") << int(IdentityFault::Silent) << 8 << 18901 << "- - -" << false;
+    }
+
+    // The fan on the wire shows what its connect sequence read of its identity, whatever the numbers,
+    // and the drive offers inverse run and break-free by its identification; what the fan never told
+    // reads no value.
+    void identity()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, identification);
+        QFETCH(int, motorType);
+        QFETCH(QString, shown);
+        QFETCH(bool, featuresAvail);
+        Rig rig(Data::Enum::DeviceType::TavoEc);
+        SimulatedEcFan &simulated = rig.bench->fan(0);
+        identify(simulated);
+        simulated.setInput(0xD000, quint16(identification));
+        simulated.setHolding(0xD170, quint16(motorType));
+        simulated.setSilent(IdentityFault(fault) == IdentityFault::Silent);
+        if (IdentityFault(fault) == IdentityFault::IdentificationRefused)
+            simulated.addFault(readInputRegisters, 0xD000, SimulatedEcFan::Fault::Exception);
+        rig.fanCount()->setContent(1);
+        LogCapture quiet;
+        rig.makeDriveManager(Data::Enum::FanDriveType::EcFan);
+        const auto shownValue = [&rig](ParamClass::Id id) {
+            const auto content = rig.fanPoint<Int64ProcessData>(0, id)->content();
+            return content ? QString::number(*content) : QStringLiteral("-");
+        };
+        const auto shownIdentity = [&] {
+            return QStringList { shownValue(ParamClass::EcFanProtocolVersion), shownValue(ParamClass::EcFanMotorType),
+                shownValue(ParamClass::EcFanVersion) }
+                .join(QLatin1Char(' '));
+        };
+        // The update that writes a failed fan's error state, or an operational fan's power, writes its
+        // identity too.
+        if (IdentityFault(fault) == IdentityFault::Silent) {
+            QTRY_COMPARE_WITH_TIMEOUT(
+                rig.fanPoint<Data::Tree::EnumProcessData>(0, ParamClass::EcFanErrorState)->content(),
+                std::optional<int>(EcFan::FanError::ConnectionError), sequenceMs);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(rig.fanPoint<Float64ProcessData>(0, ParamClass::EcFanPower)->content(),
+                sequenceMs);
+        }
+        QCOMPARE(shownIdentity(), shown);
+        QString offered;
+        for (const auto id : { ParamClass::FanInverseAvail, ParamClass::FanBreakFreeAvail })
+            offered += rig.fansNode()->dataPoint<BoolProcessData>(id)->content().value_or(false) ? QLatin1Char('1')
+                                                                                                 : QLatin1Char('0');
+        QCOMPARE(offered, QString(2, featuresAvail ? QLatin1Char('1') : QLatin1Char('0')));
     }
 
     // The break-free and bypass settings reach the operating fan's holding registers on the wire.
