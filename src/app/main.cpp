@@ -14,6 +14,13 @@
 
 namespace {
 
+// Before any static object of the program is built, and so before main: a stop that comes while the
+// program loads meets the handler, never the signals' default effect.
+__attribute__((constructor)) void installTerminationSignalsFirst()
+{
+    TerminationSignals::install();
+}
+
 bool isRestartCode(int code)
 {
     return code >= TavoServer::Reload && code <= TavoServer::ReloadSpool;
@@ -47,8 +54,6 @@ std::optional<int> runPass(int &argc, char **argv, Data::DataFolderLock &folderL
 
 int main(int argc, char **argv)
 {
-    // First of all: a stop at any moment of the start must not meet the signals' default effect.
-    TerminationSignals::install();
     Util::installModbusTrafficFilter();
     // Held until the process ends, across every pass.
     Data::DataFolderLock folderLock(Data::DataStore::Folders::configured().data);

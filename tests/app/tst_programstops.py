@@ -65,6 +65,26 @@ def notifications(listener):
             return said
 
 
+def catches(process, number):
+    """True once the process has a handler of its own for the signal."""
+    try:
+        with open('/proc/%d/status' % process.pid, encoding='ascii') as status:
+            caught = next(line for line in status if line.startswith('SigCgt:'))
+    except (OSError, StopIteration):
+        return False
+    return bool(int(caught.split()[1], 16) & (1 << (number - 1)))
+
+
+def signal_after(process, number, delay):
+    """Sends the signal delay seconds after the start, or as soon as the handler is in place where
+    loading the program's libraries takes longer (a loaded machine): before it nothing can catch it."""
+    started = time.monotonic()
+    while not catches(process, number) and process.poll() is None and time.monotonic() < started + READY_SECONDS:
+        time.sleep(0.001)
+    time.sleep(max(0.0, started + delay - time.monotonic()))
+    process.send_signal(number)
+
+
 def wait_end(process, seconds):
     try:
         return process.wait(timeout=seconds)
@@ -93,9 +113,9 @@ def stop_during_start(program, defaults, name, number, delay, damaged, failures)
             if delay is None:
                 controller.check(controller.wait_ready(listener, process, READY_SECONDS),
                                  '%s: the controller reports no READY=1' % name, failures)
+                process.send_signal(number)
             else:
-                time.sleep(delay)
-            process.send_signal(number)
+                signal_after(process, number, delay)
             code = wait_end(process, END_SECONDS)
             listener.setblocking(False)
             check_orderly_end(name, code, notifications(listener), failures)
