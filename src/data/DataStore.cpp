@@ -226,7 +226,7 @@ DataStore::DataStore(const Folders &folders, BuildCommit buildCommit, QObject *p
     : QObject(parent)
     , m_folders(folders)
     , m_nodeParamConnection(openNodeParamDatabase())
-    , m_eternalLogConnection(openEternalLog())
+    , m_eternalLogConnection(openCompleteDatabase(EternalLog))
     , m_root(buildTree())
     , m_eventManager(workingFile(EventLog), defaultFile(EventLog))
     , m_systemInfo(systemNode(), m_folders.boardEeprom, m_folders.moduleEeprom)
@@ -285,7 +285,7 @@ DataStore::~DataStore() = default;
 // pass runs on a temporary copy of it, which refuses those writes.
 std::unique_ptr<SqliteConnection> DataStore::openNodeParamDatabase()
 {
-    auto connection = openWorkingDatabase(NodeParam);
+    auto connection = openCompleteDatabase(NodeParam);
     const QString failure = connection->keepsChanges() ? connection->writeFailure() : QString();
     if (failure.isEmpty())
         return connection;
@@ -295,30 +295,30 @@ std::unique_ptr<SqliteConnection> DataStore::openNodeParamDatabase()
     return openTemporaryCopy(NodeParam, [&connection](const QString &copy) { return connection->copyInto(copy); });
 }
 
-// An older permanent log takes the tables it lacks from its default, with the default's rows,
+// An older working database takes the tables it lacks from its default, with the default's rows,
 // so that their statistics start from zero. One that SQLite cannot change now stays as it is, and
 // the pass runs on a temporary copy of it that takes them.
-std::unique_ptr<SqliteConnection> DataStore::openEternalLog()
+std::unique_ptr<SqliteConnection> DataStore::openCompleteDatabase(DatabaseId id)
 {
-    auto connection = openWorkingDatabase(EternalLog);
-    QString failure = completeEternalLog(*connection);
+    auto connection = openWorkingDatabase(id);
+    QString failure = takeMissingTables(*connection, defaultFile(id));
     if (failure.isEmpty())
         return connection;
     if (connection->keepsChanges()) {
         connection.reset();
-        connection = openCopyOfWorkingFile(EternalLog, failure);
-        failure = completeEternalLog(*connection);
+        connection = openCopyOfWorkingFile(id, failure);
+        failure = takeMissingTables(*connection, defaultFile(id));
     }
     if (!failure.isEmpty())
         qCWarning(logCategoryData).noquote()
-            << "Database" << workingFile(EternalLog) << "is used without the tables it lacks:" << failure;
+            << "Database" << workingFile(id) << "is used without the tables it lacks:" << failure;
     return connection;
 }
 
-QString DataStore::completeEternalLog(SqliteConnection &connection) const
+QString DataStore::takeMissingTables(SqliteConnection &connection, const QString &defaultPath)
 {
     QStringList created;
-    const QString failure = connection.createMissingTables(defaultFile(EternalLog), &created);
+    const QString failure = connection.createMissingTables(defaultPath, &created);
     if (!created.isEmpty() && connection.keepsChanges())
         qCInfo(logCategoryData).noquote()
             << "Database" << connection.filePath() << "lacked" << created.join(QStringLiteral(", "))

@@ -637,6 +637,43 @@ private slots:
             2);
     }
 
+    void olderNodeParameters_data()
+    {
+        QTest::addColumn<QStringList>("lacking"); // tables of today's default that the older file lacks
+
+        QTest::newRow("without the time classes") << QStringList { QStringLiteral("param_time_classes") };
+        QTest::newRow("without the time versions and node versions")
+            << QStringList { QStringLiteral("param_time_object_versions"),
+                   QStringLiteral("param_node_object_versions") };
+    }
+
+    // Older node parameters keep their settings and take the tables their default has gained, as the
+    // default has them, once and with one line, before the tree reads or writes them.
+    void olderNodeParameters()
+    {
+        QFETCH(QStringList, lacking);
+        QTemporaryDir dir;
+        TestSupport::copyDefaultDatabases(dir);
+        for (const QString &table : lacking)
+            QVERIFY(TestSupport::changeSchema(dir, QStringLiteral("DROP TABLE ") + table));
+        const QString working = dir.filePath(nodeParamFile);
+        const QString classes = QStringLiteral("SELECT * FROM param_time_classes");
+
+        TestSupport::LogCapture log;
+        {
+            const auto store = TestSupport::makeDataStore(dir);
+            QCOMPARE(log.count(lacking.join(QStringLiteral(", ")) + QStringLiteral(" of its default: created")), 1);
+            QVERIFY(!log.contains(QStringLiteral("no such table")));
+            QCOMPARE(TestSupport::sqlRows(working, classes),
+                TestSupport::sqlRows(store->defaultFile(Data::NodeParam), classes));
+            QCOMPARE(startupDone(*store)->setContent(true), Data::Tree::DataPointError::None);
+        }
+        log.clear();
+        QCOMPARE(startupDone(*TestSupport::makeDataStore(dir))->content(), std::optional<bool>(true));
+        QVERIFY(!log.contains(QStringLiteral("lack")));
+        QVERIFY(setAsideFiles(dir).isEmpty());
+    }
+
     void lookups()
     {
         QCOMPARE(DataStore::databaseFile(Data::NodeParam), Config::varLibDir() + QStringLiteral("/node-param.sqlite3"));
