@@ -83,6 +83,8 @@ const std::map<DatabaseId, QStringList> &kindTableLists()
                 QStringLiteral("node_interface_values"), QStringLiteral("enum_types"), QStringLiteral("enum_values"),
                 QStringLiteral("param_classes"), QStringLiteral("node_objects"), QStringLiteral("param_objects"),
                 QStringLiteral("param_object_versions") } },
+        { SystemUpdate,
+            { QStringLiteral("system_slots"), QStringLiteral("system_versions"), QStringLiteral("system_updates") } },
     };
     return table;
 }
@@ -388,16 +390,16 @@ std::unique_ptr<SqliteConnection> DataStore::replaceFailedDatabase(DatabaseId id
     return replaceDamagedDatabase(id, "Database could not be used:");
 }
 
-// The system-update database is only read, but what is no file of its own in its place is set
-// aside and replaced as in the place of the other working databases.
-QString DataStore::systemUpdateFile() const
+// The system-update database is only read, but checked, completed and replaced as the other
+// working databases are; the pass reads the file that the check leaves, a temporary copy where it
+// must. Without one (no default to copy) it reads what stands at the path, if anything.
+QString DataStore::systemUpdateFile()
 {
-    const QString working = workingFile(SystemUpdate);
-    if (const QString failure = notFileOfItsOwn(working, defaultFile(SystemUpdate)); !failure.isEmpty()) {
-        qCWarning(logCategoryData).noquote() << "Database" << working << "failed its check:" << failure;
-        setAsideDamagedFile(working, defaultFile(SystemUpdate), QStringLiteral("Database could not be used:"));
+    try {
+        return openCompleteDatabase(SystemUpdate)->filePath();
+    } catch (const std::runtime_error &) {
+        return workingFile(SystemUpdate);
     }
-    return working;
 }
 
 // A new working copy of the default in place of the damaged file; when the file cannot be set

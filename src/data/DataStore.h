@@ -239,7 +239,7 @@ private:
     std::unique_ptr<SqliteConnection> replaceDamagedDatabase(DatabaseId id, const char *reason);
     // Says that the working file failed its check, and replaces it as a damaged one.
     std::unique_ptr<SqliteConnection> replaceFailedDatabase(DatabaseId id, const QString &failure);
-    QString systemUpdateFile() const;
+    QString systemUpdateFile();
     std::unique_ptr<SqliteConnection> openDefaultCopy(DatabaseId id);
     // copy writes the file at the path it is given.
     std::unique_ptr<SqliteConnection> openTemporaryCopy(DatabaseId id,

@@ -3,16 +3,18 @@
 
 A technician copies a wrong file into the working folder: the event log's default in the permanent
 log's place, the permanent log's default in the event log's, the event log's default in the node
-parameters'. Each such file is a sound database without the tables of its own kind. The controller
-sets each aside once, under its dated name and with one line, and comes up on a copy of its
-default: no statement fails on a missing table. The next start finds sound working files of their
+parameters', the node parameters' default in the system updates'. Each such file is a sound
+database without the tables of its own kind. The controller sets each aside once, under its dated
+name and with one line, and comes up on a copy of its default: no statement fails on a missing
+table. The next start finds sound working files of their
 own kinds and sets nothing aside.
 
 An older unit (a rail board whose variant has the wetted pads) has the parameter-set skeleton over
-its node parameters, which shares two tables with them, a permanent log with history (the unit's
-counters, a fan) that lacks the pad service intervals of today's default, and an event log with an
-event that lacks the relayed frequency-drive events. The node parameters are set aside once before
-anything reads them: no "no such table" line at all. The permanent log and the event log are kept with their history and take the
+its node parameters, which shares two tables with them, an empty system-update database, a
+permanent log with history (the unit's counters, a fan) that lacks the pad service intervals of
+today's default, and an event log with an event that lacks the relayed frequency-drive events. The
+node parameters and the system updates are set aside once before anything reads them: no "no such
+table" line at all. The permanent log and the event log are kept with their history and take the
 table, once, as the default has it; the pads, switched on over Modbus TCP, open their service
 interval in the permanent log, and neither that start nor the next logs an SQL error of either.
 
@@ -37,11 +39,12 @@ EVENT_LOG = 'event-log.sqlite3'
 ETERNAL_LOG = 'eternal-log.sqlite3'
 NODE_PARAM = 'node-param.sqlite3'
 PARAM_SET = 'param-set.sqlite3'
-# Each working database and the default whose copy takes its place.
-FOREIGN_COPIES = {ETERNAL_LOG: EVENT_LOG, EVENT_LOG: ETERNAL_LOG, NODE_PARAM: EVENT_LOG}
-OLDER_UNIT_COPIES = {NODE_PARAM: PARAM_SET}
+SYSTEM_UPDATE = 'system-update.sqlite3'
+# Each working database and the default whose copy takes its place; None: an empty file.
+FOREIGN_COPIES = {ETERNAL_LOG: EVENT_LOG, EVENT_LOG: ETERNAL_LOG, NODE_PARAM: EVENT_LOG, SYSTEM_UPDATE: NODE_PARAM}
+OLDER_UNIT_COPIES = {NODE_PARAM: PARAM_SET, SYSTEM_UPDATE: None}
 # What the log shows of a database used as it is.
-UNFIT_USE = ('no such table', 'could not be read from the database', 'QSqlError')
+UNFIT_USE = ('no such table', 'could not be read from the database', 'QSqlError', 'Unable to fetch row')
 
 TAVO_RAIL = 2
 VOSK1 = 2
@@ -57,7 +60,11 @@ INTERVAL_SECONDS = 10
 
 def copy_databases(defaults, data_folder, copies):
     for name in fulldiskstart.WORKING_DATABASES:
-        shutil.copy(os.path.join(defaults, copies.get(name, name)), os.path.join(data_folder, name))
+        copy = copies.get(name, name)
+        if copy is None:
+            open(os.path.join(data_folder, name), 'wb').close()
+        else:
+            shutil.copy(os.path.join(defaults, copy), os.path.join(data_folder, name))
         os.chmod(os.path.join(data_folder, name), 0o644)
 
 

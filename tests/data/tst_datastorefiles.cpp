@@ -190,6 +190,12 @@ private slots:
             << eventLog << Damage::Fifo << false << "Event log could not be used:";
         QTest::newRow("system updates replaced by a FIFO")
             << systemUpdate << Damage::Fifo << false << "Database could not be used:";
+        QTest::newRow("system updates empty")
+            << systemUpdate << Damage::Empty << false << "Database could not be used:";
+        QTest::newRow("system updates of another kind")
+            << systemUpdate << Damage::OtherKind << false << "Database could not be used:";
+        QTest::newRow("system updates of another kind sharing a table")
+            << systemUpdate << Damage::OtherKindSharingATable << false << "Database could not be used:";
         QTest::newRow("permanent log cut short")
             << eternalLog << Damage::CutShort << false << "Database could not be used:";
         QTest::newRow("permanent log of random bytes")
