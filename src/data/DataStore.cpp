@@ -121,6 +121,9 @@ bool copyAtomically(QFile &source, const QString &to)
 
 bool copyAtomically(const QString &from, const QString &to)
 {
+    // The open of a FIFO would wait for a writer, and an open may act on a device.
+    if (!Util::nonFileAt(from).isEmpty())
+        return false;
     QFile source(from);
     return source.open(QIODevice::ReadOnly) && copyAtomically(source, to);
 }
@@ -228,7 +231,7 @@ DataStore::DataStore(const Folders &folders, BuildCommit buildCommit, QObject *p
     : QObject(parent)
     , m_folders(folders)
     , m_nodeParamConnection(openNodeParamDatabase())
-    , m_eternalLogConnection(openCompleteDatabase(EternalLog))
+    , m_eternalLogConnection(openEternalLog())
     , m_root(buildTree())
     , m_eventManager(workingFile(EventLog), defaultFile(EventLog))
     , m_systemInfo(systemNode(), m_folders.boardEeprom, m_folders.moduleEeprom)
@@ -315,6 +318,20 @@ std::unique_ptr<SqliteConnection> DataStore::openCompleteDatabase(DatabaseId id)
         qCWarning(logCategoryData).noquote()
             << "Database" << workingFile(id) << "is used without the tables it lacks:" << failure;
     return connection;
+}
+
+// Without a working file and a default to copy, the pass runs on an empty temporary log: the unit
+// runs, and keeps none of the statistics.
+std::unique_ptr<SqliteConnection> DataStore::openEternalLog()
+{
+    try {
+        return openCompleteDatabase(EternalLog);
+    } catch (const std::runtime_error &) {
+        qCWarning(logCategoryData).noquote() << "Database" << workingFile(EternalLog)
+                                             << "has no default to start from - this pass keeps no permanent log";
+        return openTemporaryCopy(EternalLog,
+            [](const QString &path) { return QFile(path).open(QIODevice::WriteOnly); });
+    }
 }
 
 QString DataStore::takeMissingTables(SqliteConnection &connection, const QString &defaultPath)
@@ -944,9 +961,15 @@ void DataStore::copyMissingFile(const QString &defaultPath, const QString &worki
     // sets it aside, and a copy through it would be written among the defaults.
     if (QFileInfo::exists(workingPath) || leadsIntoDefaults(workingPath, defaultPath))
         return;
+    // Taken for a missing default, without opening it: the open of a FIFO would wait for a writer.
+    if (const QString nonFile = Util::nonFileAt(defaultPath); !nonFile.isEmpty()) {
+        qCWarning(logCategoryData).noquote()
+            << "Could not copy" << defaultPath << "to" << workingPath << "- the default is" << nonFile;
+        return;
+    }
     // A log left by a file deleted by hand would be taken for the new copy's own.
     if (!removeCompanionFiles(workingPath) || !copyAtomically(defaultPath, workingPath)) {
-        qCWarning(logCategoryData) << "Could not copy" << defaultPath << "to" << workingPath;
+        qCWarning(logCategoryData).noquote() << "Could not copy" << defaultPath << "to" << workingPath;
         return;
     }
     QFile working(workingPath);

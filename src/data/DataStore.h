@@ -232,6 +232,7 @@ private:
     // The working database with the tables of its default that it lacks, or a temporary copy of it
     // that has them when SQLite cannot create them in it now.
     std::unique_ptr<SqliteConnection> openCompleteDatabase(DatabaseId id);
+    std::unique_ptr<SqliteConnection> openEternalLog();
     std::unique_ptr<SqliteConnection> openWorkingDatabase(DatabaseId id);
     // A pass on a copy of a sound working file that SQLite cannot use in place, for that failure.
     std::unique_ptr<SqliteConnection> openCopyOfWorkingFile(DatabaseId id, const QString &failure);
