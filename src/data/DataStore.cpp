@@ -83,6 +83,8 @@ const std::map<DatabaseId, QStringList> &kindTableLists()
                 QStringLiteral("node_interface_values"), QStringLiteral("enum_types"), QStringLiteral("enum_values"),
                 QStringLiteral("param_classes"), QStringLiteral("node_objects"), QStringLiteral("param_objects"),
                 QStringLiteral("param_object_versions") } },
+        { SystemUpdate,
+            { QStringLiteral("system_slots"), QStringLiteral("system_versions"), QStringLiteral("system_updates") } },
     };
     return table;
 }
@@ -119,6 +121,9 @@ bool copyAtomically(QFile &source, const QString &to)
 
 bool copyAtomically(const QString &from, const QString &to)
 {
+    // The open of a FIFO would wait for a writer, and an open may act on a device.
+    if (!Util::nonFileAt(from).isEmpty())
+        return false;
     QFile source(from);
     return source.open(QIODevice::ReadOnly) && copyAtomically(source, to);
 }
@@ -285,7 +290,7 @@ DataStore::~DataStore() = default;
 // pass runs on a temporary copy of it, which refuses those writes.
 std::unique_ptr<SqliteConnection> DataStore::openNodeParamDatabase()
 {
-    auto connection = openWorkingDatabase(NodeParam);
+    auto connection = openCompleteDatabase(NodeParam);
     const QString failure = connection->keepsChanges() ? connection->writeFailure() : QString();
     if (failure.isEmpty())
         return connection;
@@ -295,30 +300,44 @@ std::unique_ptr<SqliteConnection> DataStore::openNodeParamDatabase()
     return openTemporaryCopy(NodeParam, [&connection](const QString &copy) { return connection->copyInto(copy); });
 }
 
-// An older permanent log takes the tables it lacks from its default, with the default's rows,
+// An older working database takes the tables it lacks from its default, with the default's rows,
 // so that their statistics start from zero. One that SQLite cannot change now stays as it is, and
 // the pass runs on a temporary copy of it that takes them.
-std::unique_ptr<SqliteConnection> DataStore::openEternalLog()
+std::unique_ptr<SqliteConnection> DataStore::openCompleteDatabase(DatabaseId id)
 {
-    auto connection = openWorkingDatabase(EternalLog);
-    QString failure = completeEternalLog(*connection);
+    auto connection = openWorkingDatabase(id);
+    QString failure = takeMissingTables(*connection, defaultFile(id));
     if (failure.isEmpty())
         return connection;
     if (connection->keepsChanges()) {
         connection.reset();
-        connection = openCopyOfWorkingFile(EternalLog, failure);
-        failure = completeEternalLog(*connection);
+        connection = openCopyOfWorkingFile(id, failure);
+        failure = takeMissingTables(*connection, defaultFile(id));
     }
     if (!failure.isEmpty())
         qCWarning(logCategoryData).noquote()
-            << "Database" << workingFile(EternalLog) << "is used without the tables it lacks:" << failure;
+            << "Database" << workingFile(id) << "is used without the tables it lacks:" << failure;
     return connection;
 }
 
-QString DataStore::completeEternalLog(SqliteConnection &connection) const
+// Without a working file and a default to copy, the pass runs on an empty temporary log: the unit
+// runs, and keeps none of the statistics.
+std::unique_ptr<SqliteConnection> DataStore::openEternalLog()
+{
+    try {
+        return openCompleteDatabase(EternalLog);
+    } catch (const std::runtime_error &) {
+        qCWarning(logCategoryData).noquote() << "Database" << workingFile(EternalLog)
+                                             << "has no default to start from - this pass keeps no permanent log";
+        return openTemporaryCopy(EternalLog,
+            [](const QString &path) { return QFile(path).open(QIODevice::WriteOnly); });
+    }
+}
+
+QString DataStore::takeMissingTables(SqliteConnection &connection, const QString &defaultPath)
 {
     QStringList created;
-    const QString failure = connection.createMissingTables(defaultFile(EternalLog), &created);
+    const QString failure = connection.createMissingTables(defaultPath, &created);
     if (!created.isEmpty() && connection.keepsChanges())
         qCInfo(logCategoryData).noquote()
             << "Database" << connection.filePath() << "lacked" << created.join(QStringLiteral(", "))
@@ -388,16 +407,16 @@ std::unique_ptr<SqliteConnection> DataStore::replaceFailedDatabase(DatabaseId id
     return replaceDamagedDatabase(id, "Database could not be used:");
 }
 
-// The system-update database is only read, but what is no file of its own in its place is set
-// aside and replaced as in the place of the other working databases.
-QString DataStore::systemUpdateFile() const
+// The system-update database is only read, but checked, completed and replaced as the other
+// working databases are; the pass reads the file that the check leaves, a temporary copy where it
+// must. Without one (no default to copy) it reads what stands at the path, if anything.
+QString DataStore::systemUpdateFile()
 {
-    const QString working = workingFile(SystemUpdate);
-    if (const QString failure = notFileOfItsOwn(working, defaultFile(SystemUpdate)); !failure.isEmpty()) {
-        qCWarning(logCategoryData).noquote() << "Database" << working << "failed its check:" << failure;
-        setAsideDamagedFile(working, defaultFile(SystemUpdate), QStringLiteral("Database could not be used:"));
+    try {
+        return openCompleteDatabase(SystemUpdate)->filePath();
+    } catch (const std::runtime_error &) {
+        return workingFile(SystemUpdate);
     }
-    return working;
 }
 
 // A new working copy of the default in place of the damaged file; when the file cannot be set
@@ -942,9 +961,15 @@ void DataStore::copyMissingFile(const QString &defaultPath, const QString &worki
     // sets it aside, and a copy through it would be written among the defaults.
     if (QFileInfo::exists(workingPath) || leadsIntoDefaults(workingPath, defaultPath))
         return;
+    // Taken for a missing default, without opening it: the open of a FIFO would wait for a writer.
+    if (const QString nonFile = Util::nonFileAt(defaultPath); !nonFile.isEmpty()) {
+        qCWarning(logCategoryData).noquote()
+            << "Could not copy" << defaultPath << "to" << workingPath << "- the default is" << nonFile;
+        return;
+    }
     // A log left by a file deleted by hand would be taken for the new copy's own.
     if (!removeCompanionFiles(workingPath) || !copyAtomically(defaultPath, workingPath)) {
-        qCWarning(logCategoryData) << "Could not copy" << defaultPath << "to" << workingPath;
+        qCWarning(logCategoryData).noquote() << "Could not copy" << defaultPath << "to" << workingPath;
         return;
     }
     QFile working(workingPath);

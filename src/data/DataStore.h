@@ -91,7 +91,7 @@ public:
     // database is never set aside: one that SQLite cannot open or read in place (a full disk, a
     // read-only medium) stays as it is and gives a pass on a temporary copy of it, as a
     // node-parameter database that SQLite cannot write does, and the next start with room uses it
-    // as it was; the permanent log is used in place while SQLite reads it and can create the
+    // as it was; a working database is used in place while SQLite reads it and can create the
     // tables of its default that it lacks. A pass on a temporary copy of the node parameters
     // refuses every write that would store a parameter (Data::Tree::VersionWrite). Throws
     // std::runtime_error when the default cannot be used either.
@@ -204,6 +204,10 @@ public:
     // for a path that leads to its default (a symbolic or a hard link) or into the defaults'
     // folder, which the pass would write. Other links are followed.
     static QString notFileOfItsOwn(const QString &workingPath, const QString &defaultPath);
+    // Creates the tables of the default at that path that the working database lacks
+    // (SqliteConnection::createMissingTables), with one line that names them unless the connection
+    // keeps no changes. Empty when it holds every one of them now; otherwise why it does not.
+    static QString takeMissingTables(SqliteConnection &connection, const QString &defaultPath);
     // Copies a database file as SQLite reads it, its write-ahead log or rollback journal with it,
     // over a file of the target's name and its own SQLite files; false when a part was not copied.
     static bool copyDatabaseFile(const QString &from, const QString &to);
@@ -225,9 +229,10 @@ private:
     // What the working file's check finds: its damage, or that it is a database of another kind.
     QString checkFailure(const SqliteConnection &connection, DatabaseId id) const;
     std::unique_ptr<SqliteConnection> openNodeParamDatabase();
+    // The working database with the tables of its default that it lacks, or a temporary copy of it
+    // that has them when SQLite cannot create them in it now.
+    std::unique_ptr<SqliteConnection> openCompleteDatabase(DatabaseId id);
     std::unique_ptr<SqliteConnection> openEternalLog();
-    // Empty when the permanent log holds every table of its default, those it lacked created now.
-    QString completeEternalLog(SqliteConnection &connection) const;
     std::unique_ptr<SqliteConnection> openWorkingDatabase(DatabaseId id);
     // A pass on a copy of a sound working file that SQLite cannot use in place, for that failure.
     std::unique_ptr<SqliteConnection> openCopyOfWorkingFile(DatabaseId id, const QString &failure);
@@ -235,7 +240,7 @@ private:
     std::unique_ptr<SqliteConnection> replaceDamagedDatabase(DatabaseId id, const char *reason);
     // Says that the working file failed its check, and replaces it as a damaged one.
     std::unique_ptr<SqliteConnection> replaceFailedDatabase(DatabaseId id, const QString &failure);
-    QString systemUpdateFile() const;
+    QString systemUpdateFile();
     std::unique_ptr<SqliteConnection> openDefaultCopy(DatabaseId id);
     // copy writes the file at the path it is given.
     std::unique_ptr<SqliteConnection> openTemporaryCopy(DatabaseId id,

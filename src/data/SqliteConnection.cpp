@@ -388,6 +388,9 @@ QString SqliteConnection::otherKindThan(const QStringList &kindTables) const
 
 QString SqliteConnection::createMissingTables(const QString &defaultPath, QStringList *created)
 {
+    // What is no file at the default's path is a missing default, told by stat alone.
+    if (!QFileInfo(defaultPath).isFile())
+        return QString();
     std::unique_ptr<SqliteConnection> defaults;
     try {
         defaults = std::make_unique<SqliteConnection>(defaultPath, QStringLiteral("QSQLITE_OPEN_READONLY"));

@@ -75,8 +75,9 @@ public:
     // Creates the tables of the default at that path that the file lacks (an older file of its kind
     // may lack one that its default has gained since) as the default has them, with the default's
     // rows, in one transaction; created names them. Empty when the file holds every one of them
-    // now, or when either file cannot be read; otherwise what the file lacks and SQLite's reason
-    // (a read-only file, a full disk), and the file is as it was.
+    // now, or when either file cannot be read (a default that is no regular file is not opened);
+    // otherwise what the file lacks and SQLite's reason (a read-only file, a full disk), and the
+    // file is as it was.
     QString createMissingTables(const QString &defaultPath, QStringList *created);
     // The statement of that text, prepared on this connection at its first use and kept for
     // reuse (with positional placeholders), so the caller builds the text once. A read is

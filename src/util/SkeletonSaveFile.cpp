@@ -1,5 +1,6 @@
 #include "util/SkeletonSaveFile.h"
 
+#include "util/FileUtils.h"
 #include "util/Logging.h"
 
 #include <QFile>
@@ -40,7 +41,8 @@ SkeletonSaveFile::SkeletonSaveFile(const QString &targetPath, const QString &ske
         return;
     }
     m_filePath = m_dir.filePath(QFileInfo(targetPath).fileName());
-    if (!QFile::copy(skeletonPath, m_filePath)) {
+    // A FIFO's open would wait for a writer: what is no file is a missing skeleton.
+    if (!nonFileAt(skeletonPath).isEmpty() || !QFile::copy(skeletonPath, m_filePath)) {
         qCWarning(logCategoryUtilSkeletonSaveFile) << "Could not copy" << skeletonPath << "to" << m_filePath;
         return;
     }

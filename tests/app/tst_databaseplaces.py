@@ -12,6 +12,10 @@ the running controller. The real program, in a unit folder of its own, against p
 - Links into the defaults in the same places (symbolic ones as `ln -sf ../../../usr/share/...`
   makes them, a hard link): each is set aside once with one line, the setting is stored in a
   copy of its own, and the defaults' bytes stay as they were.
+- A FIFO in the place of a default, in a fresh unit folder, is a missing default: the controller
+  never opens it. Without the node parameters' default it ends with an error within seconds; a
+  FIFO in the place of the event log's, the permanent log's and the system updates' defaults leaves
+  it coming up all the same, answering on TCP.
 - The node parameters removed, or moved into another folder, while the unit runs, after the event
   log was removed: the next setting is answered with exception 04 and reads as before, the log
   says once what happened to each file, and the next start does not have the refused value.
@@ -25,6 +29,7 @@ import glob
 import os
 import shutil
 import socket
+import stat
 import sys
 import tempfile
 import time
@@ -45,6 +50,9 @@ RTU_WATCHDOG_ON = 257
 RTU_WATCHDOG_TIMEOUT = 259
 ALL_WARNING = 309
 SLAVE_DEVICE_FAILURE = 4
+DEFAULTS = 'usr/share/tavo/default'
+# How long a start without its node parameters' default may take to end.
+EXIT_SECONDS = 20
 
 
 def make_socket(path):
@@ -157,6 +165,54 @@ def links_into_defaults(program, root, bin_dir, data_folder, failures):
     return check_second_start(program, root, bin_dir, data_folder, 'links', failures)
 
 
+def fifo_defaults(root, names):
+    for name in names:
+        os.remove(os.path.join(root, DEFAULTS, name))
+        os.mkfifo(os.path.join(root, DEFAULTS, name))
+
+
+def check_fifo_defaults(root, lines, names, what, failures):
+    for name in names:
+        controller.check(said(lines, 'the default is a FIFO', name),
+                         '%s: the log says nothing of the FIFO at the default %s' % (what, name), failures)
+        controller.check(stat.S_ISFIFO(os.stat(os.path.join(root, DEFAULTS, name)).st_mode),
+                         '%s: the default %s is no longer the FIFO' % (what, name), failures)
+
+
+def other_fifo_defaults(program, root, bin_dir, data_folder, failures):
+    """FIFOs in the defaults' places of the event log, the permanent log and the system updates."""
+    names = (EVENT_LOG, ETERNAL_LOG, SYSTEM_UPDATE)
+    fifo_defaults(root, names)
+    readings = []
+    lines = fulldiskstart.run_once(program, root, bin_dir, 'fifo-defaults', failures, reading(readings))
+    if lines is None:
+        return False
+    controller.check(len(readings) == 1 and readings[0] is not None, 'FIFO defaults: TCP reads %s' % readings,
+                     failures)
+    check_fifo_defaults(root, lines, names, 'FIFO defaults', failures)
+    return True
+
+
+def node_param_fifo_default(program, root, bin_dir, data_folder, failures):
+    """A FIFO in the node parameters' default's place: the start ends with an error."""
+    fifo_defaults(root, (NODE_PARAM,))
+    if not controller.wait_port_free():
+        return False
+    log_path = os.path.join(root, 'node-param-fifo-default.log')
+    with open(log_path, 'w', encoding='utf-8') as log, controller.notify_socket(root) as listener:
+        process = controller.start(program, root, bin_dir, log)
+        try:
+            ready = controller.wait_ready(listener, process, EXIT_SECONDS)
+            controller.check(not ready and process.poll() not in (None, 0),
+                             'node-param FIFO default: READY %s, exit code %s' % (ready, process.poll()), failures)
+        finally:
+            controller.stop(process)
+    with open(log_path, encoding='utf-8', errors='replace') as log:
+        lines = log.read().splitlines()
+    check_fifo_defaults(root, lines, (NODE_PARAM,), 'node-param FIFO default', failures)
+    return True
+
+
 def folder_bytes(folder):
     contents = {}
     for name in os.listdir(folder):
@@ -226,6 +282,8 @@ def removed_while_running(how):
 
 CASES = [('FIFOs and a socket', non_files), ('a FIFO as the data folder', folder_fifo),
          ('links into the defaults', links_into_defaults),
+         ('FIFOs in the other defaults\' places', other_fifo_defaults),
+         ('a FIFO in the node parameters\' default\'s place', node_param_fifo_default),
          ('node parameters removed while running', removed_while_running('removed')),
          ('node parameters moved while running', removed_while_running('moved'))]
 

@@ -3,18 +3,20 @@
 
 A technician copies a wrong file into the working folder: the event log's default in the permanent
 log's place, the permanent log's default in the event log's, the event log's default in the node
-parameters'. Each such file is a sound database without the tables of its own kind. The controller
-sets each aside once, under its dated name and with one line, and comes up on a copy of its
-default: no statement fails on a missing table. The next start finds sound working files of their
+parameters', the node parameters' default in the system updates'. Each such file is a sound
+database without the tables of its own kind. The controller sets each aside once, under its dated
+name and with one line, and comes up on a copy of its default: no statement fails on a missing
+table. The next start finds sound working files of their
 own kinds and sets nothing aside.
 
 An older unit (a rail board whose variant has the wetted pads) has the parameter-set skeleton over
-its node parameters, which shares two tables with them, and a permanent log with history (the
-unit's counters, a fan) that lacks the pad service intervals of today's default. The node
-parameters are set aside once before anything reads them: no "no such table" line at all. The
-permanent log is kept with its history and takes the table, once, as the default has it; the pads,
-switched on over Modbus TCP, open their service interval in it, and neither that start nor the next
-logs an SQL error of it.
+its node parameters, which shares two tables with them, an empty system-update database, a
+permanent log with history (the unit's counters, a fan) that lacks the pad service intervals of
+today's default, and an event log with an event that lacks the relayed frequency-drive events. The
+node parameters and the system updates are set aside once before anything reads them: no "no such
+table" line at all. The permanent log and the event log are kept with their history and take the
+table, once, as the default has it; the pads, switched on over Modbus TCP, open their service
+interval in the permanent log, and neither that start nor the next logs an SQL error of either.
 
 Usage: tst_foreigndatabases.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) while another program holds the port.
@@ -37,37 +39,49 @@ EVENT_LOG = 'event-log.sqlite3'
 ETERNAL_LOG = 'eternal-log.sqlite3'
 NODE_PARAM = 'node-param.sqlite3'
 PARAM_SET = 'param-set.sqlite3'
-# Each working database and the default whose copy takes its place.
-FOREIGN_COPIES = {ETERNAL_LOG: EVENT_LOG, EVENT_LOG: ETERNAL_LOG, NODE_PARAM: EVENT_LOG}
-OLDER_UNIT_COPIES = {NODE_PARAM: PARAM_SET}
+SYSTEM_UPDATE = 'system-update.sqlite3'
+# Each working database and the default whose copy takes its place; None: an empty file.
+FOREIGN_COPIES = {ETERNAL_LOG: EVENT_LOG, EVENT_LOG: ETERNAL_LOG, NODE_PARAM: EVENT_LOG, SYSTEM_UPDATE: NODE_PARAM}
+OLDER_UNIT_COPIES = {NODE_PARAM: PARAM_SET, SYSTEM_UPDATE: None}
 # What the log shows of a database used as it is.
-UNFIT_USE = ('no such table', 'could not be read from the database', 'QSqlError')
+UNFIT_USE = ('no such table', 'could not be read from the database', 'QSqlError', 'Unable to fetch row')
 
 TAVO_RAIL = 2
 VOSK1 = 2
 HYDRO_PAD_ON = 1
 PAD_INTERVALS = 'hydropad_service_intervals'
-CREATED = 'lacked %s of its default: created' % PAD_INTERVALS
+RELAYED_EVENTS = 'vfd_relayed_event_objects'
+# Each older working database and the table it lacks.
+OLDER_TABLES = {ETERNAL_LOG: PAD_INTERVALS, EVENT_LOG: RELAYED_EVENTS}
 HISTORY = ('SELECT * FROM controller', 'SELECT * FROM fans')
+EVENTS = 'SELECT event_objects_id, event_classes_id, event_objects_start FROM event_objects WHERE event_objects_id = 1'
 INTERVAL_SECONDS = 10
 
 
 def copy_databases(defaults, data_folder, copies):
     for name in fulldiskstart.WORKING_DATABASES:
-        shutil.copy(os.path.join(defaults, copies.get(name, name)), os.path.join(data_folder, name))
+        copy = copies.get(name, name)
+        if copy is None:
+            open(os.path.join(data_folder, name), 'wb').close()
+        else:
+            shutil.copy(os.path.join(defaults, copy), os.path.join(data_folder, name))
         os.chmod(os.path.join(data_folder, name), 0o644)
 
 
-def read_eternal_log(data_folder, statements):
+def read_database(data_folder, name, statements):
     """The rows of each statement. Closed at once: an open reader keeps the running controller from
     taking the file out of its write-ahead log at its end."""
-    path = os.path.join(data_folder, ETERNAL_LOG)
+    path = os.path.join(data_folder, name)
     with contextlib.closing(sqlite3.connect('file:%s?mode=ro' % path, uri=True, timeout=5)) as db:
         return [db.execute(statement).fetchall() for statement in statements]
 
 
+def read_eternal_log(data_folder, statements):
+    return read_database(data_folder, ETERNAL_LOG, statements)
+
+
 def history(data_folder):
-    return read_eternal_log(data_folder, HISTORY)
+    return read_eternal_log(data_folder, HISTORY) + read_database(data_folder, EVENT_LOG, [EVENTS])
 
 
 def newest_interval(data_folder):
@@ -80,7 +94,8 @@ def newest_interval(data_folder):
 
 
 def make_older(data_folder):
-    """Today's permanent log without its pad service intervals, with the history of a unit."""
+    """Today's permanent log without its pad service intervals, with the history of a unit, and
+    today's event log without the relayed drive events, with a start-up event."""
     connection = sqlite3.connect(os.path.join(data_folder, ETERNAL_LOG))
     with connection:
         connection.execute('DROP TABLE ' + PAD_INTERVALS)
@@ -89,6 +104,17 @@ def make_older(data_folder):
         connection.execute("INSERT INTO fans (fan_serial_number, fan_motor_type, fan_serial_numbers_timestamp_start) "
                            "VALUES ('A1234', 3, 2460300.25)")
     connection.close()
+    connection = sqlite3.connect(os.path.join(data_folder, EVENT_LOG))
+    with connection:
+        connection.execute('DROP TABLE ' + RELAYED_EVENTS)
+        connection.execute('INSERT INTO event_objects (event_classes_id, event_objects_start, event_objects_stop) '
+                           'VALUES (35, 2460311.25, 2460311.25)')
+    connection.close()
+
+
+def has_table(data_folder, name, table):
+    rows = read_database(data_folder, name, ["SELECT count(*) FROM sqlite_master WHERE name = '%s'" % table])
+    return rows[0][0][0] == 1
 
 
 def pads_on(data_folder):
@@ -148,12 +174,16 @@ def older_unit(program, defaults, root, bin_dir, failures):
                             pads_on(data_folder))
         if lines is None:
             return False
-        controller.check(not fulldiskstart.set_aside(data_folder, ETERNAL_LOG),
-                         '%s start: the older permanent log is set aside' % name, failures)
-        controller.check(history(data_folder) == kept, '%s start: the permanent log holds %s, before it held %s' %
+        for database in OLDER_TABLES:
+            controller.check(not fulldiskstart.set_aside(data_folder, database),
+                             '%s start: the older %s is set aside' % (name, database), failures)
+        controller.check(history(data_folder) == kept, '%s start: the logs hold %s, before they held %s' %
                          (name, history(data_folder), kept), failures)
-        created = [text for text in lines if CREATED in text]
-        controller.check(len(created) == lines_each, '%s start: the log says %s' % (name, created), failures)
+        for database, table in OLDER_TABLES.items():
+            created = [text for text in lines if 'lacked %s of its default: created' % table in text]
+            controller.check(len(created) == lines_each, '%s start: the log says %s' % (name, created), failures)
+            controller.check(has_table(data_folder, database, table),
+                             '%s start: %s still lacks %s' % (name, database, table), failures)
     return True
 
 

@@ -14,6 +14,7 @@
 #include "support/LogCapture.h"
 #include "support/PrivateMountNamespace.h"
 #include "support/SqlRows.h"
+#include "support/WatchedFifo.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -96,6 +97,22 @@ struct Unmount
     }
 };
 
+// The store's folders in the folder laid out by copyDefaultDatabases, with a copy of the build's
+// defaults of their own in "defaults", which a test may change.
+Data::DataStore::Folders foldersWithOwnDefaults(const QTemporaryDir &dir)
+{
+    Data::DataStore::Folders folders = TestSupport::dataStoreFolders(dir.path());
+    folders.defaults = dir.filePath(QStringLiteral("defaults"));
+    if (!QDir().mkpath(folders.defaults))
+        qFatal("cannot make the defaults' folder");
+    const QDir buildDefaults(Config::defaultDir());
+    for (const QString &name : buildDefaults.entryList({ QStringLiteral("*.sqlite3") }, QDir::Files)) {
+        if (!QFile::copy(buildDefaults.filePath(name), QDir(folders.defaults).filePath(name)))
+            qFatal("cannot copy the defaults");
+    }
+    return folders;
+}
+
 const QString nodeParamFile = QStringLiteral("node-param.sqlite3");
 const QString eternalLogFile = QStringLiteral("eternal-log.sqlite3");
 const QString eventLogFile = QStringLiteral("event-log.sqlite3");
@@ -121,6 +138,7 @@ QStringList historyRead(DataStore &store)
 
 Q_DECLARE_METATYPE(Unwritable)
 Q_DECLARE_METATYPE(WorkingLink)
+Q_DECLARE_METATYPE(std::optional<Damage>)
 
 class TestDataStoreFiles : public QObject
 {
@@ -190,6 +208,12 @@ private slots:
             << eventLog << Damage::Fifo << false << "Event log could not be used:";
         QTest::newRow("system updates replaced by a FIFO")
             << systemUpdate << Damage::Fifo << false << "Database could not be used:";
+        QTest::newRow("system updates empty")
+            << systemUpdate << Damage::Empty << false << "Database could not be used:";
+        QTest::newRow("system updates of another kind")
+            << systemUpdate << Damage::OtherKind << false << "Database could not be used:";
+        QTest::newRow("system updates of another kind sharing a table")
+            << systemUpdate << Damage::OtherKindSharingATable << false << "Database could not be used:";
         QTest::newRow("permanent log cut short")
             << eternalLog << Damage::CutShort << false << "Database could not be used:";
         QTest::newRow("permanent log of random bytes")
@@ -292,12 +316,7 @@ private slots:
 
         QTemporaryDir dir;
         TestSupport::copyDefaultDatabases(dir);
-        Data::DataStore::Folders folders = TestSupport::dataStoreFolders(dir.path());
-        folders.defaults = dir.filePath(QStringLiteral("defaults"));
-        QVERIFY(QDir().mkpath(folders.defaults));
-        const QDir buildDefaults(Config::defaultDir());
-        for (const QString &name : buildDefaults.entryList({ QStringLiteral("*.sqlite3") }, QDir::Files))
-            QVERIFY(QFile::copy(buildDefaults.filePath(name), QDir(folders.defaults).filePath(name)));
+        const Data::DataStore::Folders folders = foldersWithOwnDefaults(dir);
         const QString working = dir.filePath(file);
         const QString itsDefault = QDir(folders.defaults).filePath(file);
         const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.sqlite3"));
@@ -635,6 +654,99 @@ private slots:
         QCOMPARE(TestSupport::sqlCount(eternalLog, energyKept), 4321);
         QCOMPARE(TestSupport::sqlCount(eternalLog, QStringLiteral("SELECT count(*) FROM hydropad_service_intervals")),
             2);
+    }
+
+    void olderNodeParameters_data()
+    {
+        QTest::addColumn<QStringList>("lacking"); // tables of today's default that the older file lacks
+
+        QTest::newRow("without the time classes") << QStringList { QStringLiteral("param_time_classes") };
+        QTest::newRow("without the time versions and node versions")
+            << QStringList { QStringLiteral("param_time_object_versions"),
+                   QStringLiteral("param_node_object_versions") };
+    }
+
+    // Older node parameters keep their settings and take the tables their default has gained, as the
+    // default has them, once and with one line, before the tree reads or writes them.
+    void olderNodeParameters()
+    {
+        QFETCH(QStringList, lacking);
+        QTemporaryDir dir;
+        TestSupport::copyDefaultDatabases(dir);
+        for (const QString &table : lacking)
+            QVERIFY(TestSupport::changeSchema(dir, QStringLiteral("DROP TABLE ") + table));
+        const QString working = dir.filePath(nodeParamFile);
+        const QString classes = QStringLiteral("SELECT * FROM param_time_classes");
+
+        TestSupport::LogCapture log;
+        {
+            const auto store = TestSupport::makeDataStore(dir);
+            QCOMPARE(log.count(lacking.join(QStringLiteral(", ")) + QStringLiteral(" of its default: created")), 1);
+            QVERIFY(!log.contains(QStringLiteral("no such table")));
+            QCOMPARE(TestSupport::sqlRows(working, classes),
+                TestSupport::sqlRows(store->defaultFile(Data::NodeParam), classes));
+            QCOMPARE(startupDone(*store)->setContent(true), Data::Tree::DataPointError::None);
+        }
+        log.clear();
+        QCOMPARE(startupDone(*TestSupport::makeDataStore(dir))->content(), std::optional<bool>(true));
+        QVERIFY(!log.contains(QStringLiteral("lack")));
+        QVERIFY(setAsideFiles(dir).isEmpty());
+    }
+
+    void defaultThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<std::optional<Damage>>("stranger"); // what stands in the default's place; none: nothing
+        QTest::addColumn<QString>("pass"); // what the pass says it does without; empty: no pass
+
+        QTest::newRow("node parameters' default a FIFO") << nodeParamFile << std::optional(Damage::Fifo) << QString();
+        QTest::newRow("event log's default a FIFO")
+            << eventLogFile << std::optional(Damage::Fifo) << "events are not recorded";
+        QTest::newRow("permanent log's default a FIFO")
+            << eternalLogFile << std::optional(Damage::Fifo) << "this pass keeps no permanent log";
+        QTest::newRow("permanent log's default a folder")
+            << eternalLogFile << std::optional(Damage::Folder) << "this pass keeps no permanent log";
+        QTest::newRow("permanent log's default missing")
+            << eternalLogFile << std::optional<Damage>() << "this pass keeps no permanent log";
+        QTest::newRow("system updates' default a FIFO")
+            << QStringLiteral("system-update.sqlite3") << std::optional(Damage::Fifo) << "not read";
+        QTest::newRow("system updates' default a socket")
+            << QStringLiteral("system-update.sqlite3") << std::optional(Damage::Socket) << "not read";
+    }
+
+    // What is no file in a default's place is a missing default, found by stat before anything opens
+    // it: a start without the working file says that it cannot be copied and never waits on it. The
+    // node parameters cannot do without theirs; the other databases' pass goes on without them.
+    void defaultThatIsNoFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(std::optional<Damage>, stranger);
+        QFETCH(QString, pass);
+        QTemporaryDir dir;
+        TestSupport::copyDefaultDatabases(dir);
+        const Data::DataStore::Folders folders = foldersWithOwnDefaults(dir);
+        const QString itsDefault = QDir(folders.defaults).filePath(file);
+        QVERIFY(QFile::remove(itsDefault) && QFile::remove(dir.filePath(file)));
+        std::unique_ptr<TestSupport::WatchedFifo> fifo;
+        if (stranger == Damage::Fifo) {
+            fifo = std::make_unique<TestSupport::WatchedFifo>(itsDefault);
+            QVERIFY(fifo->isValid());
+        } else if (stranger) {
+            QVERIFY(writeFile(itsDefault, "default") && TestSupport::damageDatabase(itsDefault, *stranger));
+        }
+
+        TestSupport::LogCapture log;
+        try {
+            Data::DataStore store(folders);
+            QVERIFY2(!pass.isEmpty(), "the node parameters came up without their default");
+            QCOMPARE(log.count(pass), 1);
+            store.eventManager()->triggerEvent(Data::Evt::EventClass::StartupDone);
+        } catch (const std::runtime_error &) {
+            QVERIFY2(pass.isEmpty(), "the pass did not come up");
+        }
+        QVERIFY(!fifo || !fifo->wasOpened());
+        QCOMPARE(log.count(QStringLiteral("Could not copy ") + itsDefault), 1);
+        QVERIFY(!QFileInfo::exists(dir.filePath(file)));
     }
 
     void lookups()

@@ -5,6 +5,7 @@
 #include "support/DamagedDatabase.h"
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"
+#include "support/WatchedFifo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -148,6 +149,36 @@ private slots:
         }
         if (!warning.isEmpty())
             QVERIFY(capture.contains(warning));
+    }
+
+    void missingTablesWithoutADefault_data()
+    {
+        QTest::addColumn<std::optional<Damage>>("stranger"); // what stands in the default's place; none: nothing
+
+        QTest::newRow("missing") << std::optional<Damage>();
+        QTest::newRow("a FIFO") << std::optional(Damage::Fifo);
+        QTest::newRow("a folder") << std::optional(Damage::Folder);
+    }
+
+    // What is no file in the default's place is a missing default, told by stat alone: nothing is
+    // created, nothing is said, and nothing waits on it.
+    void missingTablesWithoutADefault()
+    {
+        QFETCH(std::optional<Damage>, stranger);
+        const QString defaults = m_temp->path(QStringLiteral("default.sqlite3"));
+        std::unique_ptr<TestSupport::WatchedFifo> fifo;
+        if (stranger == Damage::Fifo)
+            fifo = std::make_unique<TestSupport::WatchedFifo>(defaults);
+        else if (stranger)
+            QVERIFY(m_temp->runScript(QStringLiteral("default.sqlite3"), QStringLiteral("CREATE TABLE extra (id);"))
+                && TestSupport::damageDatabase(defaults, *stranger));
+        Data::SqliteConnection connection(m_file);
+        LogCapture capture;
+        QStringList created;
+        QCOMPARE(connection.createMissingTables(defaults, &created), QString());
+        QCOMPARE(created, QStringList());
+        QCOMPARE(dataWarnings(capture).size(), 0);
+        QVERIFY(!fifo || !fifo->wasOpened());
     }
 
     void fileLeavingItsPath_data()

@@ -72,10 +72,10 @@ EventManager::EventLogUse EventManager::tryTemporaryCopy(const QString &file)
     if (!m_fallbackDir->isValid() || !DataStore::copyDatabaseFile(file, copy)
         || !QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner))
         return { false, false, QStringLiteral("no temporary copy can be made") };
-    return tryEventLog(copy);
+    return tryEventLog(copy, false);
 }
 
-EventManager::EventLogUse EventManager::tryEventLog(const QString &file)
+EventManager::EventLogUse EventManager::tryEventLog(const QString &file, bool keepsChanges)
 {
     if (const QString failure = DataStore::notFileOfItsOwn(file, m_defaultFile); !failure.isEmpty()) {
         qCWarning(logCategoryDataEvent).noquote() << "Event log" << file << "failed its check:" << failure;
@@ -90,6 +90,7 @@ EventManager::EventLogUse EventManager::tryEventLog(const QString &file)
     } catch (const std::exception &error) {
         return { false, false, QString::fromLatin1(error.what()) };
     }
+    connection->setKeepsChanges(keepsChanges);
     // What SQLite cannot read now says nothing of the file.
     const auto refused = [&connection](const QString &fault) -> EventLogUse {
         const QString failure = connection->readFailure();
@@ -102,6 +103,9 @@ EventManager::EventLogUse EventManager::tryEventLog(const QString &file)
         qCWarning(logCategoryDataEvent).noquote() << "Event log" << file << "failed its check:" << damage;
         return { false, true, damage };
     }
+    // An older event log would fail to store the events of a kind whose table its default has gained.
+    if (const QString failure = DataStore::takeMissingTables(*connection, m_defaultFile); !failure.isEmpty())
+        return { false, false, failure };
     try {
         auto typeStore = std::make_unique<EventTypeStore>(connection.get());
         if (typeStore->eventClasses().empty()) {

@@ -100,7 +100,8 @@ private:
     };
 
     void openEventLog(const QString &eventLogFile);
-    EventLogUse tryEventLog(const QString &file);
+    // A file that keeps no changes (a temporary copy) takes the tables it lacks without a line.
+    EventLogUse tryEventLog(const QString &file, bool keepsChanges = true);
     // The file as SQLite reads it, copied into the pass's temporary folder and tried there.
     EventLogUse tryTemporaryCopy(const QString &file);
 

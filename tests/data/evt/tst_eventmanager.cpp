@@ -250,6 +250,8 @@ private slots:
     void unknownClass();
     void unusableEventLog_data();
     void unusableEventLog();
+    void olderEventLog_data();
+    void olderEventLog();
     void monitorStartsAndStopsOnce();
     void destroyedMonitorFinishesItsEvent();
     void monitorWithoutEventManager();
@@ -695,6 +697,52 @@ void TestEventManager::unusableEventLog()
     // The new working file kept the events of the pass.
     EventManager next(path, EventLogCopy::defaultFile());
     QCOMPARE(next.rowCount(), 2);
+}
+
+void TestEventManager::olderEventLog_data()
+{
+    QTest::addColumn<QStringList>("lacking"); // detail tables of today's default that the older file lacks
+    QTest::addColumn<QList<int>>("classIds"); // classes of the kinds whose tables it lacks
+
+    QTest::newRow("without the relayed drive events")
+        << QStringList { QStringLiteral("vfd_relayed_event_objects") } << QList<int> { 113, 114 };
+    QTest::newRow("without the pad section and device monitor events")
+        << QStringList { QStringLiteral("pad_water_flow_section_event_objects"),
+               QStringLiteral("ext_device_monitor_event_objects") }
+        << QList<int> { 136, 137 };
+}
+
+// An older event log keeps its events and takes the detail tables its default has gained, once and
+// with one line: the events of their kinds are stored and come back, and no statement fails.
+void TestEventManager::olderEventLog()
+{
+    QFETCH(QStringList, lacking);
+    QFETCH(QList<int>, classIds);
+    build()->triggerEvent(EventClass::StartupDone);
+    for (const QString &table : lacking)
+        QVERIFY(m_copy->exec(QStringLiteral("DROP TABLE ") + table));
+
+    TestSupport::LogCapture log;
+    {
+        auto manager = build();
+        QCOMPARE(manager->rowCount(), 1);
+        for (int id : classIds)
+            raise(*manager, id);
+    }
+    QCOMPARE(log.count(lacking.join(QStringLiteral(", ")) + QStringLiteral(" of its default: created")), 1);
+    QCOMPARE(texts(log, QtWarningMsg, QString()), QStringList());
+
+    log.clear();
+    auto manager = build();
+    QCOMPARE(manager->rowCount(), 1 + classIds.size());
+    for (int row = 0; row < manager->rowCount(); ++row) {
+        const Event *event = eventAt(*manager, row);
+        const int id = event->eventClass()->entryId();
+        QVERIFY2(id == EventClass::StartupDone || (classIds.contains(id) && cameBack(event, id)),
+            qPrintable(QStringLiteral("class %1").arg(id)));
+    }
+    QVERIFY(!log.contains(QStringLiteral("lack")));
+    QCOMPARE(texts(log, QtWarningMsg, QString()), QStringList());
 }
 
 void TestEventManager::monitorStartsAndStopsOnce()

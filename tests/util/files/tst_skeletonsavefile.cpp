@@ -1,4 +1,5 @@
 #include "support/LogCapture.h"
+#include "support/WatchedFifo.h"
 #include "util/SkeletonSaveFile.h"
 
 #include <QTemporaryDir>
@@ -132,6 +133,15 @@ private slots:
         QVERIFY(!file.copy());
         QVERIFY(!file.replace());
         QCOMPARE(entries(dir.path()), QStringList { QStringLiteral("skeleton.sqlite3") });
+
+        // What is no file in the skeleton's place is a missing skeleton, never opened.
+        capture.clear();
+        const TestSupport::WatchedFifo fifo(dir.filePath(QStringLiteral("fifo")));
+        QVERIFY(fifo.isValid());
+        QVERIFY(!Util::SkeletonSaveFile(dir.filePath(QStringLiteral("e.duvorar")), dir.filePath(QStringLiteral("fifo")))
+                     .isValid());
+        QVERIFY(!fifo.wasOpened());
+        QVERIFY(capture.contains(QStringLiteral("Could not copy")));
     }
 };
 
