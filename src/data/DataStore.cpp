@@ -12,6 +12,7 @@
 #include "data/tree/point/DataPoint.h"
 #include "data/tree/process/DateProcessData.h"
 #include "util/ConfinedFolder.h"
+#include "util/FileFailureMemory.h"
 #include "util/FileUtils.h"
 #include "util/Logging.h"
 #include "util/SkeletonSaveFile.h"
@@ -961,17 +962,24 @@ void DataStore::copyMissingFile(const QString &defaultPath, const QString &worki
     // sets it aside, and a copy through it would be written among the defaults.
     if (QFileInfo::exists(workingPath) || leadsIntoDefaults(workingPath, defaultPath))
         return;
+    // Tried again when a damaged or missing working file is replaced: said once while the default
+    // stays as it is.
+    const QString failureKey = QStringLiteral("copy of ") + defaultPath;
+    const auto sayFailure = [&](const QString &detail) {
+        if (Util::FileFailureMemory::noteFailure(failureKey, Util::FileFailureMemory::stateOf(defaultPath)))
+            qCWarning(logCategoryData).noquote() << "Could not copy" << defaultPath << "to" << workingPath + detail;
+    };
     // Taken for a missing default, without opening it: the open of a FIFO would wait for a writer.
     if (const QString nonFile = Util::nonFileAt(defaultPath); !nonFile.isEmpty()) {
-        qCWarning(logCategoryData).noquote()
-            << "Could not copy" << defaultPath << "to" << workingPath << "- the default is" << nonFile;
+        sayFailure(QStringLiteral(" - the default is ") + nonFile);
         return;
     }
     // A log left by a file deleted by hand would be taken for the new copy's own.
     if (!removeCompanionFiles(workingPath) || !copyAtomically(defaultPath, workingPath)) {
-        qCWarning(logCategoryData).noquote() << "Could not copy" << defaultPath << "to" << workingPath;
+        sayFailure(QString());
         return;
     }
+    Util::FileFailureMemory::forget(failureKey);
     QFile working(workingPath);
     if (working.setPermissions(working.permissions() | QFileDevice::WriteOwner))
         qCInfo(logCategoryData) << "File" << defaultPath << "has been successfully copied to" << workingPath;
@@ -1031,8 +1039,10 @@ bool DataStore::placeDefaultCopy(const QString &defaultPath, const QString &work
 {
     copyMissingFile(defaultPath, workingPath);
     if (!QFileInfo(workingPath).isFile()) {
-        qCWarning(logCategoryData).noquote()
-            << "No copy of its default takes the place of" << workingPath << "-" << temporaryPass;
+        // Without a default (its copy's line says why) there is nothing for a temporary copy either.
+        if (QFileInfo(defaultPath).isFile())
+            qCWarning(logCategoryData).noquote()
+                << "No copy of its default takes the place of" << workingPath << "-" << temporaryPass;
         return false;
     }
     return !s_databaseLock || s_databaseLock->followReplacement(workingPath);

@@ -716,7 +716,8 @@ private slots:
 
     // What is no file in a default's place is a missing default, found by stat before anything opens
     // it: a start without the working file says that it cannot be copied and never waits on it. The
-    // node parameters cannot do without theirs; the other databases' pass goes on without them.
+    // node parameters cannot do without theirs; the other databases' pass goes on without them. The
+    // copy is tried again as the store opens the file, and said once.
     void defaultThatIsNoFile()
     {
         QFETCH(QString, file);
@@ -736,6 +737,8 @@ private slots:
         }
 
         TestSupport::LogCapture log;
+        // As the start does before the store: the store's own try says nothing more.
+        Data::DataStore::copyMissingFile(itsDefault, dir.filePath(file));
         try {
             Data::DataStore store(folders);
             QVERIFY2(!pass.isEmpty(), "the node parameters came up without their default");
