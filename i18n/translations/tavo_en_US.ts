@@ -4559,7 +4559,7 @@
     <name>TextsNodeInterface</name>
     <message>
         <source>Not selected</source>
-        <translation>Not selected</translation>
+        <translation>None</translation>
     </message>
 </context>
 <context>

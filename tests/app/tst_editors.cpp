@@ -293,14 +293,14 @@ void TstEditors::listEditorStoresTheChosenRow()
     QCOMPARE(after.value(0).toInt(), chosen.toInt());
 }
 
-// The source of the ambient temperature lists "Not selected" first, then the sensors;
+// The source of the ambient temperature lists "None" first, then the sensors;
 // OK stores the chosen sensor's entry id.
 void TstEditors::nodeEditorOffersNoOptionFirst()
 {
     showLevel(Menu::Models::MenuLevel::Levels::ConfigHeatExchanger);
     QVERIFY(m_ui->moveTo(QStringLiteral("Ambient temperature (Source)")));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QCOMPARE(m_ui->rowTexts().value(0), QStringLiteral("Not selected"));
+    QCOMPARE(m_ui->rowTexts().value(0), QStringLiteral("None"));
     QVERIFY(m_ui->moveTo(QStringLiteral("Temperature sensor 2")));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(editor()->property("menuPosition").isValid());
