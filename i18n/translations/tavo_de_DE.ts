@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (Drucksollwert)</translation>
+        <translation>Bar (Sollwert)</translation>
     </message>
     <message>
         <source>English</source>

@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (pressure setpoint)</translation>
+        <translation>Bar (setpoint)</translation>
     </message>
     <message>
         <source>English</source>

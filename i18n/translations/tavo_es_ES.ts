@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (consigna de presión)</translation>
+        <translation>Bar (consigna)</translation>
     </message>
     <message>
         <source>English</source>

@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (consigne de pression)</translation>
+        <translation>Bar (consigne)</translation>
     </message>
     <message>
         <source>English</source>

@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (pressão nominal)</translation>
+        <translation>Bar (valor nom.)</translation>
     </message>
     <message>
         <source>English</source>

@@ -176,10 +176,10 @@ private:
     // Each name of a list that a text shows (its listNames) stands whole on one of its lines, as
     // the text lays it out: "Ventilateur" at the end of a line and "4" on the next read as two.
     static bool namesWholeOnTheirLines(const QQuickItem *text);
-    // The rows of a page still read apart where their names gave way to their values. A name cut
-    // at its end keeps its first word whole, and the word in which it parts from another row's
-    // name ("… max." beside "… min." or beside the name without it); what it keeps is the start of
-    // no other row's name.
+    // No two rows of a page bear one name, and they still read apart where their names gave way to
+    // their values. A name cut at its end keeps its first word whole, and the word in which it
+    // parts from another row's name ("… max." beside "… min." or beside the name without it); what
+    // it keeps is the start of no other row's name.
     void checkRowsApart(const QQuickItem *item, const QString &page);
     // A name or title cut at its end ends between two words: "Valeur de commande…", never
     // "Valeur de commande de démar…"; words only where a script sets them apart with spaces. A
@@ -487,6 +487,11 @@ void TstScreenshots::checkRowsApart(const QQuickItem *item, const QString &page)
             : full;
         names.append({ full, shown, elide });
     });
+    for (auto name = names.cbegin(); name != names.cend(); ++name) {
+        // Two rows of one name set apart by nothing the operator sees ("Pressure max." of each coil).
+        if (std::any_of(name + 1, names.cend(), [&](const RowName &other) { return other.text == name->text; }))
+            fail(page, QStringLiteral("two rows of this name"), name->text);
+    }
     for (const RowName &name : qAsConst(names)) {
         const bool cutAtEnd = name.elide == Qt::ElideRight && name.shown != name.text;
         // A name cut in its middle keeps the word in which it parts from each other name.
@@ -1621,8 +1626,8 @@ void TstScreenshots::wizardAfterLoad()
     reportFaults();
 }
 
-// The wizard of a unit with a frequency drive: the fans page with the drive's settings, each row
-// in view, and with an analog drive's.
+// The wizard of a unit with a frequency drive: the fans page with the drive's settings, then the
+// heat-exchanger page of three condenser coils, each row in view.
 void TstScreenshots::driveWizardPages()
 {
     stepToUnitPages(Data::Enum::SystemVariant::PellAc1);
@@ -1639,6 +1644,29 @@ void TstScreenshots::driveWizardPages()
         shootWizardRows(QStringLiteral("drive-startupFans-%1").arg(QLatin1String(name)));
     }
     QVERIFY(m_ui->storageModel()->configObserver()->isFrequencyDriveType());
+    // On past the drive's search, which finds no drive here, as the pages step with the unit's data.
+    const QVariantMap unit { { QStringLiteral("postProcessFans"), false },
+        { QStringLiteral("analogFanDriveType"), false }, { QStringLiteral("motorManagementActive"), true } };
+    for (const QByteArray state : { "startupFans", "startupFanScan" }) {
+        QTRY_VERIFY(m_ui->inState(state));
+        m_ui->submitEvent(QStringLiteral("startup.forward"), unit);
+    }
+    QTRY_VERIFY(m_ui->inState("startupHeatExchanger"));
+    QCOMPARE(root->getNode(Paths::heatExchangerCoils())
+                 ->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)
+                 ->setContent(3),
+        Data::Tree::DataPointError::None);
+    QCOMPARE(root->getNode(Paths::heatExchangerCoilsCoil(0))
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
+                 ->setContent(Data::Enum::HeatExchanger::Condenser),
+        Data::Tree::DataPointError::None);
+    // Stepping on from the kind makes every coil a condenser like the first, and from the first
+    // coil's refrigerant every coil takes it.
+    QVERIFY(m_ui->moveToParam(ParamClass::HeatExchanger));
+    m_ui->pressPanelKeys(UiRig::Right);
+    QVERIFY(m_ui->moveToParam(ParamClass::Refrigerant));
+    m_ui->pressPanelKeys(UiRig::Right);
+    shootWizardRows(QStringLiteral("drive-startupHeatExchanger-three-coils"));
     reportFaults();
 }
 

@@ -47,6 +47,9 @@ public:
         NoDuplicates = 4,
         StandardSecurityLevel = 8,
         HighSecurityLevel = 16,
+        // On a page of every coil's rows (the wizard's heat exchanger) the label names the coil by
+        // its node's number: the coil's own node, or the sensor set up for that coil.
+        NamesCoil = 32,
     };
     Q_DECLARE_FLAGS(ElementFlags, ElementFlag)
     Q_FLAG(ElementFlags)
