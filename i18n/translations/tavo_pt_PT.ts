@@ -1791,7 +1791,7 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>Concluir comissionamento</translation>
+        <translation>Colocação em funcionamento</translation>
     </message>
     <message>
         <source>Press &gt; to complete the commissioning and start the unit.</source>

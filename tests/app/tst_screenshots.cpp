@@ -1727,6 +1727,11 @@ void TstScreenshots::shootFanPages()
     QVERIFY(m_ui->stepOn("startupHeatExchanger"));
     QTRY_VERIFY(m_ui->inState("startupDone"));
     shoot(QStringLiteral("startupDone"));
+    // The last page names the commissioning in its title and its text as the menu does.
+    const QString commissioning = QCoreApplication::translate("TextsNodeClass", "Startup");
+    const QStringList texts = shownTexts().filter(commissioning, Qt::CaseInsensitive);
+    QVERIFY2(texts.size() == 2,
+        qPrintable(commissioning + QStringLiteral(" in: ") + shownTexts().join(QLatin1Char('|'))));
 }
 
 void TstScreenshots::shootScanOfAllFans(QObject *scan)
