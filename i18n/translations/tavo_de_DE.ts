@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (Drucksollwert)</translation>
+        <translation>Bar (Sollwert)</translation>
     </message>
     <message>
         <source>English</source>
@@ -2450,7 +2450,7 @@
     </message>
     <message>
         <source>AnalogFanDrive</source>
-        <translation>Analoger Ventilatorantrieb</translation>
+        <translation>Analoger Antrieb</translation>
     </message>
     <message>
         <source>FrequencyDrive</source>
@@ -4559,7 +4559,7 @@
     <name>TextsNodeInterface</name>
     <message>
         <source>Not selected</source>
-        <translation>Nicht ausgewählt</translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -7078,7 +7078,7 @@
     </message>
     <message>
         <source>CurFanDriveType</source>
-        <translation>Aktueller Ventilatorantrieb</translation>
+        <translation>Aktueller Antrieb</translation>
     </message>
     <message>
         <source>DeviceDataApiVersion</source>
@@ -7206,11 +7206,11 @@
     </message>
     <message>
         <source>PurgeStartConductivity</source>
-        <translation>Leitfähigkeit Abschlämmbeginn</translation>
+        <translation>Abschlämmbeginn bei</translation>
     </message>
     <message>
         <source>PurgeStopConductivity</source>
-        <translation>Leitfähigkeit Abschlämmende</translation>
+        <translation>Abschlämmende bei</translation>
     </message>
     <message>
         <source>PurgeStartTimeInterval</source>
@@ -7394,7 +7394,7 @@
     </message>
     <message>
         <source>VfdFanSpeedNominal</source>
-        <translation>Ventilatornenndrehzahl</translation>
+        <translation>Nenndrehzahl</translation>
     </message>
     <message>
         <source>CurVfdMotorFreqMax</source>

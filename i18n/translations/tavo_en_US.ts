@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (pressure setpoint)</translation>
+        <translation>Bar (setpoint)</translation>
     </message>
     <message>
         <source>English</source>
@@ -4559,7 +4559,7 @@
     <name>TextsNodeInterface</name>
     <message>
         <source>Not selected</source>
-        <translation>Not selected</translation>
+        <translation>None</translation>
     </message>
 </context>
 <context>

@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (consigna de presión)</translation>
+        <translation>Bar (consigna)</translation>
     </message>
     <message>
         <source>English</source>
@@ -2450,7 +2450,7 @@
     </message>
     <message>
         <source>AnalogFanDrive</source>
-        <translation>Accionamiento analógico de ventilador</translation>
+        <translation>Accionam. analógico</translation>
     </message>
     <message>
         <source>FrequencyDrive</source>
@@ -3872,11 +3872,11 @@
     </message>
     <message>
         <source>InletTemp</source>
-        <translation>Temperatura de entrada</translation>
+        <translation>Temp. de entrada</translation>
     </message>
     <message>
         <source>OutletTemp</source>
-        <translation>Temperatura de salida</translation>
+        <translation>Temp. de salida</translation>
     </message>
     <message>
         <source>RefrigPress</source>
@@ -4544,7 +4544,7 @@
     </message>
     <message>
         <source>BasinConductivity</source>
-        <translation>Conductividad de la balsa</translation>
+        <translation>Conductividad de balsa</translation>
     </message>
     <message>
         <source>PadSplitWetting</source>
@@ -5542,11 +5542,11 @@
     </message>
     <message>
         <source>PressSpOffsetSrc</source>
-        <translation>Fuente desplazamiento de presión</translation>
+        <translation>Fuente despl. presión</translation>
     </message>
     <message>
         <source>TempSpOffsetSrc</source>
-        <translation>Fuente desplazamiento de temperatura</translation>
+        <translation>Fuente despl. temperatura</translation>
     </message>
     <message>
         <source>NoOffsetPressSp</source>
@@ -6374,15 +6374,15 @@
     </message>
     <message>
         <source>FanDriveType</source>
-        <translation>Tipo de accionamiento</translation>
+        <translation>Accionamiento</translation>
     </message>
     <message>
         <source>FanDriveCv</source>
-        <translation>Valor de control accionamiento</translation>
+        <translation>Valor control accionam.</translation>
     </message>
     <message>
         <source>FanDriveCvMax</source>
-        <translation>Valor de control accionamiento máx.</translation>
+        <translation>Valor control accionam. máx.</translation>
     </message>
     <message>
         <source>ExtFanDriveAlarmActive</source>
@@ -7078,7 +7078,7 @@
     </message>
     <message>
         <source>CurFanDriveType</source>
-        <translation>Accionamiento actual</translation>
+        <translation>Accionam. actual</translation>
     </message>
     <message>
         <source>DeviceDataApiVersion</source>
@@ -7146,7 +7146,7 @@
     </message>
     <message>
         <source>BasinInletWaterMeterImpulseUnit</source>
-        <translation>Unidad de impulso entrada</translation>
+        <translation>Unidad imp. entrada</translation>
     </message>
     <message>
         <source>BasinInletWaterMeterConsumptionAbs</source>
@@ -7162,7 +7162,7 @@
     </message>
     <message>
         <source>BasinOutletWaterMeterImpulseUnit</source>
-        <translation>Unidad de impulso salida</translation>
+        <translation>Unidad imp. salida</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeterConsumptionAbs</source>
@@ -7194,7 +7194,7 @@
     </message>
     <message>
         <source>ConductivityWarnMax</source>
-        <translation>Límite de advertencia conductividad</translation>
+        <translation>Límite aviso conductividad</translation>
     </message>
     <message>
         <source>ConductivityWarnActive</source>
@@ -7206,11 +7206,11 @@
     </message>
     <message>
         <source>PurgeStartConductivity</source>
-        <translation>Conductividad inicio de purga</translation>
+        <translation>Conductividad inicio purga</translation>
     </message>
     <message>
         <source>PurgeStopConductivity</source>
-        <translation>Conductividad fin de purga</translation>
+        <translation>Conductividad fin purga</translation>
     </message>
     <message>
         <source>PurgeStartTimeInterval</source>
@@ -7394,7 +7394,7 @@
     </message>
     <message>
         <source>VfdFanSpeedNominal</source>
-        <translation>Velocidad nominal del ventilador</translation>
+        <translation>Velocidad nominal</translation>
     </message>
     <message>
         <source>CurVfdMotorFreqMax</source>

@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (consigne de pression)</translation>
+        <translation>Bar (consigne)</translation>
     </message>
     <message>
         <source>English</source>
@@ -6374,15 +6374,15 @@
     </message>
     <message>
         <source>FanDriveType</source>
-        <translation>Type d&apos;entraînement</translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>FanDriveCv</source>
-        <translation>Valeur de commande entraînement</translation>
+        <translation>Commande entraîn.</translation>
     </message>
     <message>
         <source>FanDriveCvMax</source>
-        <translation>Valeur de commande entraînement max.</translation>
+        <translation>Commande entraîn. max.</translation>
     </message>
     <message>
         <source>ExtFanDriveAlarmActive</source>
@@ -7078,7 +7078,7 @@
     </message>
     <message>
         <source>CurFanDriveType</source>
-        <translation>Entraînement actuel</translation>
+        <translation>Entraîn. actuel</translation>
     </message>
     <message>
         <source>DeviceDataApiVersion</source>
@@ -7194,7 +7194,7 @@
     </message>
     <message>
         <source>ConductivityWarnMax</source>
-        <translation>Limite d&apos;avertissement conductivité</translation>
+        <translation>Seuil d&apos;alerte conductivité</translation>
     </message>
     <message>
         <source>ConductivityWarnActive</source>
@@ -7394,7 +7394,7 @@
     </message>
     <message>
         <source>VfdFanSpeedNominal</source>
-        <translation>Vitesse nominale ventilateur</translation>
+        <translation>Vitesse nominale</translation>
     </message>
     <message>
         <source>CurVfdMotorFreqMax</source>

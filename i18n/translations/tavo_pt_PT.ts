@@ -1791,7 +1791,7 @@
     <name>StartupDone</name>
     <message>
         <source>Start-up done</source>
-        <translation>Concluir comissionamento</translation>
+        <translation>Colocação em funcionamento</translation>
     </message>
     <message>
         <source>Press &gt; to complete the commissioning and start the unit.</source>
@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Bar (pressure setpoint)</source>
-        <translation>Bar (pressão nominal)</translation>
+        <translation>Bar (valor nom.)</translation>
     </message>
     <message>
         <source>English</source>
@@ -2450,7 +2450,7 @@
     </message>
     <message>
         <source>AnalogFanDrive</source>
-        <translation>Acionamento analógico de ventilador</translation>
+        <translation>Acionamento analógico</translation>
     </message>
     <message>
         <source>FrequencyDrive</source>
@@ -5514,7 +5514,7 @@
     </message>
     <message>
         <source>CurPressSp</source>
-        <translation>Valor nominal de pressão atual</translation>
+        <translation>Valor nominal pressão atual</translation>
     </message>
     <message>
         <source>CurPressSpDeviation</source>
@@ -5618,7 +5618,7 @@
     </message>
     <message>
         <source>CurIp4PrefixLength</source>
-        <translation>Comprimento do prefixo IPv4 atual</translation>
+        <translation>Prefixo IPv4 atual</translation>
     </message>
     <message>
         <source>CurIp6PrefixLength</source>
@@ -6374,15 +6374,15 @@
     </message>
     <message>
         <source>FanDriveType</source>
-        <translation>Tipo de acionamento</translation>
+        <translation>Acionamento</translation>
     </message>
     <message>
         <source>FanDriveCv</source>
-        <translation>Valor de controlo acionamento</translation>
+        <translation>Valor controlo acionam.</translation>
     </message>
     <message>
         <source>FanDriveCvMax</source>
-        <translation>Valor de controlo acionamento máx.</translation>
+        <translation>Valor controlo acionam. máx.</translation>
     </message>
     <message>
         <source>ExtFanDriveAlarmActive</source>
@@ -7078,7 +7078,7 @@
     </message>
     <message>
         <source>CurFanDriveType</source>
-        <translation>Tipo de acionamento atual</translation>
+        <translation>Acionam. atual</translation>
     </message>
     <message>
         <source>DeviceDataApiVersion</source>
@@ -7146,7 +7146,7 @@
     </message>
     <message>
         <source>BasinInletWaterMeterImpulseUnit</source>
-        <translation>Unidade de impulso entrada</translation>
+        <translation>Unidade imp. entrada</translation>
     </message>
     <message>
         <source>BasinInletWaterMeterConsumptionAbs</source>
@@ -7162,7 +7162,7 @@
     </message>
     <message>
         <source>BasinOutletWaterMeterImpulseUnit</source>
-        <translation>Unidade de impulso saída</translation>
+        <translation>Unidade imp. saída</translation>
     </message>
     <message>
         <source>BasinOutletWaterMeterConsumptionAbs</source>
@@ -7194,7 +7194,7 @@
     </message>
     <message>
         <source>ConductivityWarnMax</source>
-        <translation>Limite de aviso condutividade</translation>
+        <translation>Limite aviso condutividade</translation>
     </message>
     <message>
         <source>ConductivityWarnActive</source>
@@ -7206,11 +7206,11 @@
     </message>
     <message>
         <source>PurgeStartConductivity</source>
-        <translation>Condutividade início de purga</translation>
+        <translation>Condutividade início purga</translation>
     </message>
     <message>
         <source>PurgeStopConductivity</source>
-        <translation>Condutividade fim de purga</translation>
+        <translation>Condutividade fim purga</translation>
     </message>
     <message>
         <source>PurgeStartTimeInterval</source>
@@ -7394,7 +7394,7 @@
     </message>
     <message>
         <source>VfdFanSpeedNominal</source>
-        <translation>Velocidade nominal do ventilador</translation>
+        <translation>Velocidade nominal</translation>
     </message>
     <message>
         <source>CurVfdMotorFreqMax</source>

@@ -18,7 +18,8 @@ Page {
     // The value as the operator has set it so far.
     property var edited
     readonly property bool inMenu: true
-    title: (decorator ? decorator.label : "") + TavoServer.localeManager.emptyString
+    // The row's name, which may name its coil beside the decorator's label.
+    title: (elementModel ? elementModel.name : "") + TavoServer.localeManager.emptyString
     focus: true
 
     Component.onCompleted: page.reload()

@@ -36,10 +36,11 @@ Page {
     }
     onActiveChanged: if (active) rememberSelection()
 
+    // By the instance too: a page may list one setting of several coils, fan rows or pages.
     function keyAt(row) {
         const model = list.model
         const element = model.data(model.index(row, 0), MenuStorageModel.ElementRole)
-        return element && element.isValid ? element.elementType + ":" + element.elementId : ""
+        return element ? element.key : ""
     }
 
     // The shared model holds this page's entries, not those of a page opening on top.

@@ -233,6 +233,13 @@ bool UiRig::moveToParam(int paramClass)
     });
 }
 
+bool UiRig::moveToDataPoint(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint)
+{
+    return moveToElement([&dataPoint](const Menu::Models::MenuElement &element) {
+        return dataPoint && element.dataPoint() == dataPoint;
+    });
+}
+
 bool UiRig::moveToElement(const std::function<bool(const Menu::Models::MenuElement &)> &found)
 {
     auto *list = currentPage()->property("list").value<QObject *>();

@@ -104,6 +104,8 @@ public:
     bool moveToLevel(Menu::Models::MenuLevel::Levels level);
     // Down from the top of the shown list to the row of a data point of that class.
     bool moveToParam(int paramClass);
+    // Down from the top of the shown list to the row of that very data point, of all those of its class.
+    bool moveToDataPoint(const std::shared_ptr<Data::Tree::DataPoint> &dataPoint);
     // From the main menu through the levels given, OK on each row found by its level; false at
     // the first that is missing.
     bool openLevels(const QList<Menu::Models::MenuLevel::Levels> &path);

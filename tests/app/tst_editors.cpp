@@ -61,6 +61,8 @@ private slots:
     void noFansRefusedAsInTheWizard();
     void elementWithoutEditorOpensNothing_data();
     void elementWithoutEditorOpensNothing();
+    void leftEditorKeepsItsInstanceRow_data();
+    void leftEditorKeepsItsInstanceRow();
 
 private:
     std::shared_ptr<Node> root() const { return m_ui->server()->dataStore()->rootNode(); }
@@ -291,14 +293,14 @@ void TstEditors::listEditorStoresTheChosenRow()
     QCOMPARE(after.value(0).toInt(), chosen.toInt());
 }
 
-// The source of the ambient temperature lists "Not selected" first, then the sensors;
+// The source of the ambient temperature lists "None" first, then the sensors;
 // OK stores the chosen sensor's entry id.
 void TstEditors::nodeEditorOffersNoOptionFirst()
 {
     showLevel(Menu::Models::MenuLevel::Levels::ConfigHeatExchanger);
     QVERIFY(m_ui->moveTo(QStringLiteral("Ambient temperature (Source)")));
     m_ui->pressPanelKeys(UiRig::Ok);
-    QCOMPARE(m_ui->rowTexts().value(0), QStringLiteral("Not selected"));
+    QCOMPARE(m_ui->rowTexts().value(0), QStringLiteral("None"));
     QVERIFY(m_ui->moveTo(QStringLiteral("Temperature sensor 2")));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(editor()->property("menuPosition").isValid());
@@ -515,6 +517,47 @@ void TstEditors::elementWithoutEditorOpensNothing()
     submit(QStringLiteral("showEditor"), buffer);
     QCOMPARE(editor(), page);
     QCOMPARE(editorWarnings(), warnings);
+}
+
+// A list of several instances of one setting: the editor of a later one, left, gives the cursor
+// back to that instance's row, and OK there edits it again, not the first of its class.
+void TstEditors::leftEditorKeepsItsInstanceRow_data()
+{
+    using L = Menu::Models::MenuLevel::Levels;
+    QTest::addColumn<L>("level");
+    QTest::addColumn<const Data::Tree::PurePath *>("path");
+    QTest::addColumn<int>("paramClass");
+    QTest::addColumn<int>("leaveKey");
+    QTest::newRow("subcooler's second fan row, Escape")
+        << L::FunctionsSubcooler << &Paths::motorManagementFeaturesSubcoolerForFanRow(1)
+        << int(ParamClass::BelongsToFanRow) << int(UiRig::Escape);
+    QTest::newRow("tenth Modbus page, OK on its value")
+        << L::ServicePages << &Paths::communicationModbusStandardModePage(9) << int(ParamClass::PageSrc)
+        << int(UiRig::Ok);
+}
+
+void TstEditors::leftEditorKeepsItsInstanceRow()
+{
+    QFETCH(Menu::Models::MenuLevel::Levels, level);
+    QFETCH(const Data::Tree::PurePath *, path);
+    QFETCH(int, paramClass);
+    QFETCH(int, leaveKey);
+    const auto point = root()->getNode(*path)->findDataPoint(ParamClass::Id(paramClass));
+    QVERIFY(point);
+    showLevel(level);
+    QVERIFY(m_ui->moveToDataPoint(point));
+    const QString row = m_ui->currentRowText();
+    const auto editedPoint = [this] {
+        const auto *model = editor()->property("elementModel").value<QObject *>();
+        return model ? model->property("element").value<MenuElement>().dataPoint() : nullptr;
+    };
+    for (int round = 0; round < 2; ++round) {
+        m_ui->pressPanelKeys(UiRig::Ok);
+        QCOMPARE(editedPoint(), point);
+        m_ui->pressPanelKeys(quint16(leaveKey));
+        QVERIFY(editor()->property("menuPosition").isValid());
+        QCOMPARE(m_ui->currentRowText(), row);
+    }
 }
 
 QTEST_MAIN(TstEditors)

@@ -37,6 +37,7 @@
 #include "dbus/Systemd.h"
 #include "env/dev/Clock.h"
 #include "heatx/monitor/HydroPadServiceMonitor.h"
+#include "menu/ConfigObserver.h"
 #include "menu/ExpertModeCore.h"
 #include "menu/PasswordProtectionCore.h"
 #include "menu/SecurityManager.h"
@@ -120,6 +121,8 @@ private slots:
     void wizardPages();
     void wizardAfterLoad_data() { addLanguages(); }
     void wizardAfterLoad();
+    void driveWizardPages_data() { addLanguages(); }
+    void driveWizardPages();
     void padPages_data() { addLanguages(); }
     void padPages();
     void homeWithoutPages_data() { addLanguages(); }
@@ -128,6 +131,8 @@ private slots:
     void servicePages();
     void padServicePages_data() { addLanguages(); }
     void padServicePages();
+    void driveServicePages_data() { addLanguages(); }
+    void driveServicePages();
     void languageSwitch_data();
     void languageSwitch();
 
@@ -171,19 +176,21 @@ private:
     // Each name of a list that a text shows (its listNames) stands whole on one of its lines, as
     // the text lays it out: "Ventilateur" at the end of a line and "4" on the next read as two.
     static bool namesWholeOnTheirLines(const QQuickItem *text);
-    // The rows of a page still read apart where their names gave way to their values. A name cut
-    // at its end keeps its first word whole, and the word in which it parts from another row's
-    // name ("… max." beside "… min." or beside the name without it); what it keeps is the start of
-    // no other row's name.
+    // No two rows of a page bear one name, and they still read apart where their names gave way to
+    // their values. A name cut at its end keeps its first word whole, and the word in which it
+    // parts from another row's name ("… max." beside "… min." or beside the name without it); what
+    // it keeps is the start of no other row's name.
     void checkRowsApart(const QQuickItem *item, const QString &page);
     // A name or title cut at its end ends between two words: "Valeur de commande…", never
     // "Valeur de commande de démar…"; words only where a script sets them apart with spaces. A
     // row that shows the node it selects (a sensor, a signal) gives way to that node's name,
-    // which may take the row.
+    // which may take the row; not so the choice of none ("Not selected") or "no value" there.
     void checkCutsBetweenWords(const QQuickItem *item, const QString &page);
-    // The same for a row of a setting with a list of choices beside each choice it may show.
+    // The same for a row of a setting with a list of choices beside each choice it may show; no choice cut.
     void checkCutsBesideEachChoice(QObject *row, const QString &page);
     static const QAbstractItemModel *choicesOf(const QObject *row);
+    // A row that selects a node beside the name of one: not beside the choice of none or "no value".
+    static bool showsSelectedNode(const QObject *row);
     // The answers of every question shown stand in one order: an answer seen on the left of one
     // question is never on the right of another.
     void checkAnswerOrder(const QQuickItem *item, const QString &page);
@@ -224,6 +231,9 @@ private:
     void shootNetworkPages();
     void shootEmptyLists();
     void shootWholeList(const QString &page);
+    // A wizard page's rows one after the other, each in view, its names and titles checked for cuts
+    // inside a word, each setting with a list of choices beside each choice.
+    void shootWizardRows(const QString &page);
     void shootParamSetList();
     // Each page opened through its levels, and where it asks, the dialog after the first answer.
     void shootDialogPages(const QList<std::pair<QString, QList<L>>> &pages);
@@ -244,6 +254,9 @@ private:
     // The pictures are named after the prefix and each level.
     void shootListsBelow(const QString &prefix, const QString &page, QSet<int> &walked);
     void shootFanPages();
+    // A rail device of that variant in the wizard, stepped on from the language to the system page:
+    // the pages of what the unit has follow.
+    void stepToUnitPages(quint16 boardVariant);
     // The fan scan with every fan missing: a cell past the first screen, the search results page
     // by page. The count is back at one fan after.
     void shootScanOfAllFans(QObject *scan);
@@ -411,15 +424,23 @@ const QAbstractItemModel *TstScreenshots::choicesOf(const QObject *row)
     return decorator ? decorator->property("model").value<QAbstractItemModel *>() : nullptr;
 }
 
+bool TstScreenshots::showsSelectedNode(const QObject *row)
+{
+    const auto *choices = choicesOf(row);
+    if (!choices || !choices->inherits("Data::Tree::NodeDataPointModel"))
+        return false;
+    const QVariant none = choices->index(0, 0).data(choices->roleNames().key("name"));
+    const QString value = row->property("value").toString();
+    return value != none.toString() && value != Menu::Texts::TextsDataPoint().noValueText();
+}
+
 void TstScreenshots::checkCutsBetweenWords(const QQuickItem *item, const QString &page)
 {
     visitTexts(item, QRectF(QPointF(), m_ui->window()->size()), [&](const QQuickItem *text, const QRectF &) {
         const QString full = text->property("text").toString();
         const QObject *row = text->parentItem();
-        const auto *choices = choicesOf(row);
         if (!text->property("truncated").toBool() || text->property("elide").toInt() != Qt::ElideRight
-            || text->property("lineCount").toInt() != 1 || !full.contains(QLatin1Char(' '))
-            || (choices && choices->inherits("Data::Tree::NodeDataPointModel")))
+            || text->property("lineCount").toInt() != 1 || !full.contains(QLatin1Char(' ')) || showsSelectedNode(row))
             return;
         const QString kept = QFontMetricsF(text->property("font").value<QFont>())
                                  .elidedText(full, Qt::ElideRight, text->width())
@@ -440,10 +461,14 @@ void TstScreenshots::checkCutsBesideEachChoice(QObject *row, const QString &page
         return;
     const int nameRole = choices->roleNames().key("name");
     const QVariant shown = row->property("value");
+    const auto *item = qobject_cast<const QQuickItem *>(row);
     for (int choice = 0; choice < choices->rowCount(); ++choice) {
         row->setProperty("value", choices->index(choice, 0).data(nameRole));
         static_cast<void>(m_ui->grabWindow());
-        checkCutsBetweenWords(qobject_cast<const QQuickItem *>(row), page);
+        checkCutsBetweenWords(item, page);
+        // Nor is the choice cut, where the name gave way as far as it may.
+        visitTexts(item, QRectF(QPointF(), m_ui->window()->size()),
+            [&](const QQuickItem *text, const QRectF &inside) { checkText(text, inside, page); });
     }
     row->setProperty("value", shown);
 }
@@ -462,6 +487,11 @@ void TstScreenshots::checkRowsApart(const QQuickItem *item, const QString &page)
             : full;
         names.append({ full, shown, elide });
     });
+    for (auto name = names.cbegin(); name != names.cend(); ++name) {
+        // Two rows of one name set apart by nothing the operator sees ("Pressure max." of each coil).
+        if (std::any_of(name + 1, names.cend(), [&](const RowName &other) { return other.text == name->text; }))
+            fail(page, QStringLiteral("two rows of this name"), name->text);
+    }
     for (const RowName &name : qAsConst(names)) {
         const bool cutAtEnd = name.elide == Qt::ElideRight && name.shown != name.text;
         // A name cut in its middle keeps the word in which it parts from each other name.
@@ -1025,6 +1055,37 @@ void TstScreenshots::padServicePages()
     reportFaults();
 }
 
+// The same on a unit with a frequency drive and a condenser with automatic purge, whose lists
+// show the drive's and the purge's settings.
+void TstScreenshots::driveServicePages()
+{
+    QVERIFY(startUnit(Data::Enum::SystemVariant::PellAc1, true, true));
+    const auto root = m_ui->server()->dataStore()->rootNode();
+    QCOMPARE(root->getNode(Paths::heatExchangerFans())
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)
+                 ->setContent(int(Data::Enum::FanDriveType::FrequencyDrive)),
+        Data::Tree::DataPointError::None);
+    QVERIFY(m_ui->storageModel()->configObserver()->isFrequencyDriveType());
+    QCOMPARE(root->getNode(Paths::heatExchangerCoilsCoil(0))
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
+                 ->setContent(Data::Enum::HeatExchanger::Condenser),
+        Data::Tree::DataPointError::None);
+    // As the purge's module reports it.
+    QCOMPARE(root->getNode(Paths::automaticPurge())
+                 ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AutomaticPurgeEnabled)
+                 ->setContent(true),
+        Data::Tree::DataPointError::None);
+    m_ui->server()->securityManager()->expertMode()->setActive(true);
+    m_ui->openMainMenu();
+    QSet<int> walked;
+    shootListsBelow(QStringLiteral("drive"), QStringLiteral("drive"), walked);
+    QVERIFY(walked.contains(int(L::ServiceAutomaticPurge)));
+    leave();
+    m_ui->showHome();
+    shootCarousel(QStringLiteral("drive-home"));
+    reportFaults();
+}
+
 void TstScreenshots::shootListsBelow(const QString &prefix, const QString &page, QSet<int> &walked)
 {
     QObject *shown = m_ui->currentPage();
@@ -1372,6 +1433,30 @@ void TstScreenshots::shootWholeList(const QString &page)
     }
 }
 
+void TstScreenshots::shootWizardRows(const QString &page)
+{
+    auto *list = m_ui->currentPage()->property("list").value<QObject *>();
+    const int rows = list->property("count").toInt();
+    QVERIFY2(rows > 0, qPrintable(page));
+    while (list->property("currentIndex").toInt() > 0)
+        m_ui->pressPanelKeys(UiRig::Up);
+    // The list brings the cursor's row into view on its next frame.
+    const auto inView = [list] {
+        const auto *item = list->property("currentItem").value<QQuickItem *>();
+        const qreal top = item ? item->y() - list->property("contentY").toReal() : -1;
+        return top >= -0.5 && top + item->height() <= list->property("height").toReal() + 0.5;
+    };
+    for (int row = 0; row < rows; ++row) {
+        if (row > 0)
+            m_ui->pressPanelKeys(UiRig::Down);
+        QTRY_VERIFY(inView());
+        const QString shot = row == 0 ? page : QStringLiteral("%1-%2").arg(page).arg(row + 1);
+        shoot(shot);
+        checkCutsBetweenWords(m_ui->window()->contentItem(), shot);
+        checkCutsBesideEachChoice(list->property("currentItem").value<QObject *>(), shot);
+    }
+}
+
 void TstScreenshots::shootSettingsPages()
 {
     const QList<std::pair<QString, QList<L>>> pages {
@@ -1541,6 +1626,50 @@ void TstScreenshots::wizardAfterLoad()
     reportFaults();
 }
 
+// The wizard of a unit with a frequency drive: the fans page with the drive's settings, then the
+// heat-exchanger page of three condenser coils, each row in view.
+void TstScreenshots::driveWizardPages()
+{
+    stepToUnitPages(Data::Enum::SystemVariant::PellAc1);
+    // The language page wrote English.
+    QVERIFY(setTestLanguage());
+    QTRY_VERIFY(m_ui->inState("startupFans"));
+    const auto root = m_ui->server()->dataStore()->rootNode();
+    const auto driveType
+        = root->getNode(Paths::heatExchangerFans())->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType);
+    // The analog drive's settings too, then the frequency drive's.
+    for (const auto &[name, type] : { std::pair { "analog", Data::Enum::FanDriveType::AnalogFanDrive },
+             { "frequency", Data::Enum::FanDriveType::FrequencyDrive } }) {
+        QCOMPARE(driveType->setContent(int(type)), Data::Tree::DataPointError::None);
+        shootWizardRows(QStringLiteral("drive-startupFans-%1").arg(QLatin1String(name)));
+    }
+    QVERIFY(m_ui->storageModel()->configObserver()->isFrequencyDriveType());
+    // On past the drive's search, which finds no drive here, as the pages step with the unit's data.
+    const QVariantMap unit { { QStringLiteral("postProcessFans"), false },
+        { QStringLiteral("analogFanDriveType"), false }, { QStringLiteral("motorManagementActive"), true } };
+    for (const QByteArray state : { "startupFans", "startupFanScan" }) {
+        QTRY_VERIFY(m_ui->inState(state));
+        m_ui->submitEvent(QStringLiteral("startup.forward"), unit);
+    }
+    QTRY_VERIFY(m_ui->inState("startupHeatExchanger"));
+    QCOMPARE(root->getNode(Paths::heatExchangerCoils())
+                 ->dataPoint<Data::Tree::Int64Param>(ParamClass::CoilCount)
+                 ->setContent(3),
+        Data::Tree::DataPointError::None);
+    QCOMPARE(root->getNode(Paths::heatExchangerCoilsCoil(0))
+                 ->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
+                 ->setContent(Data::Enum::HeatExchanger::Condenser),
+        Data::Tree::DataPointError::None);
+    // Stepping on from the kind makes every coil a condenser like the first, and from the first
+    // coil's refrigerant every coil takes it.
+    QVERIFY(m_ui->moveToParam(ParamClass::HeatExchanger));
+    m_ui->pressPanelKeys(UiRig::Right);
+    QVERIFY(m_ui->moveToParam(ParamClass::Refrigerant));
+    m_ui->pressPanelKeys(UiRig::Right);
+    shootWizardRows(QStringLiteral("drive-startupHeatExchanger-three-coils"));
+    reportFaults();
+}
+
 void TstScreenshots::shootFanPages()
 {
     const auto root = m_ui->server()->dataStore()->rootNode();
@@ -1598,6 +1727,11 @@ void TstScreenshots::shootFanPages()
     QVERIFY(m_ui->stepOn("startupHeatExchanger"));
     QTRY_VERIFY(m_ui->inState("startupDone"));
     shoot(QStringLiteral("startupDone"));
+    // The last page names the commissioning in its title and its text as the menu does.
+    const QString commissioning = QCoreApplication::translate("TextsNodeClass", "Startup");
+    const QStringList texts = shownTexts().filter(commissioning, Qt::CaseInsensitive);
+    QVERIFY2(texts.size() == 2,
+        qPrintable(commissioning + QStringLiteral(" in: ") + shownTexts().join(QLatin1Char('|'))));
 }
 
 void TstScreenshots::shootScanOfAllFans(QObject *scan)
@@ -1628,15 +1762,20 @@ void TstScreenshots::shootScanOfAllFans(QObject *scan)
     QTRY_COMPARE(scan->property("grid").value<QObject *>()->property("count").toInt(), 1);
 }
 
-// A unit with pads: the wizard's pad page, then, commissioned, the pad service pages and their
-// dialogs.
-void TstScreenshots::padPages()
+void TstScreenshots::stepToUnitPages(quint16 boardVariant)
 {
-    QVERIFY(startUnit(Data::Enum::SystemVariant::Trimb1, false, true));
+    QVERIFY(startUnit(boardVariant, false, true));
     m_ui->skipVersionPage();
     for (const QByteArray state :
         { "startupLanguage", "startupAgreement", "startupMode", "startupDateTime", "startupSystem" })
         QVERIFY2(m_ui->stepOn(state), state.constData());
+}
+
+// A unit with pads: the wizard's pad page, then, commissioned, the pad service pages and their
+// dialogs.
+void TstScreenshots::padPages()
+{
+    stepToUnitPages(Data::Enum::SystemVariant::Trimb1);
     QTRY_VERIFY(m_ui->inState("startupHydroPad"));
     shoot(QStringLiteral("startupHydroPad"));
     switchPadsOn();

@@ -238,16 +238,16 @@ void TestTextDecorators::nodeSelection()
     QSignalSpy text(&decorator, &NodeParamMenuDecorator::textValueChanged);
 
     QVERIFY(TestSupport::UnitTree::select(param, nullptr));
-    QCOMPARE(decorator.textValue(), QStringLiteral("Not selected"));
+    QCOMPARE(decorator.textValue(), QStringLiteral("None"));
     const auto input = m_tree->node(Paths::envDevicesIocAnalogInput(0));
     QVERIFY(TestSupport::UnitTree::select(param, input));
     QVERIFY(text.count() >= 1);
     QVERIFY(!decorator.textValue().isEmpty());
-    QVERIFY(decorator.textValue() != QStringLiteral("Not selected"));
+    QVERIFY(decorator.textValue() != QStringLiteral("None"));
     QCOMPARE(decorator.textValue(), Menu::Texts::TextsNodeClass().getNodeLabel(*input));
     QCOMPARE(decorator.parentNodeName(), Menu::Texts::TextsNodeClass().getNodeLabel(*sensor));
     const NodeParamMenuDecorator stale(std::make_shared<StaleNodeParam>(param), m_locale.get());
-    QCOMPARE(stale.textValue(), QStringLiteral("Not selected"));
+    QCOMPARE(stale.textValue(), QStringLiteral("None"));
 }
 
 void TestTextDecorators::nodeGone()

@@ -218,7 +218,7 @@ void TestValueLists::analogInputsBySensor()
     QLoggingCategory::setFilterRules(QString());
     QVERIFY(log.contains(QStringLiteral("Entries in NodeDataPointModel: %1").arg(temperature.rowCount())));
     QAbstractItemModelTester tester(&temperature, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QCOMPARE(temperature.index(0, 0).data(258).toString(), QStringLiteral("Not selected"));
+    QCOMPARE(temperature.index(0, 0).data(258).toString(), QStringLiteral("None"));
     QVERIFY(temperature.findRow(entryOf(rtdInput)).isValid());
     QVERIFY(temperature.findRow(entryOf(currentInput)).isValid());
 

@@ -192,7 +192,7 @@ void TestLabels::sectionNumber()
 void TestLabels::nodeSelection()
 {
     const Menu::Texts::TextsNodeInterface texts;
-    QCOMPARE(texts.getText(nullptr), QStringLiteral("Not selected"));
+    QCOMPARE(texts.getText(nullptr), QStringLiteral("None"));
     QCOMPARE(texts.getText(m_tree->node(Paths::envSensorsTempSensor(0))), QStringLiteral("Temperature sensor 1"));
 
     TestSupport::LogCapture log;

@@ -72,7 +72,7 @@ void TestNodeModel::rootOnly()
     const auto root = freshRoot();
     const NodeModel model(root, m_locale.get());
     QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(data(model, 0, nameRole).toString(), QStringLiteral("Not selected"));
+    QCOMPARE(data(model, 0, nameRole).toString(), QStringLiteral("None"));
     QCOMPARE(data(model, 0, nodeRole).userType(), int(QMetaType::Nullptr));
     QCOMPARE(data(model, 0, valueRole).userType(), int(QMetaType::Nullptr));
     QCOMPARE(data(model, 1, nodeRole).value<Node *>(), root.get());
@@ -127,7 +127,7 @@ void TestNodeModel::languageChange()
     QCOMPARE(args.at(0).toModelIndex().row(), 0);
     QCOMPARE(args.at(1).toModelIndex().row(), model.rowCount() - 1);
     QCOMPARE(args.at(2).value<QVector<int>>(), QVector<int> { nameRole });
-    QCOMPARE(data(model, 0, nameRole).toString(), QStringLiteral("Nicht ausgewählt"));
+    QCOMPARE(data(model, 0, nameRole).toString(), QStringLiteral("Keine"));
 }
 
 QTEST_GUILESS_MAIN(TestNodeModel)

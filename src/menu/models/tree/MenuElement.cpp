@@ -50,6 +50,15 @@ QVariant MenuElement::elementType() const
     return QVariant();
 }
 
+QString MenuElement::key() const
+{
+    if (const auto level = menuLevel())
+        return QStringLiteral("level:%1").arg(int(*level));
+    if (const auto point = dataPoint())
+        return QStringLiteral("point:") + point->pathString();
+    return {};
+}
+
 bool MenuElement::isMenuLevel() const
 {
     return std::holds_alternative<MenuLevel::Levels>(m_content);

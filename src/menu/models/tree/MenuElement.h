@@ -24,6 +24,7 @@ class MenuElement
     Q_GADGET
     Q_PROPERTY(QVariant elementId READ elementId CONSTANT)
     Q_PROPERTY(QVariant elementType READ elementType CONSTANT)
+    Q_PROPERTY(QString key READ key CONSTANT)
     Q_PROPERTY(bool isMenuLevel READ isMenuLevel CONSTANT)
     Q_PROPERTY(bool isDataPoint READ isDataPoint CONSTANT)
     Q_PROPERTY(bool isProcessData READ isProcessData CONSTANT)
@@ -46,6 +47,9 @@ public:
         NoDuplicates = 4,
         StandardSecurityLevel = 8,
         HighSecurityLevel = 16,
+        // On a page of every coil's rows (the wizard's heat exchanger) the label names the coil by
+        // its node's number: the coil's own node, or the sensor set up for that coil.
+        NamesCoil = 32,
     };
     Q_DECLARE_FLAGS(ElementFlags, ElementFlag)
     Q_FLAG(ElementFlags)
@@ -65,6 +69,9 @@ public:
 
     QVariant elementId() const;
     QVariant elementType() const;
+    // The entry among all of the menu: its level, or its data point by the path in the tree, which
+    // tells the instances of one class apart ("…/ForFanRow@1/BelongsToFanRow"); empty when invalid.
+    QString key() const;
     bool isMenuLevel() const;
     bool isDataPoint() const;
     bool isProcessData() const;

@@ -1,5 +1,6 @@
 #include "menu/models/tree/MenuElementModel.h"
 
+#include "data/tree/node/Node.h"
 #include "data/tree/point/DataPoint.h"
 #include "menu/decorators/BoolParamMenuDecorator.h"
 #include "menu/decorators/BoolProcessDataMenuDecorator.h"
@@ -18,6 +19,7 @@
 #include "menu/decorators/TimeProcessDataMenuDecorator.h"
 #include "menu/locale/LocaleManager.h"
 #include "menu/texts/TextsMenuLevel.h"
+#include "menu/texts/TextsNodeClass.h"
 #include "util/Logging.h"
 
 #include <QQmlEngine>
@@ -102,7 +104,14 @@ QString MenuElementModel::name() const
 {
     if (const auto level = m_element.menuLevel())
         return Menu::Texts::TextsMenuLevel::getText(*level);
-    return m_decorator ? m_decorator->property("label").toString() : QString();
+    const QString label = m_decorator ? m_decorator->property("label").toString() : QString();
+    const auto node = m_element.dataPoint() ? m_element.dataPoint()->node().lock() : nullptr;
+    if (!node || !m_element.flags().testFlag(MenuElement::ElementFlag::NamesCoil))
+        return label;
+    // As the menu names an instance: "Refrigerant (Coil 2)".
+    return QStringLiteral("%1 (%2 %3)")
+        .arg(label, Menu::Texts::TextsNodeClass().getText(Data::Tree::NodeClass::Coil))
+        .arg(node->subidx() + 1);
 }
 
 QObject *MenuElementModel::decorator() const

@@ -373,10 +373,11 @@ void MenuStorage::appendCondenserEntries(int coil)
     }
     if (kind->content() != Data::Enum::HeatExchanger::Condenser)
         return;
-    const Flags once = MenuElement::ElementFlag::NoDuplicates;
-    appendDataPoint(Levels::StartupHeatExchanger, ParamClass::Refrigerant, coilPath, 0, once, true);
+    // Each coil's rows name their coil: the page lists those of every coil.
+    const Flags onceOfCoil = MenuElement::ElementFlag::NoDuplicates | MenuElement::ElementFlag::NamesCoil;
+    appendDataPoint(Levels::StartupHeatExchanger, ParamClass::Refrigerant, coilPath, 0, onceOfCoil, true);
     appendDataPoint(Levels::StartupHeatExchanger, ParamClass::SensorPressMax,
-        Data::Tree::Paths::envSensorsPressSensor(coil), 0, once, true);
+        Data::Tree::Paths::envSensorsPressSensor(coil), 0, onceOfCoil, true);
 }
 
 } // namespace Menu::Models
