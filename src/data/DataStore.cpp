@@ -236,7 +236,7 @@ DataStore::DataStore(const Folders &folders, BuildCommit buildCommit, QObject *p
     , m_root(buildTree())
     , m_eventManager(workingFile(EventLog), defaultFile(EventLog))
     , m_systemInfo(systemNode(), m_folders.boardEeprom, m_folders.moduleEeprom)
-    , m_systemManager(systemUpdateFile())
+    , m_systemManager(openSystemUpdateDatabase())
     , m_usbStorage(m_folders.usbDevice.toLatin1())
     , m_paramSetDirLimit(existingFolder(m_folders.paramSets), { QStringLiteral("*.") + paramSetSuffix() }, QDir::Files,
           maxParamSets)
@@ -410,13 +410,15 @@ std::unique_ptr<SqliteConnection> DataStore::replaceFailedDatabase(DatabaseId id
 
 // The system-update database is only read, but checked, completed and replaced as the other
 // working databases are; the pass reads the file that the check leaves, a temporary copy where it
-// must. Without one (no default to copy) it reads what stands at the path, if anything.
-QString DataStore::systemUpdateFile()
+// must.
+std::unique_ptr<SqliteConnection> DataStore::openSystemUpdateDatabase()
 {
     try {
-        return openCompleteDatabase(SystemUpdate)->filePath();
-    } catch (const std::runtime_error &) {
-        return workingFile(SystemUpdate);
+        return openCompleteDatabase(SystemUpdate);
+    } catch (const std::runtime_error &error) {
+        qCWarning(logCategoryData).noquote()
+            << "Database" << workingFile(SystemUpdate) << "not read:" << error.what() << "- the slot page stays empty";
+        return nullptr;
     }
 }
 

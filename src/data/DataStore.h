@@ -240,7 +240,8 @@ private:
     std::unique_ptr<SqliteConnection> replaceDamagedDatabase(DatabaseId id, const char *reason);
     // Says that the working file failed its check, and replaces it as a damaged one.
     std::unique_ptr<SqliteConnection> replaceFailedDatabase(DatabaseId id, const QString &failure);
-    QString systemUpdateFile();
+    // Empty, with a line, when neither the working file nor its default can be used.
+    std::unique_ptr<SqliteConnection> openSystemUpdateDatabase();
     std::unique_ptr<SqliteConnection> openDefaultCopy(DatabaseId id);
     // copy writes the file at the path it is given.
     std::unique_ptr<SqliteConnection> openTemporaryCopy(DatabaseId id,

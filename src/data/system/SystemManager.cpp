@@ -10,27 +10,17 @@
 #include "data/system/SystemVersion.h"
 #include "data/system/SystemVersionDao.h"
 
-#include <stdexcept>
+#include <utility>
 
 namespace Data::System {
 
-SystemManager::SystemManager(const QString &databasePath, QObject *parent)
+SystemManager::SystemManager(std::unique_ptr<SqliteConnection> connection, QObject *parent)
     : QObject(parent)
+    , m_connection(std::move(connection))
 {
     // The controller runs without the slot page's data rather than not at all.
-    try {
-        m_connection = std::make_unique<SqliteConnection>(databasePath, QStringLiteral("QSQLITE_OPEN_READONLY"));
-    } catch (const std::exception &error) {
-        qCWarning(logCategoryDataSystem) << "system-update database" << databasePath << "not read:" << error.what();
+    if (!m_connection)
         return;
-    }
-    // Installed read-only: a damaged copy cannot be replaced, only named.
-    if (const QString damage = m_connection->damage(); !damage.isEmpty()) {
-        qCWarning(logCategoryDataSystem).noquote()
-            << "system-update database" << databasePath << "is damaged and not read:" << damage;
-        m_connection.reset();
-        return;
-    }
     m_systemUpdateDao = std::make_unique<SystemUpdateDao>(m_connection.get());
     m_slots = SystemSlotDao(m_connection.get()).loadAll();
     m_versions = SystemVersionDao(m_connection.get()).loadAll();

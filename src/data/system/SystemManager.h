@@ -21,15 +21,16 @@ class SystemVersion;
 
 // The software slots, versions and updates of the system-update database, read once at
 // construction, and the slot model of the slot page: each slot with updates and the version of
-// its newest one. The program never writes that database.
+// its newest one. It never writes that database.
 class SystemManager : public QObject, public virtual SystemContainer
 {
     Q_OBJECT
     Q_PROPERTY(Data::System::SystemSlotInfoModel *systemSlotInfoModel READ systemSlotInfoModel CONSTANT)
 
 public:
-    // A database that cannot be opened leaves the model empty, with one warning naming the path.
-    explicit SystemManager(const QString &databasePath, QObject *parent = nullptr);
+    // Reads the database that the connection has open, checked by its opener; without one (the
+    // file could not be used, which its opener has said) the model stays empty.
+    explicit SystemManager(std::unique_ptr<SqliteConnection> connection, QObject *parent = nullptr);
     ~SystemManager() override;
 
     SystemSlotInfoModel *systemSlotInfoModel() { return &m_systemSlotInfoModel; }

@@ -18,13 +18,12 @@ std::vector<VersionBatch *> openBatches;
 VersionBatch::VersionBatch(Data::SqliteConnection &connection)
     : m_connection(connection)
     , m_savepoint(connection, QStringLiteral("version_batch"))
-{
-    openBatches.push_back(this);
     // A request that stores no version (process data, registers that hold no parameter) needs no
     // transaction: one that cannot begin (a tree not stored yet) fails the batch only at its first
-    // version.
-    if (!m_savepoint.isOpen())
-        m_beginFailure = m_savepoint.lastError();
+    // version, with the savepoint's reason.
+    , m_begun(m_savepoint.isOpen())
+{
+    openBatches.push_back(this);
 }
 
 VersionBatch::~VersionBatch()
@@ -46,13 +45,13 @@ VersionBatch *VersionBatch::innermost()
 
 bool VersionBatch::mayStore() const
 {
-    return !m_failed && m_beginFailure.isEmpty();
+    return !m_failed && m_begun;
 }
 
 void VersionBatch::fail(const QString &cause)
 {
     if (!m_failed)
-        m_failure = m_beginFailure.isEmpty() ? cause : m_beginFailure;
+        m_failure = m_begun ? cause : m_savepoint.lastError();
     m_failed = true;
 }
 
@@ -76,7 +75,7 @@ bool VersionBatch::commit()
         return !m_failed;
     m_ended = true;
     openBatches.erase(std::find(openBatches.begin(), openBatches.end(), this));
-    if (!m_failed && m_beginFailure.isEmpty() && !m_savepoint.release())
+    if (!m_failed && m_begun && !m_savepoint.release())
         fail(m_savepoint.lastError());
     if (m_failed) {
         m_savepoint.rollback();

@@ -79,8 +79,8 @@ private:
     std::vector<Held> m_undos;
     std::vector<Held> m_announcements;
     QString m_failure;
-    // Why the batch's transaction could not begin; empty once it has.
-    QString m_beginFailure;
+    // The batch's transaction began; otherwise the savepoint's last error says why not.
+    const bool m_begun;
     int m_versions = 0;
     bool m_failed = false;
     bool m_ended = false;
