@@ -4,6 +4,7 @@
 #include "data/DataFolderLock.h"
 #include "data/DataStore.h"
 #include "data/SettingsReplacement.h"
+#include "util/LogWriter.h"
 #include "util/ModbusTrafficFilter.h"
 #include "util/StartPhase.h"
 #include "util/SystemdWatchdog.h"
@@ -54,6 +55,9 @@ std::optional<int> runPass(int &argc, char **argv, Data::DataFolderLock &folderL
 
 int main(int argc, char **argv)
 {
+    // Lines go to their stream from a thread of their own: a reader that stalls holds no part of
+    // the controller.
+    Util::LogWriter::installForProcess();
     Util::installModbusTrafficFilter();
     // Held until the process ends, across every pass.
     Data::DataFolderLock folderLock(Data::DataStore::Folders::configured().data);

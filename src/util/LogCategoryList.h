@@ -89,6 +89,7 @@
 // Categories that belong to a single component each.
 #define TAVO_COMPONENT_LOG_CATEGORIES(X)                                                                               \
     X(logCategoryUtilDirLimit, "tavo.util.DirLimit")                                                                   \
+    X(logCategoryUtilLogWriter, "tavo.util.LogWriter")                                                                 \
     X(logCategoryUtilQmlPath, "tavo.util.QmlPath")                                                                     \
     X(logCategoryUtilSkeletonSaveFile, "tavo.util.SkeletonSaveFile")                                                   \
     X(logCategoryReglNightSetbackCore, "tavo.regl.NightSetbackCore")                                                   \

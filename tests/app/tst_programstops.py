@@ -10,12 +10,19 @@ The real program, in a unit folder of its own, against pymodbus on 127.0.0.1:
 - Its standard output and error on a pipe whose reader ends after READY=1, as in `tavo | tee log`:
   the lines it logs then (a master connecting, the RTU watchdog's warning) are dropped, the unit
   goes on answering, and SIGTERM still ends it in order with exit code 0.
+- Its standard output and error on a pipe of one page that nobody reads, from the exec on: it
+  starts, answers, keeps a write, and SIGTERM ends it in order with exit code 0.
+- The same pipe read until READY=1, then not read while a master changes the temperature sensor
+  count (two lines a change) until the lines fill the pipe and the controller's queue, then read
+  again: every write is answered, and one line says how many lines were dropped.
 
 Usage: tst_programstops.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus or while another program holds the port.
 """
 
+import fcntl
 import os
+import re
 import select
 import signal
 import subprocess
@@ -41,6 +48,12 @@ STOPS = [
     ('SIGINT 50 ms after the exec', signal.SIGINT, 0.05, False),
     ('SIGTERM after READY', signal.SIGTERM, None, False),
 ]
+# A page: the least a pipe holds.
+PIPE_BYTES = 4096
+TEMP_SENSOR_COUNT = 279
+# Enough changes of the sensor count to fill the pipe and the controller's queue of log lines.
+SENSOR_COUNT_CHANGES = 600
+DROPPED = re.compile(r'(\d+) log lines were dropped while the log stream took none')
 # Long enough for a loaded machine to finish the start it is in and end in order.
 END_SECONDS = 30
 READY_SECONDS = 60
@@ -126,31 +139,56 @@ def stop_during_start(program, defaults, name, number, delay, damaged, failures)
 
 
 class PipeReader(threading.Thread):
-    """Reads the controller's output from a pipe until told to stop, then closes its end."""
+    """Reads the controller's output from a pipe, keeping it, until told to stop, then closes its
+    end; while paused it reads nothing."""
 
     def __init__(self, descriptor):
         super().__init__(daemon=True)
         self.descriptor = descriptor
         self.stopping = threading.Event()
+        self.reading = threading.Event()
+        self.reading.set()
+        self.text = b''
 
     def run(self):
         while not self.stopping.is_set():
-            if select.select([self.descriptor], [], [], 0.1)[0] and not os.read(self.descriptor, 65536):
-                break
+            if not self.reading.wait(0.1):
+                continue
+            if select.select([self.descriptor], [], [], 0.1)[0]:
+                read = os.read(self.descriptor, 65536)
+                if not read:
+                    break
+                self.text += read
         os.close(self.descriptor)
+
+    def pause(self):
+        self.reading.clear()
+
+    def resume(self):
+        self.reading.set()
+
+    def wait_text(self, pattern, seconds):
+        """The matches of the pattern in what was read, once there is one or the time is up."""
+        deadline = time.monotonic() + seconds
+        while not pattern.findall(self.text.decode(errors='replace')) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        return pattern.findall(self.text.decode(errors='replace'))
 
     def close(self):
         self.stopping.set()
         self.join()
 
 
-def closed_log_pipe(program, defaults, failures):
-    name = 'a closed log pipe'
+def small_pipe():
+    read_end, write_end = os.pipe()
+    fcntl.fcntl(write_end, fcntl.F_SETPIPE_SZ, PIPE_BYTES)
+    return read_end, write_end
+
+
+def run_on_pipe(program, defaults, name, write_end, act, failures):
+    """Runs the controller with its output on the pipe, acts once it is ready, then stops it."""
     with tempfile.TemporaryDirectory(prefix='tst_programstops-') as root:
         bin_dir = controller.lay_out(root, defaults)
-        read_end, write_end = os.pipe()
-        reader = PipeReader(read_end)
-        reader.start()
         with controller.notify_socket(root) as listener:
             process = subprocess.Popen([program, 'toString'], cwd=root, env=environment(root, bin_dir),
                                        stdout=write_end, stderr=write_end)
@@ -158,15 +196,67 @@ def closed_log_pipe(program, defaults, failures):
             try:
                 ready = controller.wait_ready(listener, process, READY_SECONDS)
                 controller.check(ready, '%s: the controller reports no READY=1' % name, failures)
-                reader.close()
                 if ready:
-                    answer_after_the_close(process, failures)
+                    act(process)
             finally:
                 process.send_signal(signal.SIGTERM)
                 code = wait_end(process, END_SECONDS)
             listener.setblocking(False)
             check_orderly_end(name, code, notifications(listener), failures)
         print('%s: exit code %s' % (name, code))
+
+
+def closed_log_pipe(program, defaults, failures):
+    read_end, write_end = os.pipe()
+    reader = PipeReader(read_end)
+    reader.start()
+
+    def act(process):
+        reader.close()
+        answer_after_the_close(process, failures)
+    run_on_pipe(program, defaults, 'a closed log pipe', write_end, act, failures)
+    if reader.is_alive():
+        reader.close()
+
+
+def unread_log_pipe(program, defaults, failures):
+    read_end, write_end = small_pipe()
+
+    def act(process):
+        with places.connected_client(failures) as client:
+            places.write_setting(client, 1111, failures)
+            shown = places.read_setting(client, failures)
+            controller.check(shown == 1111, 'on an unread log pipe the setting reads %s' % shown, failures)
+        controller.check(process.poll() is None, 'on an unread log pipe the controller ended', failures)
+    try:
+        run_on_pipe(program, defaults, 'an unread log pipe', write_end, act, failures)
+    finally:
+        os.close(read_end)
+
+
+def stalled_log_pipe(program, defaults, failures):
+    read_end, write_end = small_pipe()
+    reader = PipeReader(read_end)
+    reader.start()
+
+    def act(process):
+        reader.pause()
+        with places.connected_client(failures) as client:
+            for change in range(SENSOR_COUNT_CHANGES):
+                answer = client.write_register(TEMP_SENSOR_COUNT, 2 + change % 2, slave=controller.UNIT)
+                if answer.isError():
+                    controller.check(False, 'change %d of the sensor count on a stalled log pipe answers %s' %
+                                     (change, answer), failures)
+                    break
+        reader.resume()
+        dropped = reader.wait_text(DROPPED, END_SECONDS)
+        controller.check(len(dropped) == 1 and int(dropped[0]) > 0,
+                         'the log read again says of the dropped lines %s' % dropped, failures)
+        print('a log pipe that stalls: %s lines dropped' % dropped)
+    try:
+        run_on_pipe(program, defaults, 'a log pipe that stalls', write_end, act, failures)
+    finally:
+        reader.close()
 
 
 def answer_after_the_close(process, failures):
@@ -192,7 +282,10 @@ def main(program, defaults):
         stop_during_start(program, defaults, name, number, delay, damaged, failures)
     if not controller.wait_port_free():
         return SKIPPED
-    closed_log_pipe(program, defaults, failures)
+    for pipe_case in (closed_log_pipe, unread_log_pipe, stalled_log_pipe):
+        if not controller.wait_port_free():
+            return SKIPPED
+        pipe_case(program, defaults, failures)
     return 1 if failures else 0
 
 
