@@ -30,7 +30,7 @@ private slots:
     void categoryTextsFollowTheNamingScheme()
     {
         const auto categories = allCategories();
-        QCOMPARE(int(categories.size()), 95);
+        QCOMPARE(int(categories.size()), 96);
         QSet<QString> names;
         for (const Accessor accessor : categories) {
             const QString name = QString::fromLatin1(accessor().categoryName());
