@@ -51,6 +51,11 @@ bool SwitchCore::signalAwaited() const
     return m_awaited;
 }
 
+bool SwitchCore::signalNotReadYet() const
+{
+    return m_source.isLinked() && !m_sourceRead;
+}
+
 void SwitchCore::onSignalInvertChanged()
 {
     updateSignalActive();
@@ -70,7 +75,7 @@ bool SwitchCore::calculateSignalActive() const
     }
     // A chosen input not read since the start is not there yet, not lost: the default would
     // release a coil for the moment until the first reading says it is off.
-    if (m_source.isLinked() && !m_sourceRead)
+    if (signalNotReadYet())
         return m_signalActive ? m_signalActive->content().value_or(false) : false;
     return m_default;
 }

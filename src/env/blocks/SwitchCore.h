@@ -34,9 +34,12 @@ public:
 
     // The published state; the default while SignalActive holds no value.
     bool signalActive() const;
-    // A source is selected but has given no value yet (an input not read since the start, or
-    // lost): the state is held or the default, which a counter of switchings must not take as real.
+    // A source is selected but gives no value now (an input not read since the start, or lost):
+    // the state is held or the default.
     bool signalAwaited() const;
+    // A source is selected and has given no value since the start: the state is held, which a
+    // counter of switchings must not take as real. A value read and then lost is the default.
+    bool signalNotReadYet() const;
 
 signals:
     void signalActiveChanged(bool signalActive);

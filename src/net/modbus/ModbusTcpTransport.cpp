@@ -26,8 +26,7 @@ ModbusTcpTransport::ModbusTcpTransport(int maxConnections, ModbusTcpConnection::
     connect(&m_acceptPause, &QTimer::timeout, this, &ModbusTcpTransport::resumeAfterPause);
     m_quietTimer.setSingleShot(true);
     m_quietTimer.setInterval(int(quietInterval.count()));
-    connect(&m_quietTimer, &QTimer::timeout, this,
-        [this] { m_badTrafficLog.end(QtInfoMsg, QStringLiteral("Modbus TCP traffic without faults again")); });
+    connect(&m_quietTimer, &QTimer::timeout, this, &ModbusTcpTransport::endBadTraffic);
 }
 
 ModbusTcpTransport::~ModbusTcpTransport()
@@ -171,8 +170,18 @@ void ModbusTcpTransport::pauseAfterFailedAccept(int error)
 
 void ModbusTcpTransport::warn(const QString &kind, const QString &text)
 {
+    ++m_badTrafficFaults;
     m_badTrafficLog.repeat(QtWarningMsg, kind, text);
     m_quietTimer.start();
+}
+
+void ModbusTcpTransport::endBadTraffic()
+{
+    m_badTrafficLog.end(QtInfoMsg,
+        QStringLiteral("Modbus TCP traffic without faults again (%1 %2)")
+            .arg(m_badTrafficFaults)
+            .arg(m_badTrafficFaults == 1 ? QStringLiteral("fault") : QStringLiteral("faults")));
+    m_badTrafficFaults = 0;
 }
 
 } // namespace Net::Modbus

@@ -22,8 +22,8 @@ namespace Net::Modbus {
 // long as its master keeps it.
 //
 // Bad traffic (malformed frames, connections taken over) is logged when it starts, one line for
-// each kind, with a reminder and the count every five minutes while it goes on, and once when
-// none has come for the quiet interval.
+// each kind, with a reminder and the count every five minutes while it goes on, and once with the
+// count of its faults when none has come for the quiet interval.
 //
 // It accepts the masters itself: an accept that fails for want of a descriptor (in the process or
 // the system) or of memory stops the accepting for a pause instead of waking the event loop again
@@ -63,6 +63,8 @@ private:
     // Closes the connection idle longest.
     void makeRoom(const QString &newPeer);
     void warn(const QString &kind, const QString &text);
+    // Says how many faults the bad traffic brought, once none has come for the quiet interval.
+    void endBadTraffic();
     void acceptWaiting();
     void pauseAfterFailedAccept(int error);
     void resumeAfterPause();
@@ -71,6 +73,8 @@ private:
     ModbusTcpConnection::RequestHandler m_handler;
     QList<ModbusTcpConnection *> m_connections;
     Util::RepeatedLog m_badTrafficLog;
+    // Malformed frames and connections taken over since the bad traffic began.
+    int m_badTrafficFaults = 0;
     // Runs from the latest bad traffic; its end ends the bad traffic's log.
     QTimer m_quietTimer;
     // On the listening socket while it listens.

@@ -145,7 +145,7 @@ private slots:
 
     // Before its first reading the switch holds what it published last (a core built anew while
     // the unit runs), whatever the inversion; the reading decides, and a value lost afterwards
-    // gives the default.
+    // gives the default: awaited again, but no longer not read yet.
     void holdsUntilTheFirstReading()
     {
         select(0);
@@ -153,14 +153,17 @@ private slots:
         SwitchCore core(switchNode(), ParamClass::DigitalInputSrc, false, false);
         QCOMPARE(published(), std::optional<bool>(true));
         QVERIFY(core.signalAwaited());
+        QVERIFY(core.signalNotReadYet());
         setInvert(true);
         QCOMPARE(published(), std::optional<bool>(true));
         setInput(0, true);
         QCOMPARE(published(), std::optional<bool>(false));
         QVERIFY(!core.signalAwaited());
+        QVERIFY(!core.signalNotReadYet());
         setInput(0, std::nullopt);
         QCOMPARE(published(), std::optional<bool>(false));
         QVERIFY(core.signalAwaited());
+        QVERIFY(!core.signalNotReadYet());
     }
 
     // A new selection recomputes at once, without a change of the new source's value; a change

@@ -126,7 +126,8 @@ private slots:
     }
 
     // The flood is logged when it starts, with a reminder and the count after five minutes, and
-    // once when it has ended; the next flood is logged as new.
+    // once with the count of its faults when it has ended; the next flood is logged and counted as
+    // new.
     void floodIsLoggedAtItsStartAndEnd()
     {
         LogCapture log;
@@ -145,11 +146,14 @@ private slots:
             qPrintable(texts.last()));
 
         QTRY_COMPARE(lines(log).size(), 3);
-        QCOMPARE(lines(log).last(), QStringLiteral("Modbus TCP traffic without faults again"));
+        QCOMPARE(lines(log).last(),
+            QStringLiteral("Modbus TCP traffic without faults again (%1 faults)").arg(floodFrames + 1));
 
         QVERIFY(sendMalformedFrame());
         QCOMPARE(lines(log).size(), 4);
         QVERIFY(lines(log).last().startsWith(QStringLiteral("Modbus TCP frame with the invalid length 0 from ")));
+        QTRY_COMPARE(lines(log).size(), 5);
+        QCOMPARE(lines(log).last(), QStringLiteral("Modbus TCP traffic without faults again (1 fault)"));
     }
 };
 

@@ -518,6 +518,8 @@ private slots:
 
         clock.advance(std::chrono::seconds(10));
         QTRY_VERIFY_WITH_TIMEOUT(emcyAlarmOf(coil), 2000);
+        // The emergency monitor counts its delay down unseen: it has no remaining delay to show.
+        QCOMPARE(emcyNode->findDataPoint(ParamClass::MonitorAlarmDelayRemaining), nullptr);
         m_flowControl->process();
         QCOMPARE(emcyFlag->content(), std::optional(true));
         QCOMPARE(oneValve->content(), std::optional(true));

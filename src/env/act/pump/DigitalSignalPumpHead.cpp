@@ -143,8 +143,9 @@ void DigitalSignalPumpHead::updateCirculationPumpOperationActive()
 {
     setOperationActive(m_startOperationSwitch->signalActive());
     // A run input not read yet is neither on nor off: the first value read is the first
-    // report, so a pump found running at a restart counts no start.
-    if (m_startOperationSwitch->signalAwaited())
+    // report, so a pump found running at a restart counts no start. One read and then lost is
+    // a stop: the hours stop and the stop is supervised.
+    if (m_startOperationSwitch->signalNotReadYet())
         return;
     const bool active = operationActive();
     m_chart->submitEvent(active ? QStringLiteral("pump.start") : QStringLiteral("pump.stop"));

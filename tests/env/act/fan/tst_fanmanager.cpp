@@ -66,7 +66,7 @@ const QString unknownDeviceType = QStringLiteral("It is not possible to add a fa
 // Modbus's function code of the fan's input registers, where it tells its identification.
 constexpr quint8 readInputRegisters = 0x04;
 // What keeps a fan on the wire from telling its identity.
-enum class IdentityFault { None, Silent, IdentificationRefused };
+enum class IdentityFault { None, Silent, IdentificationRefused, IdentificationRefusedAfterReconnect };
 
 // Schema changes that take the fans' values out of their units.
 const QString fanPowerAsPlainNumber
@@ -1081,11 +1081,13 @@ private slots:
         QTest::newRow("identification refused")
             << int(IdentityFault::IdentificationRefused) << 8 << 18901 << "- 18901 2" << false;
         QTest::newRow("never answered") << int(IdentityFault::Silent) << 8 << 18901 << "- - -" << false;
+        QTest::newRow("identification refused after a reconnect")
+            << int(IdentityFault::IdentificationRefusedAfterReconnect) << 8 << 18901 << "- 18901 2" << false;
     }
 
     // The fan on the wire shows what its connect sequence read of its identity, whatever the numbers,
     // and the drive offers inverse run and break-free by its identification; what the fan never told
-    // reads no value.
+    // reads no value, and so does what it told before a reconnect and refuses after it.
     void identity()
     {
         QFETCH(int, fault);
@@ -1113,15 +1115,23 @@ private slots:
                 shownValue(ParamClass::EcFanVersion) }
                 .join(QLatin1Char(' '));
         };
+        const auto power = [&rig] { return rig.fanPoint<Float64ProcessData>(0, ParamClass::EcFanPower)->content(); };
+        const auto errorState
+            = [&rig] { return rig.fanPoint<Data::Tree::EnumProcessData>(0, ParamClass::EcFanErrorState)->content(); };
+        if (IdentityFault(fault) == IdentityFault::IdentificationRefusedAfterReconnect) {
+            QTRY_VERIFY_WITH_TIMEOUT(power(), sequenceMs);
+            QCOMPARE(shownValue(ParamClass::EcFanProtocolVersion), QString::number(identification));
+            simulated.setSilent(true);
+            QTRY_COMPARE_WITH_TIMEOUT(errorState(), std::optional<int>(EcFan::FanError::ConnectionError), sequenceMs);
+            simulated.addFault(readInputRegisters, 0xD000, SimulatedEcFan::Fault::Exception);
+            simulated.setSilent(false);
+        }
         // The update that writes a failed fan's error state, or an operational fan's power, writes its
         // identity too.
         if (IdentityFault(fault) == IdentityFault::Silent) {
-            QTRY_COMPARE_WITH_TIMEOUT(
-                rig.fanPoint<Data::Tree::EnumProcessData>(0, ParamClass::EcFanErrorState)->content(),
-                std::optional<int>(EcFan::FanError::ConnectionError), sequenceMs);
+            QTRY_COMPARE_WITH_TIMEOUT(errorState(), std::optional<int>(EcFan::FanError::ConnectionError), sequenceMs);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(rig.fanPoint<Float64ProcessData>(0, ParamClass::EcFanPower)->content(),
-                sequenceMs);
+            QTRY_VERIFY_WITH_TIMEOUT(power(), sequenceMs);
         }
         QCOMPARE(shownIdentity(), shown);
         QString offered;

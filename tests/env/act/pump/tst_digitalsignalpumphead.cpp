@@ -139,6 +139,19 @@ private slots:
         QVERIFY(!head->monitorWarningActive());
     }
 
+    // A run input lost while the head runs is a stop: a loss longer than the maximum interval
+    // raises the event.
+    void lostRunInputIsSupervisedAsAStop()
+    {
+        setMaxInterval(0, 60);
+        auto head = makeHead(0, 1);
+        run(0, 1, true);
+        m_rig->setRunning(0, 1, std::nullopt);
+        PumpRig::settle();
+        m_clock->advance(61s);
+        QTRY_COMPARE(m_rig->openEvents(maxStopTimeExceeded, 0, 1), 1);
+    }
+
     // An active pump alarm ends both events and rests the supervision; hours and starts still
     // count. Released while stopped, the stop time starts from zero.
     void pumpAlarm()
@@ -180,32 +193,47 @@ private slots:
     }
 
     // The run input's first value is the head's first report: a pump found running at a restart,
-    // whether its input is read before or after the head's build, counts no start, nor does one
-    // whose input is lost and read again; a start seen after a stop counts.
-    void firstValueCountsNoStart_data()
+    // whether its input is read before or after the build, counts no start, and the time before
+    // that reading is no operating time. A value read and then lost is a stop: the hours stop and
+    // the start that follows counts. An hour passes between readings.
+    void runInputReadings_data()
     {
         QTest::addColumn<QVariantList>("readings");
+        QTest::addColumn<QVariantList>("shownActive"); // CirculationPumpOperationActive after each reading
         QTest::addColumn<qlonglong>("starts");
-        QTest::newRow("running when built") << QVariantList { true } << 0LL;
-        QTest::newRow("read running after the build") << QVariantList { QVariant(), true } << 0LL;
-        QTest::newRow("read stopped, then started") << QVariantList { QVariant(), false, true } << 1LL;
-        QTest::newRow("running, lost, running") << QVariantList { true, QVariant(), true } << 0LL;
-        QTest::newRow("running, lost, stopped, started") << QVariantList { true, QVariant(), false, true } << 1LL;
+        QTest::addColumn<qlonglong>("hours");
+        const QVariant none;
+        QTest::newRow("running when built") << QVariantList { true } << QVariantList { true } << 0LL << 0LL;
+        QTest::newRow("read running after the build")
+            << QVariantList { none, true } << QVariantList { false, true } << 0LL << 0LL;
+        QTest::newRow("read stopped, then started")
+            << QVariantList { none, false, true } << QVariantList { false, false, true } << 1LL << 0LL;
+        QTest::newRow("running, lost, running")
+            << QVariantList { true, none, true } << QVariantList { true, false, true } << 1LL << 1LL;
+        QTest::newRow("running, lost, stopped")
+            << QVariantList { true, none, none, false } << QVariantList { true, false, false, false } << 0LL << 1LL;
+        QTest::newRow("running, lost, stopped, started")
+            << QVariantList { true, none, false, true } << QVariantList { true, false, false, true } << 1LL << 1LL;
     }
 
-    void firstValueCountsNoStart()
+    void runInputReadings()
     {
         QFETCH(QVariantList, readings);
+        QFETCH(QVariantList, shownActive);
         QFETCH(qlonglong, starts);
-        const auto read = [this](const QVariant &reading) {
-            m_rig->setRunning(0, 0, TestSupport::optionalOf<bool>(reading));
+        QFETCH(qlonglong, hours);
+        std::unique_ptr<DigitalSignalPumpHead> head;
+        for (int i = 0; i < readings.size(); ++i) {
+            if (head)
+                m_clock->advance(1h);
+            m_rig->setRunning(0, 0, TestSupport::optionalOf<bool>(readings.at(i)));
             PumpRig::settle();
-        };
-        read(readings.takeFirst());
-        auto head = makeHead(0, 0);
-        for (const QVariant &reading : readings)
-            read(reading);
+            if (!head)
+                head = makeHead(0, 0);
+            QCOMPARE(shown(*head, ParamClass::CirculationPumpOperationActive), shownActive.at(i));
+        }
         QCOMPARE(shown(*head, ParamClass::CirculationPumpStartCount), QVariant(starts));
+        QCOMPARE(shown(*head, ParamClass::CirculationPumpOperatingTime), QVariant(hours));
     }
 
     // The stored time is shown in whole hours, the remainder dropped.
