@@ -122,11 +122,8 @@ bool copyAtomically(QFile &source, const QString &to)
 
 bool copyAtomically(const QString &from, const QString &to)
 {
-    // The open of a FIFO would wait for a writer, and an open may act on a device.
-    if (!Util::nonFileAt(from).isEmpty())
-        return false;
     QFile source(from);
-    return source.open(QIODevice::ReadOnly) && copyAtomically(source, to);
+    return Util::openForReading(source) && copyAtomically(source, to);
 }
 
 void logUsbStorageRefusal(const char *refusal, const Util::ConfinedFolder &folder)
@@ -680,7 +677,7 @@ bool DataStore::openParamSet(const QString &path, QFile *file) const
 {
     if (!isOnUsbStorage(path)) {
         file->setFileName(path);
-        return file->open(QIODevice::ReadOnly);
+        return Util::openForReading(*file);
     }
     const QFileInfo info(path);
     const auto folder = usbStorageFolderOf(info.path(), "Parameter set not read");
