@@ -286,6 +286,58 @@ private slots:
         QCOMPARE(setAsideFiles(dir), aside);
     }
 
+    void companionThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<Damage>("stranger");
+
+        QTest::newRow("node parameters' journal a FIFO") << nodeParamFile << "-journal" << Damage::Fifo;
+        QTest::newRow("event log's journal a FIFO") << eventLogFile << "-journal" << Damage::Fifo;
+        QTest::newRow("permanent log's journal a FIFO") << eternalLogFile << "-journal" << Damage::Fifo;
+        QTest::newRow("system updates' journal a FIFO") << "system-update.sqlite3"
+                                                        << "-journal" << Damage::Fifo;
+        QTest::newRow("node parameters' log a folder") << nodeParamFile << "-wal" << Damage::Folder;
+        QTest::newRow("permanent log's shared memory a socket") << eternalLogFile << "-shm" << Damage::Socket;
+    }
+
+    // SQLite opens the files beside a database (a journal to roll back, the log and its shared
+    // memory): what is no file there is set aside once, with one line, before the database is
+    // opened, and the database keeps its data. Opened, a FIFO would wait for a writer.
+    void companionThatIsNoFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, suffix);
+        QFETCH(Damage, stranger);
+        QTemporaryDir dir;
+        TestSupport::copyDefaultDatabases(dir);
+        const QString path = dir.filePath(file);
+        const QString companion = path + suffix;
+        // A watched FIFO lets an open that waits on it go on, so that a fault shows as a failure.
+        std::unique_ptr<TestSupport::WatchedFifo> fifo;
+        if (stranger == Damage::Fifo)
+            fifo = std::make_unique<TestSupport::WatchedFifo>(companion);
+        else
+            QVERIFY(writeFile(companion, QByteArray()) && TestSupport::damageDatabase(companion, stranger));
+        QVERIFY(!fifo || fifo->isValid());
+
+        TestSupport::LogCapture log;
+        {
+            const auto store = TestSupport::makeDataStore(dir);
+            QCOMPARE(log.count(QStringLiteral("File %1 beside database %2 is ").arg(companion, path)), 1);
+            QVERIFY(!log.contains(QStringLiteral("failed its check")));
+            QVERIFY(!log.contains(QStringLiteral("temporary copy")));
+            QCOMPARE(startupDone(*store)->setContent(true), Data::Tree::DataPointError::None);
+        }
+        const QStringList aside = setAsideFiles(dir);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(aside[0].startsWith(file + suffix + QStringLiteral(".damaged-")));
+
+        log.clear();
+        QCOMPARE(startupDone(*TestSupport::makeDataStore(dir))->content(), std::optional<bool>(true));
+        QVERIFY(!log.contains(QStringLiteral("set aside")));
+    }
+
     void workingDatabaseLeadingIntoTheDefaults_data()
     {
         QTest::addColumn<QString>("file");
