@@ -243,7 +243,8 @@ DataStore::DataStore(const Folders &folders, BuildCommit buildCommit, QObject *p
     , m_deviceDataManager(m_root->getNode(Tree::Paths::systemDeviceData()), workingFile(DeviceData))
     , m_factorySettingsDate(bindFactorySettingsDate())
 {
-    useWriteAheadLog(m_eternalLogConnection, EternalLog);
+    if (m_eternalLogConnection)
+        useWriteAheadLog(m_eternalLogConnection, EternalLog);
     updateFactorySettingsDate();
     if (buildCommit == BuildCommit::WhenBuilt)
         m_build.commit();
@@ -321,8 +322,8 @@ std::unique_ptr<SqliteConnection> DataStore::openCompleteDatabase(DatabaseId id)
     return connection;
 }
 
-// Without a working file and a default to copy, the pass runs on an empty temporary log: the unit
-// runs, and keeps none of the statistics.
+// Without a working file and a default to copy, the pass has no permanent log: the unit runs, and
+// its statistics keep nothing (an empty log would fail every statement on a missing table).
 std::unique_ptr<SqliteConnection> DataStore::openEternalLog()
 {
     try {
@@ -330,8 +331,7 @@ std::unique_ptr<SqliteConnection> DataStore::openEternalLog()
     } catch (const std::runtime_error &) {
         qCWarning(logCategoryData).noquote() << "Database" << workingFile(EternalLog)
                                              << "has no default to start from - this pass keeps no permanent log";
-        return openTemporaryCopy(EternalLog,
-            [](const QString &path) { return QFile(path).open(QIODevice::WriteOnly); });
+        return nullptr;
     }
 }
 

@@ -117,7 +117,8 @@ public:
     System::SystemManager *systemManager() { return &m_systemManager; }
     System::UsbStorage *usbStorage() { return &m_usbStorage; }
     Util::DirLimit *paramSetDirLimit() { return &m_paramSetDirLimit; }
-    SqliteConnection &eternalLogConnection() { return *m_eternalLogConnection; }
+    // None in a pass without a permanent log (no working file, and no default to copy).
+    SqliteConnection *eternalLogConnection() { return m_eternalLogConnection.get(); }
 
     QUrl paramSetFolder() const;
     QUrl usbStorageFolder() const;

@@ -1,6 +1,7 @@
 #include "config/Config.h"
 #include "data/DataStore.h"
 #include "data/evt/EventManager.h"
+#include "data/health/PredictiveMaintenance.h"
 #include "data/hydropad/PadServiceIntervalManager.h"
 #include "data/tree/Paths.h"
 #include "data/tree/dao/VersionBatch.h"
@@ -125,7 +126,7 @@ QStringList historyRead(DataStore &store)
     QStringList read;
     if (startupDone(store)->content() == std::optional<bool>(true))
         read << nodeParamFile;
-    QSqlQuery history(store.eternalLogConnection().database());
+    QSqlQuery history(store.eternalLogConnection()->database());
     if (history.exec(QStringLiteral("SELECT entry FROM history")) && history.next()
         && history.value(0).toString() == QLatin1String("kept"))
         read << eternalLogFile;
@@ -566,7 +567,7 @@ private slots:
             const auto earlier = TestSupport::makeDataStore(dir);
             QCOMPARE(startupDone(*earlier)->setContent(true), Data::Tree::DataPointError::None);
             earlier->eventManager()->triggerEvent(Data::Evt::EventClass::StartupDone);
-            QSqlQuery history(earlier->eternalLogConnection().database());
+            QSqlQuery history(earlier->eternalLogConnection()->database());
             QVERIFY(history.exec(QStringLiteral("CREATE TABLE history (entry TEXT)")));
             QVERIFY(history.exec(QStringLiteral("INSERT INTO history VALUES ('kept')")));
         }
@@ -607,7 +608,7 @@ private slots:
         const auto next = TestSupport::makeDataStore(dir);
         QCOMPARE(historyRead(*next), sound);
         QCOMPARE(next->rootNode()->connection().filePath(), dir.filePath(nodeParamFile));
-        QCOMPARE(next->eternalLogConnection().filePath(), dir.filePath(eternalLogFile));
+        QCOMPARE(next->eternalLogConnection()->filePath(), dir.filePath(eternalLogFile));
         for (const char *line : { "set aside", "temporary copy", "cannot be" })
             QVERIFY2(!log.contains(QString::fromLatin1(line)), line);
         QCOMPARE(setAsideFiles(dir), aside);
@@ -669,7 +670,7 @@ private slots:
         // A start that reads the log's history, finds the tables as the default has them and uses them.
         const auto start = [&] {
             const auto store = TestSupport::makeDataStore(dir);
-            const QString used = store->eternalLogConnection().filePath();
+            const QString used = store->eternalLogConnection()->filePath();
             QCOMPARE(TestSupport::sqlCount(used, energyKept), 4321);
             for (const QString &table : lacking) {
                 const QString rows = QStringLiteral("SELECT * FROM ") + table;
@@ -677,7 +678,7 @@ private slots:
                     TestSupport::sqlRows(store->defaultFile(Data::EternalLog), rows));
             }
             // The pad service opens the interval after the default's closed one.
-            Data::Hydropad::PadServiceIntervalManager padService(&store->eternalLogConnection());
+            Data::Hydropad::PadServiceIntervalManager padService(store->eternalLogConnection());
             QVERIFY(padService.uptime().has_value());
             QVERIFY(!log.contains(QStringLiteral("no such table")));
         };
@@ -701,7 +702,7 @@ private slots:
 
         // The next start finds every table, the history and the interval that the last start opened.
         log.clear();
-        QCOMPARE(TestSupport::makeDataStore(dir)->eternalLogConnection().filePath(), eternalLog);
+        QCOMPARE(TestSupport::makeDataStore(dir)->eternalLogConnection()->filePath(), eternalLog);
         QVERIFY(!log.contains(QStringLiteral("lack")));
         QCOMPARE(TestSupport::sqlCount(eternalLog, energyKept), 4321);
         QCOMPARE(TestSupport::sqlCount(eternalLog, QStringLiteral("SELECT count(*) FROM hydropad_service_intervals")),
@@ -796,6 +797,13 @@ private slots:
             QVERIFY2(!pass.isEmpty(), "the node parameters came up without their default");
             QCOMPARE(log.count(pass), 1);
             store.eventManager()->triggerEvent(Data::Evt::EventClass::StartupDone);
+            // The statistics read and write the permanent log, or keep nothing without it.
+            Data::Health::PredictiveMaintenance(
+                store.rootNode()->getNode(Data::Tree::Paths::motorManagementFeaturesPredictiveMaintenance()),
+                store.eternalLogConnection())
+                .storeAll();
+            QVERIFY(!log.contains(QStringLiteral("QSqlError")));
+            QVERIFY(log.messages(QtWarningMsg, QStringLiteral("tavo.data.health")).isEmpty());
         } catch (const std::runtime_error &) {
             QVERIFY2(pass.isEmpty(), "the pass did not come up");
         }
