@@ -122,21 +122,14 @@ bool copyAtomically(QFile &source, const QString &to)
 
 bool copyAtomically(const QString &from, const QString &to)
 {
-    // The open of a FIFO would wait for a writer, and an open may act on a device.
-    if (!Util::nonFileAt(from).isEmpty())
-        return false;
     QFile source(from);
-    return source.open(QIODevice::ReadOnly) && copyAtomically(source, to);
+    return Util::openForReading(source) && copyAtomically(source, to);
 }
 
 void logUsbStorageRefusal(const char *refusal, const Util::ConfinedFolder &folder)
 {
     qCWarning(logCategoryData).noquote() << refusal << "- on the USB storage device," << folder.errorString();
 }
-
-// The files SQLite keeps beside a database, each belonging to that one file only; the logs go
-// before the shared memory that indexes them.
-constexpr const char *companionSuffixes[] = { "-wal", "-journal", "-shm" };
 
 // What a pass on a temporary copy of a working database means, at the end of the line that says why.
 const char *const temporaryPass = "this pass runs on a temporary copy of its default, and its changes will not persist";
@@ -178,6 +171,13 @@ bool renameAside(const QString &from, const QString &to)
 {
     return !QFileInfo::exists(to)
         && std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// The name under which a file that cannot be used is kept for service.
+QString damagedName(const QString &path)
+{
+    return path + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
 } // namespace
@@ -243,7 +243,8 @@ DataStore::DataStore(const Folders &folders, BuildCommit buildCommit, QObject *p
     , m_deviceDataManager(m_root->getNode(Tree::Paths::systemDeviceData()), workingFile(DeviceData))
     , m_factorySettingsDate(bindFactorySettingsDate())
 {
-    useWriteAheadLog(m_eternalLogConnection, EternalLog);
+    if (m_eternalLogConnection)
+        useWriteAheadLog(m_eternalLogConnection, EternalLog);
     updateFactorySettingsDate();
     if (buildCommit == BuildCommit::WhenBuilt)
         m_build.commit();
@@ -321,8 +322,8 @@ std::unique_ptr<SqliteConnection> DataStore::openCompleteDatabase(DatabaseId id)
     return connection;
 }
 
-// Without a working file and a default to copy, the pass runs on an empty temporary log: the unit
-// runs, and keeps none of the statistics.
+// Without a working file and a default to copy, the pass has no permanent log: the unit runs, and
+// its statistics keep nothing (an empty log would fail every statement on a missing table).
 std::unique_ptr<SqliteConnection> DataStore::openEternalLog()
 {
     try {
@@ -330,8 +331,7 @@ std::unique_ptr<SqliteConnection> DataStore::openEternalLog()
     } catch (const std::runtime_error &) {
         qCWarning(logCategoryData).noquote() << "Database" << workingFile(EternalLog)
                                              << "has no default to start from - this pass keeps no permanent log";
-        return openTemporaryCopy(EternalLog,
-            [](const QString &path) { return QFile(path).open(QIODevice::WriteOnly); });
+        return nullptr;
     }
 }
 
@@ -359,6 +359,7 @@ std::unique_ptr<SqliteConnection> DataStore::openWorkingDatabase(DatabaseId id)
     const QString working = workingFile(id);
     if (const QString failure = notFileOfItsOwn(working, defaultFile(id)); !failure.isEmpty())
         return replaceFailedDatabase(id, failure);
+    setAsideNonFileCompanions(working);
     // SQLite would make a missing file an empty one, which the copy of its default takes the place of instead.
     if (!QFileInfo::exists(working))
         return replaceDamagedDatabase(id, "Database could not be opened:");
@@ -680,7 +681,7 @@ bool DataStore::openParamSet(const QString &path, QFile *file) const
 {
     if (!isOnUsbStorage(path)) {
         file->setFileName(path);
-        return file->open(QIODevice::ReadOnly);
+        return Util::openForReading(*file);
     }
     const QFileInfo info(path);
     const auto folder = usbStorageFolderOf(info.path(), "Parameter set not read");
@@ -1011,6 +1012,23 @@ QString DataStore::notFileOfItsOwn(const QString &workingPath, const QString &de
     return stranger.isEmpty() ? QString() : QStringLiteral("it is %1, not a file of its own").arg(stranger);
 }
 
+void DataStore::setAsideNonFileCompanions(const QString &databasePath)
+{
+    for (const char *suffix : SqliteConnection::companionSuffixes) {
+        const QString companion = databasePath + QLatin1String(suffix);
+        const QString nonFile = Util::nonFileAt(companion);
+        if (nonFile.isEmpty())
+            continue;
+        const QString stranger
+            = QStringLiteral("File %1 beside database %2 is %3").arg(companion, databasePath, nonFile);
+        const QString aside = damagedName(companion);
+        if (renameAside(companion, aside))
+            qCWarning(logCategoryData).noquote() << stranger << "- it has been set aside as" << aside;
+        else
+            qCWarning(logCategoryData).noquote() << stranger << "and could not be set aside";
+    }
+}
+
 bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason)
 {
     // A link that leads to no file is set aside too: it could lead among the defaults.
@@ -1018,15 +1036,14 @@ bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &d
         qCWarning(logCategoryData).noquote() << reason << workingPath << "is missing";
         return placeDefaultCopy(defaultPath, workingPath);
     }
-    const QString damaged = workingPath + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString damaged = damagedName(workingPath);
     if (!renameAside(workingPath, damaged)) {
         qCWarning(logCategoryData).noquote()
             << reason << workingPath << "could not be set aside as" << damaged << "-" << temporaryPass;
         return false;
     }
     // SQLite would take a journal left beside the new file for the new file's own.
-    for (const char *suffix : companionSuffixes) {
+    for (const char *suffix : SqliteConnection::companionSuffixes) {
         const QString companion = workingPath + QLatin1String(suffix);
         if (QFileInfo::exists(companion) && !renameAside(companion, damaged + QLatin1String(suffix))
             && !QFile::remove(companion))
@@ -1052,7 +1069,7 @@ bool DataStore::placeDefaultCopy(const QString &defaultPath, const QString &work
 
 bool DataStore::removeCompanionFiles(const QString &databasePath)
 {
-    for (const char *suffix : companionSuffixes) {
+    for (const char *suffix : SqliteConnection::companionSuffixes) {
         const QString companion = databasePath + QLatin1String(suffix);
         if (QFileInfo::exists(companion) && !QFile::remove(companion)) {
             qCWarning(logCategoryData) << "File" << companion << "could not be removed";

@@ -117,7 +117,8 @@ public:
     System::SystemManager *systemManager() { return &m_systemManager; }
     System::UsbStorage *usbStorage() { return &m_usbStorage; }
     Util::DirLimit *paramSetDirLimit() { return &m_paramSetDirLimit; }
-    SqliteConnection &eternalLogConnection() { return *m_eternalLogConnection; }
+    // None in a pass without a permanent log (no working file, and no default to copy).
+    SqliteConnection *eternalLogConnection() { return m_eternalLogConnection.get(); }
 
     QUrl paramSetFolder() const;
     QUrl usbStorageFolder() const;
@@ -204,6 +205,11 @@ public:
     // for a path that leads to its default (a symbolic or a hard link) or into the defaults'
     // folder, which the pass would write. Other links are followed.
     static QString notFileOfItsOwn(const QString &workingPath, const QString &defaultPath);
+    // Sets aside, with one line each, what stands beside a working database where SQLite keeps its
+    // journal, log or shared memory and is no regular file (SQLite would open it: a FIFO's open
+    // waits for a writer), as "<its name>.damaged-yyyyMMdd-HHmmss"; the database keeps its data.
+    // One that cannot be renamed stays, and SqliteConnection refuses to open the database.
+    static void setAsideNonFileCompanions(const QString &databasePath);
     // Creates the tables of the default at that path that the working database lacks
     // (SqliteConnection::createMissingTables), with one line that names them unless the connection
     // keeps no changes. Empty when it holds every one of them now; otherwise why it does not.

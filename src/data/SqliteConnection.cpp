@@ -110,6 +110,16 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
         qCWarning(logCategoryData).noquote() << "Database" << filePath << "is" << nonFile << "- it is not opened";
         throw std::runtime_error("Database could not be opened");
     }
+    // So would its opens of the journal beside the file (to look for a transaction to roll back),
+    // of the log and of its shared memory. A folder there fails them as a file SQLite cannot use.
+    for (const char *suffix : companionSuffixes) {
+        const QString companion = filePath + QLatin1String(suffix);
+        if (const QString nonFile = Util::nonFileAt(companion); !nonFile.isEmpty() && !QFileInfo(companion).isDir()) {
+            qCWarning(logCategoryData).noquote()
+                << "Database" << filePath << "is not opened:" << companion << "beside it is" << nonFile;
+            throw std::runtime_error("Database could not be opened");
+        }
+    }
     bool opened = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);

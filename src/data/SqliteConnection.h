@@ -36,8 +36,14 @@ public:
         SingleFile, // a file moved or exchanged as one file: rollback journal, nothing left beside it
     };
 
+    // The files SQLite keeps beside a database (its path and one of these), each belonging to that
+    // one file only; the logs go before the shared memory that indexes them.
+    static constexpr const char *companionSuffixes[] = { "-wal", "-journal", "-shm" };
+
     // Options go to the driver unchanged ("" for read and write, "QSQLITE_OPEN_READONLY").
-    // Throws std::runtime_error("Database could not be opened") when the file cannot be opened.
+    // Throws std::runtime_error("Database could not be opened") when the file cannot be opened,
+    // or when it is no regular file (Util::nonFileAt) or a companion is a FIFO, a socket or a
+    // device, without opening it.
     explicit SqliteConnection(const QString &filePath, const QString &connectOptions = {},
         Journal journal = Journal::AsStored);
     virtual ~SqliteConnection();

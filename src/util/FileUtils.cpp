@@ -66,4 +66,12 @@ QString nonFileAt(const QString &path)
     return QStringLiteral("a device");
 }
 
+bool openForReading(QFile &file, QString *nonFile)
+{
+    const QString stranger = nonFileAt(file.fileName());
+    if (nonFile)
+        *nonFile = stranger;
+    return stranger.isEmpty() && file.open(QIODevice::ReadOnly);
+}
+
 } // namespace Util

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 namespace Util {
@@ -21,5 +22,10 @@ QString uniqueFilePath(const QString &folder, const QString &baseName, const QSt
 // folder", "a FIFO", "a socket" or "a device"; empty otherwise. Told by stat alone: opening a FIFO
 // blocks until a writer comes, and opening a device may act on it.
 QString nonFileAt(const QString &path);
+
+// Opens the file for reading when nothing but a regular file stands at its name: what nonFileAt
+// names there is never opened, and nonFile (when given) then tells what it is. False when the file
+// is not open, nonFile staying empty for a file that could not be opened (missing, unreadable).
+bool openForReading(QFile &file, QString *nonFile = nullptr);
 
 } // namespace Util

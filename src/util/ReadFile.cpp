@@ -1,13 +1,15 @@
 #include "util/ReadFile.h"
 
+#include "util/FileUtils.h"
+
 #include <QFile>
 
 namespace Util {
 
-QByteArray readFile(const QString &path, qint64 offset, qint64 maxSize)
+QByteArray readFile(const QString &path, qint64 offset, qint64 maxSize, QString *nonFile)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openForReading(file, nonFile))
         return {};
     file.seek(offset);
     return file.read(maxSize);

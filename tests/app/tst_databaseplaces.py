@@ -16,6 +16,12 @@ the running controller. The real program, in a unit folder of its own, against p
   never opens it. Without the node parameters' default it ends with an error within seconds; a
   FIFO in the place of the event log's, the permanent log's and the system updates' defaults leaves
   it coming up all the same, answering on TCP.
+- A FIFO at each other file that the start opens (the CANopen master's description, the device
+  data, the board and module EEPROMs, the node parameters' journal): the controller comes up
+  within seconds, answers on TCP and says one line of it; the journal is set aside, the others
+  are taken for missing and stay as they are.
+- A folder or a FIFO in the place of the permanent log's default, in a fresh unit folder: the pass
+  keeps no permanent log and says so once, and no statement of it fails on a missing table.
 - The node parameters removed, or moved into another folder, while the unit runs, after the event
   log was removed: the next setting is answered with exception 04 and reads as before, the log
   says once what happened to each file, and the next start does not have the refused value.
@@ -37,6 +43,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_fulldiskstart as fulldiskstart  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
+import tst_pymodbusmotormanagement as board  # noqa: E402
 from pymodbus.client import ModbusTcpClient  # noqa: E402
 
 UNIT = controller.UNIT
@@ -51,8 +58,13 @@ RTU_WATCHDOG_TIMEOUT = 259
 ALL_WARNING = 309
 SLAVE_DEVICE_FAILURE = 4
 DEFAULTS = 'usr/share/tavo/default'
+# A pad unit's board, whose pad service keeps its intervals in the permanent log.
+TAVO_RAIL = 2
+VOSK1 = 2
 # How long a start without its node parameters' default may take to end.
 EXIT_SECONDS = 20
+# How long a start with something else than a file at one of its paths may take to come up.
+NON_FILE_READY_SECONDS = 20
 
 
 def make_socket(path):
@@ -213,6 +225,61 @@ def node_param_fifo_default(program, root, bin_dir, data_folder, failures):
     return True
 
 
+def quick_start(program, root, bin_dir, what, failures):
+    """A start that comes up within seconds and answers on TCP: its log, or None."""
+    readings = []
+    lines = fulldiskstart.run_once(program, root, bin_dir, 'quick', failures, reading(readings),
+                                   NON_FILE_READY_SECONDS)
+    if lines is not None:
+        controller.check(len(readings) == 1 and readings[0] is not None, '%s: TCP reads %s' % (what, readings),
+                         failures)
+    return lines
+
+
+def fifo_at(relative, set_aside):
+    """A FIFO at a file that the start opens: set aside (a working file's companion) or taken for
+    a missing file, with one line that names it."""
+    def case(program, root, bin_dir, data_folder, failures):
+        path = os.path.join(root, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        if relative.endswith('-journal'):
+            shutil.copy(os.path.join(root, DEFAULTS, NODE_PARAM), data_folder)
+        os.mkfifo(path)
+        lines = quick_start(program, root, bin_dir, relative, failures)
+        if lines is None:
+            return False
+        told = said(lines, 'a FIFO', '/'.join(relative.split('/')[-2:]))
+        controller.check(len(told) == 1, '%s: the log says of the FIFO %s' % (relative, told), failures)
+        still_there = os.path.exists(path) and stat.S_ISFIFO(os.stat(path).st_mode)
+        controller.check(still_there != set_aside, '%s: the FIFO is %s' % (
+            relative, 'still there' if still_there else 'gone'), failures)
+        return True
+    return case
+
+
+def no_eternal_log_default(stranger, *unit):
+    """No permanent log's default to start from, on a unit (board.write_board_eeprom's device type
+    and variant) whose statistics use it: the pass keeps nothing, says so once, and no statement of
+    it fails."""
+    def case(program, root, bin_dir, data_folder, failures):
+        board.write_board_eeprom(root, *unit)
+        path = os.path.join(root, DEFAULTS, ETERNAL_LOG)
+        os.remove(path)
+        if stranger == 'folder':
+            os.makedirs(path)
+        else:
+            os.mkfifo(path)
+        lines = quick_start(program, root, bin_dir, stranger, failures)
+        if lines is None:
+            return False
+        told = [line for line in lines if 'this pass keeps no permanent log' in line]
+        controller.check(len(told) == 1, '%s: the log says %s' % (stranger, told), failures)
+        raw = [line for line in lines if 'QSqlError' in line or 'no such table' in line]
+        controller.check(not raw, '%s: raw SQL lines %s' % (stranger, raw[:3]), failures)
+        return True
+    return case
+
+
 def folder_bytes(folder):
     contents = {}
     for name in os.listdir(folder):
@@ -285,7 +352,14 @@ CASES = [('FIFOs and a socket', non_files), ('a FIFO as the data folder', folder
          ('FIFOs in the other defaults\' places', other_fifo_defaults),
          ('a FIFO in the node parameters\' default\'s place', node_param_fifo_default),
          ('node parameters removed while running', removed_while_running('removed')),
-         ('node parameters moved while running', removed_while_running('moved'))]
+         ('node parameters moved while running', removed_while_running('moved')),
+         ('a FIFO as the CANopen master\'s description', fifo_at('usr/share/tavo/co-nmt-master.dcf', False)),
+         ('a FIFO as the device data', fifo_at('var/lib/tavo/device-data.json', False)),
+         ('a FIFO as the board EEPROM', fifo_at('sys/bus/i2c/devices/1-0050/eeprom', False)),
+         ('a FIFO as the module EEPROM', fifo_at('sys/bus/i2c/devices/0-0052/eeprom', False)),
+         ('a FIFO as the node parameters\' journal', fifo_at('var/lib/tavo/node-param.sqlite3-journal', True)),
+         ('a folder as the permanent log\'s default', no_eternal_log_default('folder')),
+         ('a FIFO as the permanent log\'s default of a pad unit', no_eternal_log_default('FIFO', TAVO_RAIL, VOSK1))]
 
 
 def main(program, defaults):

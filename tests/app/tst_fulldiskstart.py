@@ -61,16 +61,16 @@ def prepare_data(defaults, data_folder):
     os.truncate(eternal, os.path.getsize(eternal) // 3)
 
 
-def run_once(program, root, bin_dir, name, failures, while_running=None):
-    """Starts the controller until it reports READY=1, runs while_running(failures) if given, and
-    ends it: its log."""
+def run_once(program, root, bin_dir, name, failures, while_running=None, ready_seconds=READY_SECONDS):
+    """Starts the controller until it reports READY=1 within ready_seconds, runs while_running(failures)
+    if given, and ends it: its log."""
     log_path = os.path.join(root, name + '.log')
     if not controller.wait_port_free():
         return None
     with open(log_path, 'w', encoding='utf-8') as log, controller.notify_socket(root) as listener:
         process = controller.start(program, root, bin_dir, log)
         try:
-            ready = controller.wait_ready(listener, process, READY_SECONDS)
+            ready = controller.wait_ready(listener, process, ready_seconds)
             controller.check(ready, '%s start: the controller reports no READY=1' % name, failures)
             if ready and while_running:
                 while_running(failures)

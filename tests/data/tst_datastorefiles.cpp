@@ -1,6 +1,7 @@
 #include "config/Config.h"
 #include "data/DataStore.h"
 #include "data/evt/EventManager.h"
+#include "data/health/PredictiveMaintenance.h"
 #include "data/hydropad/PadServiceIntervalManager.h"
 #include "data/tree/Paths.h"
 #include "data/tree/dao/VersionBatch.h"
@@ -125,7 +126,7 @@ QStringList historyRead(DataStore &store)
     QStringList read;
     if (startupDone(store)->content() == std::optional<bool>(true))
         read << nodeParamFile;
-    QSqlQuery history(store.eternalLogConnection().database());
+    QSqlQuery history(store.eternalLogConnection()->database());
     if (history.exec(QStringLiteral("SELECT entry FROM history")) && history.next()
         && history.value(0).toString() == QLatin1String("kept"))
         read << eternalLogFile;
@@ -284,6 +285,58 @@ private slots:
         QCOMPARE(startupDone(*TestSupport::makeDataStore(dir))->content(), std::optional<bool>(true));
         QVERIFY(!log.contains(QStringLiteral("set aside")));
         QCOMPARE(setAsideFiles(dir), aside);
+    }
+
+    void companionThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<Damage>("stranger");
+
+        QTest::newRow("node parameters' journal a FIFO") << nodeParamFile << "-journal" << Damage::Fifo;
+        QTest::newRow("event log's journal a FIFO") << eventLogFile << "-journal" << Damage::Fifo;
+        QTest::newRow("permanent log's journal a FIFO") << eternalLogFile << "-journal" << Damage::Fifo;
+        QTest::newRow("system updates' journal a FIFO") << "system-update.sqlite3"
+                                                        << "-journal" << Damage::Fifo;
+        QTest::newRow("node parameters' log a folder") << nodeParamFile << "-wal" << Damage::Folder;
+        QTest::newRow("permanent log's shared memory a socket") << eternalLogFile << "-shm" << Damage::Socket;
+    }
+
+    // SQLite opens the files beside a database (a journal to roll back, the log and its shared
+    // memory): what is no file there is set aside once, with one line, before the database is
+    // opened, and the database keeps its data. Opened, a FIFO would wait for a writer.
+    void companionThatIsNoFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, suffix);
+        QFETCH(Damage, stranger);
+        QTemporaryDir dir;
+        TestSupport::copyDefaultDatabases(dir);
+        const QString path = dir.filePath(file);
+        const QString companion = path + suffix;
+        // A watched FIFO lets an open that waits on it go on, so that a fault shows as a failure.
+        std::unique_ptr<TestSupport::WatchedFifo> fifo;
+        if (stranger == Damage::Fifo)
+            fifo = std::make_unique<TestSupport::WatchedFifo>(companion);
+        else
+            QVERIFY(writeFile(companion, QByteArray()) && TestSupport::damageDatabase(companion, stranger));
+        QVERIFY(!fifo || fifo->isValid());
+
+        TestSupport::LogCapture log;
+        {
+            const auto store = TestSupport::makeDataStore(dir);
+            QCOMPARE(log.count(QStringLiteral("File %1 beside database %2 is ").arg(companion, path)), 1);
+            QVERIFY(!log.contains(QStringLiteral("failed its check")));
+            QVERIFY(!log.contains(QStringLiteral("temporary copy")));
+            QCOMPARE(startupDone(*store)->setContent(true), Data::Tree::DataPointError::None);
+        }
+        const QStringList aside = setAsideFiles(dir);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(aside[0].startsWith(file + suffix + QStringLiteral(".damaged-")));
+
+        log.clear();
+        QCOMPARE(startupDone(*TestSupport::makeDataStore(dir))->content(), std::optional<bool>(true));
+        QVERIFY(!log.contains(QStringLiteral("set aside")));
     }
 
     void workingDatabaseLeadingIntoTheDefaults_data()
@@ -514,7 +567,7 @@ private slots:
             const auto earlier = TestSupport::makeDataStore(dir);
             QCOMPARE(startupDone(*earlier)->setContent(true), Data::Tree::DataPointError::None);
             earlier->eventManager()->triggerEvent(Data::Evt::EventClass::StartupDone);
-            QSqlQuery history(earlier->eternalLogConnection().database());
+            QSqlQuery history(earlier->eternalLogConnection()->database());
             QVERIFY(history.exec(QStringLiteral("CREATE TABLE history (entry TEXT)")));
             QVERIFY(history.exec(QStringLiteral("INSERT INTO history VALUES ('kept')")));
         }
@@ -555,7 +608,7 @@ private slots:
         const auto next = TestSupport::makeDataStore(dir);
         QCOMPARE(historyRead(*next), sound);
         QCOMPARE(next->rootNode()->connection().filePath(), dir.filePath(nodeParamFile));
-        QCOMPARE(next->eternalLogConnection().filePath(), dir.filePath(eternalLogFile));
+        QCOMPARE(next->eternalLogConnection()->filePath(), dir.filePath(eternalLogFile));
         for (const char *line : { "set aside", "temporary copy", "cannot be" })
             QVERIFY2(!log.contains(QString::fromLatin1(line)), line);
         QCOMPARE(setAsideFiles(dir), aside);
@@ -617,7 +670,7 @@ private slots:
         // A start that reads the log's history, finds the tables as the default has them and uses them.
         const auto start = [&] {
             const auto store = TestSupport::makeDataStore(dir);
-            const QString used = store->eternalLogConnection().filePath();
+            const QString used = store->eternalLogConnection()->filePath();
             QCOMPARE(TestSupport::sqlCount(used, energyKept), 4321);
             for (const QString &table : lacking) {
                 const QString rows = QStringLiteral("SELECT * FROM ") + table;
@@ -625,7 +678,7 @@ private slots:
                     TestSupport::sqlRows(store->defaultFile(Data::EternalLog), rows));
             }
             // The pad service opens the interval after the default's closed one.
-            Data::Hydropad::PadServiceIntervalManager padService(&store->eternalLogConnection());
+            Data::Hydropad::PadServiceIntervalManager padService(store->eternalLogConnection());
             QVERIFY(padService.uptime().has_value());
             QVERIFY(!log.contains(QStringLiteral("no such table")));
         };
@@ -649,7 +702,7 @@ private slots:
 
         // The next start finds every table, the history and the interval that the last start opened.
         log.clear();
-        QCOMPARE(TestSupport::makeDataStore(dir)->eternalLogConnection().filePath(), eternalLog);
+        QCOMPARE(TestSupport::makeDataStore(dir)->eternalLogConnection()->filePath(), eternalLog);
         QVERIFY(!log.contains(QStringLiteral("lack")));
         QCOMPARE(TestSupport::sqlCount(eternalLog, energyKept), 4321);
         QCOMPARE(TestSupport::sqlCount(eternalLog, QStringLiteral("SELECT count(*) FROM hydropad_service_intervals")),
@@ -744,6 +797,13 @@ private slots:
             QVERIFY2(!pass.isEmpty(), "the node parameters came up without their default");
             QCOMPARE(log.count(pass), 1);
             store.eventManager()->triggerEvent(Data::Evt::EventClass::StartupDone);
+            // The statistics read and write the permanent log, or keep nothing without it.
+            Data::Health::PredictiveMaintenance(
+                store.rootNode()->getNode(Data::Tree::Paths::motorManagementFeaturesPredictiveMaintenance()),
+                store.eternalLogConnection())
+                .storeAll();
+            QVERIFY(!log.contains(QStringLiteral("QSqlError")));
+            QVERIFY(log.messages(QtWarningMsg, QStringLiteral("tavo.data.health")).isEmpty());
         } catch (const std::runtime_error &) {
             QVERIFY2(pass.isEmpty(), "the pass did not come up");
         }

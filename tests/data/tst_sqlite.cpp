@@ -121,25 +121,44 @@ private slots:
     void unopenableFileThrows_data()
     {
         QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>(
+            "companion"); // the suffix of SQLite's file beside it that is replaced; none: the file
         QTest::addColumn<std::optional<Damage>>("replacedBy"); // what takes the file's place, if anything
         QTest::addColumn<QString>("warning");
 
-        QTest::newRow("in a missing folder") << "no/such/folder/x.sqlite3" << std::optional<Damage>() << QString();
+        QTest::newRow("in a missing folder")
+            << "no/such/folder/x.sqlite3" << QString() << std::optional<Damage>() << QString();
         // Opened, a FIFO would wait for a writer for ever.
-        QTest::newRow("a FIFO") << "main.sqlite3" << std::optional(Damage::Fifo)
+        QTest::newRow("a FIFO") << "main.sqlite3" << QString() << std::optional(Damage::Fifo)
                                 << "main.sqlite3 is a FIFO - it is not opened";
-        QTest::newRow("a folder") << "main.sqlite3" << std::optional(Damage::Folder)
+        QTest::newRow("a folder") << "main.sqlite3" << QString() << std::optional(Damage::Folder)
                                   << "main.sqlite3 is a folder - it is not opened";
+        // SQLite opens the journal to look for a transaction to roll back.
+        QTest::newRow("a FIFO as its journal")
+            << "main.sqlite3"
+            << "-journal" << std::optional(Damage::Fifo) << "main.sqlite3-journal beside it is a FIFO";
+        QTest::newRow("a device as its log")
+            << "main.sqlite3"
+            << "-wal" << std::optional(Damage::DeviceLink) << "main.sqlite3-wal beside it is a device";
+        QTest::newRow("a socket as its shared memory")
+            << "main.sqlite3"
+            << "-shm" << std::optional(Damage::Socket) << "main.sqlite3-shm beside it is a socket";
     }
 
     void unopenableFileThrows()
     {
         QFETCH(QString, fileName);
+        QFETCH(QString, companion);
         QFETCH(std::optional<Damage>, replacedBy);
         QFETCH(QString, warning);
         const QString path = m_temp->path(fileName);
+        const QString replaced = path + companion;
+        if (!companion.isEmpty()) {
+            QFile file(replaced);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         if (replacedBy)
-            QVERIFY(TestSupport::damageDatabase(path, *replacedBy));
+            QVERIFY(TestSupport::damageDatabase(replaced, *replacedBy));
         LogCapture capture;
         try {
             Data::SqliteConnection connection(path);

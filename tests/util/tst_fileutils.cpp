@@ -1,7 +1,11 @@
 #include "util/FileUtils.h"
 
+#include "support/WatchedFifo.h"
+
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 class TestFileUtils : public QObject
 {
@@ -69,6 +73,52 @@ private slots:
         QFile file(dir.filePath(QStringLiteral("plain")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(!Util::ensureDir(file.fileName()));
+    }
+
+    void openForReading_data()
+    {
+        QTest::addColumn<QString>("stranger"); // what stands at the path: "file", "link", "folder", "FIFO" or nothing
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("nonFile");
+
+        QTest::newRow("a file") << QStringLiteral("file") << true << QString();
+        QTest::newRow("a link to a file") << QStringLiteral("link") << true << QString();
+        QTest::newRow("nothing") << QString() << false << QString();
+        QTest::newRow("a folder") << QStringLiteral("folder") << false << QStringLiteral("a folder");
+        QTest::newRow("a FIFO") << QStringLiteral("FIFO") << false << QStringLiteral("a FIFO");
+    }
+
+    // Only a regular file is opened: a FIFO's open would wait for a writer.
+    void openForReading()
+    {
+        QFETCH(QString, stranger);
+        QFETCH(bool, opened);
+        QFETCH(QString, nonFile);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("entry"));
+        const QString target = dir.filePath(QStringLiteral("target"));
+        if (stranger == QLatin1String("file") || stranger == QLatin1String("link")) {
+            QFile file(stranger == QLatin1String("link") ? target : path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("bytes") == 5);
+        }
+        if (stranger == QLatin1String("link"))
+            QVERIFY(QFile::link(target, path));
+        if (stranger == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        std::unique_ptr<TestSupport::WatchedFifo> fifo;
+        if (stranger == QLatin1String("FIFO")) {
+            fifo = std::make_unique<TestSupport::WatchedFifo>(path);
+            QVERIFY(fifo->isValid());
+        }
+
+        QFile file(path);
+        QString told = QStringLiteral("unchanged");
+        QCOMPARE(Util::openForReading(file, &told), opened);
+        QCOMPARE(told, nonFile);
+        QCOMPARE(file.isOpen(), opened);
+        if (opened)
+            QCOMPARE(file.readAll(), QByteArray("bytes"));
+        QVERIFY(!fifo || !fifo->wasOpened());
     }
 };
 

@@ -81,6 +81,7 @@ EventManager::EventLogUse EventManager::tryEventLog(const QString &file, bool ke
         qCWarning(logCategoryDataEvent).noquote() << "Event log" << file << "failed its check:" << failure;
         return { false, true, failure };
     }
+    DataStore::setAsideNonFileCompanions(file);
     // SQLite would create a missing file: an empty event log in place of the lost one.
     if (!QFileInfo::exists(file))
         return { false, true, QString() };

@@ -95,7 +95,10 @@ void Uptime::store()
 
 void Uptime::restore()
 {
-    const auto record = m_connection ? m_dao.loadController(m_connection->database()) : nullptr;
+    // A pass without a permanent log keeps no uptime, as its data store has said.
+    if (!m_connection)
+        return;
+    const auto record = m_dao.loadController(m_connection->database());
     if (!record) {
         qCWarning(logCategoryDataHealth) << "The uptime could not be read from the database.";
         return;

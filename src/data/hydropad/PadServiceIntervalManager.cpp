@@ -90,10 +90,9 @@ PadServiceIntervalManager::~PadServiceIntervalManager()
 
 void PadServiceIntervalManager::loadIntervals()
 {
-    if (!m_connection) {
-        qCCritical(logCategoryDataHydropad) << "Active interval is not available!";
+    // A pass without a permanent log keeps no intervals, as its data store has said.
+    if (!m_connection)
         return;
-    }
     const QSqlDatabase db = m_connection->database();
     auto id = m_dao.latestIntervalId(db);
     if (!id)
@@ -192,7 +191,8 @@ void PadServiceIntervalManager::setTimeSincePreActive(Counter counter, Seconds v
         return;
     }
     if (!m_active || !m_preActive) {
-        qCWarning(logCategoryDataHydropad) << "Invalid pre-active interval!";
+        if (m_connection)
+            qCWarning(logCategoryDataHydropad) << "Invalid pre-active interval!";
         return;
     }
     setIntervalTime(*m_active, counter, intervalTime(*m_preActive, counter) + value);
@@ -264,7 +264,8 @@ void PadServiceIntervalManager::storeWaterConsumption(Litres total)
 
 bool PadServiceIntervalManager::hasActive(const char *operation) const
 {
-    if (!m_active)
+    // A pass without a permanent log has said that it keeps nothing.
+    if (!m_active && m_connection)
         qCWarning(logCategoryDataHydropad).nospace()
             << operation << ": active interval is not available, nothing written!";
     return bool(m_active);

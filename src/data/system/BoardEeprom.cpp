@@ -1,8 +1,8 @@
 #include "data/system/BoardEeprom.h"
 
 #include "config/Config.h"
+#include "data/system/EepromFile.h"
 #include "util/Logging.h"
-#include "util/ReadFile.h"
 
 #include <QMetaEnum>
 #include <QtEndian>
@@ -45,7 +45,7 @@ QString eepromFilePath()
 
 std::unique_ptr<SerialNumber> loadDeviceSerialNumber(const QString &path)
 {
-    const QByteArray bytes = Util::readFile(path, SerialNumberOffset, SerialNumberSize);
+    const QByteArray bytes = readEepromFile(path, SerialNumberOffset, SerialNumberSize);
     if (bytes.size() < SerialNumberSize)
         return nullptr;
     auto serialNumber = parseDeviceSerialNumber(bytes);
@@ -55,7 +55,7 @@ std::unique_ptr<SerialNumber> loadDeviceSerialNumber(const QString &path)
 
 std::optional<Enum::SystemVariant::Id> loadSystemVariant(const QString &path)
 {
-    const QByteArray bytes = Util::readFile(path, SystemVariantOffset, SystemVariantSize);
+    const QByteArray bytes = readEepromFile(path, SystemVariantOffset, SystemVariantSize);
     if (bytes.size() < SystemVariantSize)
         return std::nullopt;
     const auto variant = parseSystemVariant(bytes);

@@ -15,7 +15,8 @@ namespace Data::System {
 // The board EEPROM of the configuration.
 QString eepromFilePath();
 
-// Null, without a message, when the file cannot be read or ends before the five words.
+// Null when the file cannot be read or ends before the five words: without a message, but for what
+// is no regular file (readEepromFile).
 std::unique_ptr<SerialNumber> loadDeviceSerialNumber(const QString &path);
 
 // No value when the file ends before the word (silently) or the word names no variant

@@ -5,6 +5,7 @@
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/Int64ProcessData.h"
 #include "data/tree/process/StringProcessData.h"
+#include "util/FileUtils.h"
 #include "util/Logging.h"
 
 #include <QFile>
@@ -66,8 +67,14 @@ DeviceDataManager::~DeviceDataManager() = default;
 bool DeviceDataManager::readFile(const QString &filePath)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCInfo(logCategoryDataSystemDeviceData) << "Could not open device data:" << filePath;
+    QString nonFile;
+    if (!Util::openForReading(file, &nonFile)) {
+        // The tool that writes the file owns it: what stands there instead stays, taken for no file.
+        if (nonFile.isEmpty())
+            qCInfo(logCategoryDataSystemDeviceData) << "Could not open device data:" << filePath;
+        else
+            qCWarning(logCategoryDataSystemDeviceData).noquote()
+                << "Could not open device data:" << filePath << "is" << nonFile << "- it is not opened";
         return false;
     }
     QJsonParseError error;

@@ -1,8 +1,8 @@
 #include "data/system/PhytecSerialNumberLoader.h"
 
 #include "config/Config.h"
+#include "data/system/EepromFile.h"
 #include "util/Logging.h"
-#include "util/ReadFile.h"
 
 #include <QChar>
 
@@ -42,7 +42,7 @@ std::unique_ptr<PhytecSerialNumber> PhytecSerialNumberLoader::load() const
 
 QByteArray PhytecSerialNumberLoader::readBlock(qint64 offset, qint64 size) const
 {
-    const QByteArray block = Util::readFile(m_eepromFile, offset, size);
+    const QByteArray block = readEepromFile(m_eepromFile, offset, size);
     return block.size() < size ? QByteArray() : block;
 }
 

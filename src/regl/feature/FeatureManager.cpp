@@ -76,7 +76,7 @@ void FeatureManager::onHydroPadActiveChanged()
     Data::DataStore *store = m_services.dataStore;
     m_hydroPadCore = buildBlock<Hydropad::HydroPadCore>("Pad control", [this, store] {
         return m_factory->createHydroPadCore(childOf(node(), NodeClass::HydroPad),
-            store ? store->eventManager() : nullptr, store ? &store->eternalLogConnection() : nullptr);
+            store ? store->eventManager() : nullptr, store ? store->eternalLogConnection() : nullptr);
     });
 }
 

@@ -147,7 +147,7 @@ void MotorManagement::buildParts(FeatureManager *featureManager)
     }
     const auto root = dataStore->rootNode();
     Data::Evt::EventManager *eventManager = dataStore->eventManager();
-    Data::SqliteConnection *eternalLog = &dataStore->eternalLogConnection();
+    Data::SqliteConnection *eternalLog = dataStore->eternalLogConnection();
     Env::Dev::IoController *ioController = featureManager->ioController();
 
     m_fanDriveManager = std::make_unique<Env::Act::Fan::FanDriveManager>(root->getNode(Paths::heatExchangerFans()),

@@ -130,6 +130,24 @@ private slots:
         QCOMPARE(rows(), 0);
     }
 
+    // A pass without a permanent log keeps no intervals: its data store says so once, and the
+    // pad service, which works on without them, says nothing at its start, its counters' steps or
+    // its end.
+    void withoutPermanentLog()
+    {
+        LogCapture log;
+        {
+            PadServiceIntervalManager pads(nullptr);
+            pads.setUptimeSincePreActive(seconds(10), true);
+            pads.setWettingTimeSincePreActive(seconds(10), true);
+            pads.startNewInterval();
+            QCOMPARE(pads.uptime(), std::nullopt);
+            QCOMPARE(pads.waterConsumption(), std::nullopt);
+        }
+        QVERIFY(log.messages(QtWarningMsg).isEmpty());
+        QVERIFY(log.messages(QtCriticalMsg).isEmpty());
+    }
+
     void oneOpenRowOnly()
     {
         QVERIFY(m_log->exec(

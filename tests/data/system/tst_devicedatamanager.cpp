@@ -8,7 +8,9 @@
 #include "data/tree/process/StringProcessData.h"
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"
+#include "support/WatchedFifo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTest>
@@ -199,6 +201,38 @@ private slots:
         QCOMPARE(unit.requested->setContent(1), DataPointError::None);
         QCOMPARE(unit.contents().mid(3), nothing.mid(3));
         QVERIFY(texts(log, QtDebugMsg).isEmpty());
+    }
+
+    void fileThatIsNoFile_data()
+    {
+        QTest::addColumn<bool>("fifo"); // a FIFO, or a folder
+        QTest::addColumn<QString>("what");
+
+        QTest::newRow("a FIFO") << true << QStringLiteral("a FIFO");
+        QTest::newRow("a folder") << false << QStringLiteral("a folder");
+    }
+
+    // What is no file where the device data belongs is never opened (a FIFO's open would wait for a
+    // writer): the unit has no device data, and one warning says what stands there.
+    void fileThatIsNoFile()
+    {
+        QFETCH(bool, fifo);
+        QFETCH(QString, what);
+        Unit unit(QByteArray {});
+        std::unique_ptr<TestSupport::WatchedFifo> watched;
+        if (fifo)
+            watched = std::make_unique<TestSupport::WatchedFifo>(unit.file);
+        else
+            QVERIFY(QDir().mkdir(unit.file));
+        QVERIFY(!watched || watched->isValid());
+        LogCapture log;
+        unit.makeManager();
+
+        QVERIFY(!watched || !watched->wasOpened());
+        QCOMPARE(texts(log, QtWarningMsg),
+            QStringList {
+                QStringLiteral("Could not open device data: %1 is %2 - it is not opened").arg(unit.file, what) });
+        QCOMPARE(unit.contents(), (QStringList { "none", "none", "0", "none", "0", "0", "none", "none" }));
     }
 
     void validFile_data()

@@ -2,6 +2,7 @@
 #include "data/system/PhytecSerialNumberLoader.h"
 #include "support/LogCapture.h"
 #include "support/TempDatabase.h"
+#include "support/WatchedFifo.h"
 
 #include <QFile>
 #include <QTest>
@@ -195,6 +196,39 @@ private slots:
             QCOMPARE(texts(log, QtWarningMsg), QStringList { warning });
             QVERIFY(texts(log, QtInfoMsg).isEmpty());
         }
+    }
+
+    void eepromThatIsNoFile_data()
+    {
+        QTest::addColumn<bool>("board"); // the board's EEPROM, or the module's
+
+        QTest::newRow("board") << true;
+        QTest::newRow("module") << false;
+    }
+
+    // A FIFO where an EEPROM's file belongs is never opened (its open would wait for a writer): the
+    // unit has no identity from it, and one warning says what stands there, once for both words of
+    // the board.
+    void eepromThatIsNoFile()
+    {
+        QFETCH(bool, board);
+        TestSupport::TempDatabase dir;
+        const QString path = dir.path(QStringLiteral("eeprom"));
+        TestSupport::WatchedFifo fifo(path);
+        QVERIFY(fifo.isValid());
+        LogCapture log;
+
+        if (board) {
+            QVERIFY(!loadDeviceSerialNumber(path));
+            QVERIFY(!loadSystemVariant(path));
+        } else {
+            QVERIFY(!PhytecSerialNumberLoader(path).load());
+        }
+        QVERIFY(!fifo.wasOpened());
+        QCOMPARE(texts(log, QtWarningMsg)
+                     .filter(QStringLiteral("EEPROM file %1 is a FIFO - it is not read").arg(path))
+                     .size(),
+            1);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "net/canbus/co/DcfReader.h"
 
 #include "net/canbus/co/DcfError.h"
+#include "util/FileUtils.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -75,8 +76,11 @@ DcfReader::DcfReader(const QString &fileName)
 ObjectDictionary DcfReader::readFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DcfError(path, 0, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+    QString nonFile;
+    if (!Util::openForReading(file, &nonFile))
+        throw DcfError(path, 0,
+            nonFile.isEmpty() ? QStringLiteral("cannot be opened: %1").arg(file.errorString())
+                              : QStringLiteral("is %1, not a file - it is not opened").arg(nonFile));
     return read(file.readAll(), path);
 }
 

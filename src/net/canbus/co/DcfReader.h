@@ -16,7 +16,8 @@ namespace Net::Canbus::Co {
 // DefaultValue, ParameterValue, PDOMapping, SubNumber) and [DeviceComissioning] NodeID.
 // ParameterValue wins over DefaultValue; values may use $NODEID+n or n+$NODEID; numbers are
 // decimal, 0x hexadecimal or 0 octal. Other sections and keys are ignored; CompactSubObj is
-// refused. Every fault throws DcfError with the file, the line and the reason.
+// refused. Every fault throws DcfError with the file, the line and the reason; what is no regular
+// file at the path is never opened (a FIFO's open would wait for a writer) and fails at line 0.
 class DcfReader
 {
 public:

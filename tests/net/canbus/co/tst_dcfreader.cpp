@@ -1,7 +1,11 @@
 #include "net/canbus/co/DcfError.h"
 #include "net/canbus/co/DcfReader.h"
+#include "support/WatchedFifo.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Net::Canbus::Co;
 using DataType = ObjectDictionary::DataType;
@@ -40,6 +44,7 @@ private slots:
     void values();
     void errors_data();
     void errors();
+    void missingFile_data();
     void missingFile();
 };
 
@@ -230,17 +235,37 @@ void TestDcfReader::errors()
     }
 }
 
+void TestDcfReader::missingFile_data()
+{
+    QTest::addColumn<bool>("fifo"); // a FIFO at the path, or nothing
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("nothing there") << false << QStringLiteral("cannot be opened");
+    // Its open would wait for a writer: the start would hang.
+    QTest::newRow("a FIFO") << true << QStringLiteral("is a FIFO, not a file - it is not opened");
+}
+
 void TestDcfReader::missingFile()
 {
-    const QString path = QStringLiteral("/nonexistent/co-nmt-master.dcf");
+    QFETCH(bool, fifo);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path
+        = fifo ? dir.filePath(QStringLiteral("co-nmt-master.dcf")) : QStringLiteral("/nonexistent/co-nmt-master.dcf");
+    std::unique_ptr<TestSupport::WatchedFifo> watched;
+    if (fifo) {
+        watched = std::make_unique<TestSupport::WatchedFifo>(path);
+        QVERIFY(watched->isValid());
+    }
     try {
         DcfReader::readFile(path);
         QFAIL("no DcfError");
     } catch (const DcfError &error) {
         QCOMPARE(error.file(), path);
         QCOMPARE(error.line(), 0);
-        QVERIFY2(error.reason().startsWith(QStringLiteral("cannot be opened")), qPrintable(error.reason()));
+        QVERIFY2(error.reason().startsWith(reason), qPrintable(error.reason()));
     }
+    QVERIFY(!watched || !watched->wasOpened());
 }
 
 QTEST_GUILESS_MAIN(TestDcfReader)
