@@ -2214,11 +2214,11 @@
     </message>
     <message>
         <source>AlongRow</source>
-        <translation>Ao longo da fila</translation>
+        <translation>Por fila</translation>
     </message>
     <message>
         <source>AlongColumn</source>
-        <translation>Ao longo da coluna</translation>
+        <translation>Por coluna</translation>
     </message>
     <message>
         <source>KeepLastValue</source>
@@ -2605,7 +2605,7 @@
     </message>
     <message>
         <source>Fan controlled value signal #%1</source>
-        <translation>Sinal de controlo dos ventiladores %1</translation>
+        <translation>Sinal de controlo ventiladores %1</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
@@ -3836,7 +3836,7 @@
     </message>
     <message>
         <source>FanCvSignal</source>
-        <translation>Sinal de controlo dos ventiladores</translation>
+        <translation>Sinal de controlo ventiladores</translation>
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>AmbientHumidity</source>
-        <translation>Humidade ambiente</translation>
+        <translation>Humidade</translation>
     </message>
     <message>
         <source>ForFan</source>
@@ -4388,7 +4388,7 @@
     </message>
     <message>
         <source>PadWettingValveCv</source>
-        <translation>Valor de controlo válvula de humidificação</translation>
+        <translation>Controlo válvula humidif.</translation>
     </message>
     <message>
         <source>PadDrainValveClose</source>
@@ -4618,7 +4618,7 @@
     </message>
     <message>
         <source>AnalogSignalSrc</source>
-        <translation>Fonte sinal analógico</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMin</source>
@@ -4634,7 +4634,7 @@
     </message>
     <message>
         <source>DigitalSignalSrc</source>
-        <translation>Fonte sinal digital</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>AnalogInputSrc</source>
@@ -5198,7 +5198,7 @@
     </message>
     <message>
         <source>EcFanWarningPowerTempHigh</source>
-        <translation>Temperatura andar de potência elevada</translation>
+        <translation>Temp. andar de potência elevada</translation>
     </message>
     <message>
         <source>EcFanWarningMotorTempHigh</source>
@@ -6538,7 +6538,7 @@
     </message>
     <message>
         <source>PadFanCvSrc</source>
-        <translation>Fonte valor de controlo ventiladores</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>PadFanCv</source>
