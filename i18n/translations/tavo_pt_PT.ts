@@ -1460,7 +1460,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Cópia de segurança</translation>
     </message>
     <message>
         <source>User</source>
@@ -1492,15 +1492,15 @@
     </message>
     <message>
         <source>Save backup before loading parameter set?</source>
-        <translation>Guardar backup antes de carregar o conjunto de parâmetros?</translation>
+        <translation>Guardar cópia de segurança antes de carregar o conjunto de parâmetros?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Continue loading parameter set %2?</source>
-        <translation>Backup guardado como %1. Carregar o conjunto de parâmetros %2?</translation>
+        <translation>Cópia de segurança guardada como %1. Carregar o conjunto de parâmetros %2?</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
-        <translation>Não foi possível criar o backup!</translation>
+        <translation>Não foi possível criar a cópia de segurança!</translation>
     </message>
     <message>
         <source>Could not save parameter set!</source>
@@ -1544,11 +1544,11 @@
     </message>
     <message>
         <source>Save backup before resetting to factory settings?</source>
-        <translation>Guardar backup antes de repor?</translation>
+        <translation>Guardar cópia de segurança antes de repor?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to factory settings now?</source>
-        <translation>Backup guardado como %1. Repor definições de fábrica?</translation>
+        <translation>Cópia de segurança guardada como %1. Repor definições de fábrica?</translation>
     </message>
     <message>
         <source>Resetting to factory settings. Please wait ...</source>
@@ -1576,11 +1576,11 @@
     </message>
     <message>
         <source>Save backup before resetting to delivery settings?</source>
-        <translation>Guardar backup antes de repor?</translation>
+        <translation>Guardar cópia de segurança antes de repor?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to delivery settings now?</source>
-        <translation>Backup guardado como %1. Repor definições de entrega?</translation>
+        <translation>Cópia de segurança guardada como %1. Repor definições de entrega?</translation>
     </message>
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
