@@ -48,6 +48,7 @@
 #include "menu/models/tree/MenuStorage.h"
 #include "menu/models/tree/MenuStorageModel.h"
 #include "menu/texts/TextsDataPoint.h"
+#include "menu/texts/TextsNodeClass.h"
 #include "startup/SystemStartup.h"
 #include "support/UnitFolder.h"
 
@@ -1719,6 +1720,11 @@ void TstScreenshots::driveWizardPages()
     QVERIFY(m_ui->moveToParam(ParamClass::Refrigerant));
     m_ui->pressPanelKeys(UiRig::Right);
     shootWizardRows(QStringLiteral("drive-startupHeatExchanger-three-coils"));
+    // Named by their numbers, from 1: the last row is the third coil's.
+    const QString lastRow = m_ui->rowTexts().constLast();
+    QVERIFY2(lastRow.endsWith(
+                 QStringLiteral("(%1 3)").arg(Menu::Texts::TextsNodeClass().getText(Data::Tree::NodeClass::Coil))),
+        qPrintable(lastRow));
     reportFaults();
 }
 
