@@ -2589,7 +2589,7 @@
     </message>
     <message>
         <source>Temperature sensor #%1</source>
-        <translation>Temperaturfühler %1</translation>
+        <translation>Temp.-Fühler %1</translation>
     </message>
     <message>
         <source>Pressure sensor #%1</source>
@@ -3820,7 +3820,7 @@
     </message>
     <message>
         <source>TempSensor</source>
-        <translation>Temperaturfühler</translation>
+        <translation>Temp.-Fühler</translation>
     </message>
     <message>
         <source>PressSensor</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>AmbientHumidity</source>
-        <translation>Umgebungsfeuchte</translation>
+        <translation>Luftfeuchte</translation>
     </message>
     <message>
         <source>ForFan</source>
@@ -4618,7 +4618,7 @@
     </message>
     <message>
         <source>AnalogSignalSrc</source>
-        <translation>Quelle Analogsignal</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMin</source>
@@ -4634,7 +4634,7 @@
     </message>
     <message>
         <source>DigitalSignalSrc</source>
-        <translation>Quelle Digitalsignal</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>AnalogInputSrc</source>
@@ -6538,7 +6538,7 @@
     </message>
     <message>
         <source>PadFanCvSrc</source>
-        <translation>Quelle Ventilatorstellwert</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>PadFanCv</source>

@@ -2589,7 +2589,7 @@
     </message>
     <message>
         <source>Temperature sensor #%1</source>
-        <translation>Temperature sensor %1</translation>
+        <translation>Temp. sensor %1</translation>
     </message>
     <message>
         <source>Pressure sensor #%1</source>
@@ -3820,7 +3820,7 @@
     </message>
     <message>
         <source>TempSensor</source>
-        <translation>Temperature sensor</translation>
+        <translation>Temp. sensor</translation>
     </message>
     <message>
         <source>PressSensor</source>
@@ -3920,7 +3920,7 @@
     </message>
     <message>
         <source>AmbientTemp</source>
-        <translation>Ambient temperature</translation>
+        <translation>Ambient temp.</translation>
     </message>
     <message>
         <source>NightSetback</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>AmbientHumidity</source>
-        <translation>Ambient humidity</translation>
+        <translation>Air humidity</translation>
     </message>
     <message>
         <source>ForFan</source>
@@ -4618,7 +4618,7 @@
     </message>
     <message>
         <source>AnalogSignalSrc</source>
-        <translation>Analog signal source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMin</source>
@@ -4634,7 +4634,7 @@
     </message>
     <message>
         <source>DigitalSignalSrc</source>
-        <translation>Digital signal source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>AnalogInputSrc</source>
@@ -6538,7 +6538,7 @@
     </message>
     <message>
         <source>PadFanCvSrc</source>
-        <translation>Fan control value source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>PadFanCv</source>

@@ -2214,11 +2214,11 @@
     </message>
     <message>
         <source>AlongRow</source>
-        <translation>A lo largo de la fila</translation>
+        <translation>Por fila</translation>
     </message>
     <message>
         <source>AlongColumn</source>
-        <translation>A lo largo de la columna</translation>
+        <translation>Por columna</translation>
     </message>
     <message>
         <source>KeepLastValue</source>
@@ -2605,7 +2605,7 @@
     </message>
     <message>
         <source>Fan controlled value signal #%1</source>
-        <translation>Señal de control de ventiladores %1</translation>
+        <translation>Señal de control ventiladores %1</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
@@ -3836,7 +3836,7 @@
     </message>
     <message>
         <source>FanCvSignal</source>
-        <translation>Señal de control de ventiladores</translation>
+        <translation>Señal de control ventiladores</translation>
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>AmbientHumidity</source>
-        <translation>Humedad ambiente</translation>
+        <translation>Humedad</translation>
     </message>
     <message>
         <source>ForFan</source>
@@ -4388,7 +4388,7 @@
     </message>
     <message>
         <source>PadWettingValveCv</source>
-        <translation>Valor de control válvula de humectación</translation>
+        <translation>Control válvula humect.</translation>
     </message>
     <message>
         <source>PadDrainValveClose</source>
@@ -4618,7 +4618,7 @@
     </message>
     <message>
         <source>AnalogSignalSrc</source>
-        <translation>Fuente señal analógica</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMin</source>
@@ -4634,7 +4634,7 @@
     </message>
     <message>
         <source>DigitalSignalSrc</source>
-        <translation>Fuente señal digital</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>AnalogInputSrc</source>
@@ -6538,7 +6538,7 @@
     </message>
     <message>
         <source>PadFanCvSrc</source>
-        <translation>Fuente valor de control ventiladores</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>PadFanCv</source>

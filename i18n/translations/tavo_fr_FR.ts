@@ -2214,11 +2214,11 @@
     </message>
     <message>
         <source>AlongRow</source>
-        <translation>Le long de la rangée</translation>
+        <translation>Par rangée</translation>
     </message>
     <message>
         <source>AlongColumn</source>
-        <translation>Le long de la colonne</translation>
+        <translation>Par colonne</translation>
     </message>
     <message>
         <source>KeepLastValue</source>
@@ -2605,7 +2605,7 @@
     </message>
     <message>
         <source>Fan controlled value signal #%1</source>
-        <translation>Signal de commande des ventilateurs %1</translation>
+        <translation>Signal commande ventilateurs %1</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
@@ -3836,7 +3836,7 @@
     </message>
     <message>
         <source>FanCvSignal</source>
-        <translation>Signal de commande des ventilateurs</translation>
+        <translation>Signal commande ventilateurs</translation>
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
@@ -4388,7 +4388,7 @@
     </message>
     <message>
         <source>PadWettingValveCv</source>
-        <translation>Valeur de commande vanne d&apos;humidification</translation>
+        <translation>Commande vanne humidif.</translation>
     </message>
     <message>
         <source>PadDrainValveClose</source>
@@ -4618,7 +4618,7 @@
     </message>
     <message>
         <source>AnalogSignalSrc</source>
-        <translation>Source signal analogique</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMin</source>
@@ -4634,7 +4634,7 @@
     </message>
     <message>
         <source>DigitalSignalSrc</source>
-        <translation>Source signal numérique</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>AnalogInputSrc</source>
@@ -5198,7 +5198,7 @@
     </message>
     <message>
         <source>EcFanWarningPowerTempHigh</source>
-        <translation>Température étage de puissance élevée</translation>
+        <translation>Temp. étage de puissance élevée</translation>
     </message>
     <message>
         <source>EcFanWarningMotorTempHigh</source>
@@ -6526,7 +6526,7 @@
     </message>
     <message>
         <source>PadWettingValveCvMax</source>
-        <translation>Valeur de commande vanne max.</translation>
+        <translation>Val. de commande vanne max.</translation>
     </message>
     <message>
         <source>PadWettingValveCv</source>
@@ -6538,7 +6538,7 @@
     </message>
     <message>
         <source>PadFanCvSrc</source>
-        <translation>Source valeur de commande ventilateurs</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>PadFanCv</source>
@@ -7498,7 +7498,7 @@
     </message>
     <message>
         <source>PadWettingValveOpenDuringDrain</source>
-        <translation>Vanne d&apos;humidification ouverte en vidange</translation>
+        <translation>Vanne humidif. ouverte en vidange</translation>
     </message>
     <message>
         <source>ExtDeviceMonitorDeviceType</source>

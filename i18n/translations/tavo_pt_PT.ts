@@ -1460,7 +1460,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Cópia de segurança</translation>
     </message>
     <message>
         <source>User</source>
@@ -1492,15 +1492,15 @@
     </message>
     <message>
         <source>Save backup before loading parameter set?</source>
-        <translation>Guardar backup antes de carregar o conjunto de parâmetros?</translation>
+        <translation>Guardar cópia de segurança antes de carregar o conjunto de parâmetros?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Continue loading parameter set %2?</source>
-        <translation>Backup guardado como %1. Carregar o conjunto de parâmetros %2?</translation>
+        <translation>Cópia de segurança guardada como %1. Carregar o conjunto de parâmetros %2?</translation>
     </message>
     <message>
         <source>Could not create backup!</source>
-        <translation>Não foi possível criar o backup!</translation>
+        <translation>Não foi possível criar a cópia de segurança!</translation>
     </message>
     <message>
         <source>Could not save parameter set!</source>
@@ -1544,11 +1544,11 @@
     </message>
     <message>
         <source>Save backup before resetting to factory settings?</source>
-        <translation>Guardar backup antes de repor?</translation>
+        <translation>Guardar cópia de segurança antes de repor?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to factory settings now?</source>
-        <translation>Backup guardado como %1. Repor definições de fábrica?</translation>
+        <translation>Cópia de segurança guardada como %1. Repor definições de fábrica?</translation>
     </message>
     <message>
         <source>Resetting to factory settings. Please wait ...</source>
@@ -1576,11 +1576,11 @@
     </message>
     <message>
         <source>Save backup before resetting to delivery settings?</source>
-        <translation>Guardar backup antes de repor?</translation>
+        <translation>Guardar cópia de segurança antes de repor?</translation>
     </message>
     <message>
         <source>Backup saved as %1. Reset to delivery settings now?</source>
-        <translation>Backup guardado como %1. Repor definições de entrega?</translation>
+        <translation>Cópia de segurança guardada como %1. Repor definições de entrega?</translation>
     </message>
     <message>
         <source>Resetting to delivery settings. Please wait ...</source>
@@ -2214,11 +2214,11 @@
     </message>
     <message>
         <source>AlongRow</source>
-        <translation>Ao longo da fila</translation>
+        <translation>Por fila</translation>
     </message>
     <message>
         <source>AlongColumn</source>
-        <translation>Ao longo da coluna</translation>
+        <translation>Por coluna</translation>
     </message>
     <message>
         <source>KeepLastValue</source>
@@ -2605,7 +2605,7 @@
     </message>
     <message>
         <source>Fan controlled value signal #%1</source>
-        <translation>Sinal de controlo dos ventiladores %1</translation>
+        <translation>Sinal de controlo ventiladores %1</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
@@ -3836,7 +3836,7 @@
     </message>
     <message>
         <source>FanCvSignal</source>
-        <translation>Sinal de controlo dos ventiladores</translation>
+        <translation>Sinal de controlo ventiladores</translation>
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>AmbientHumidity</source>
-        <translation>Humidade ambiente</translation>
+        <translation>Humidade</translation>
     </message>
     <message>
         <source>ForFan</source>
@@ -4388,7 +4388,7 @@
     </message>
     <message>
         <source>PadWettingValveCv</source>
-        <translation>Valor de controlo válvula de humidificação</translation>
+        <translation>Controlo válvula humidif.</translation>
     </message>
     <message>
         <source>PadDrainValveClose</source>
@@ -4618,7 +4618,7 @@
     </message>
     <message>
         <source>AnalogSignalSrc</source>
-        <translation>Fonte sinal analógico</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMin</source>
@@ -4634,7 +4634,7 @@
     </message>
     <message>
         <source>DigitalSignalSrc</source>
-        <translation>Fonte sinal digital</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>AnalogInputSrc</source>
@@ -5198,7 +5198,7 @@
     </message>
     <message>
         <source>EcFanWarningPowerTempHigh</source>
-        <translation>Temperatura andar de potência elevada</translation>
+        <translation>Temp. andar de potência elevada</translation>
     </message>
     <message>
         <source>EcFanWarningMotorTempHigh</source>
@@ -6538,7 +6538,7 @@
     </message>
     <message>
         <source>PadFanCvSrc</source>
-        <translation>Fonte valor de controlo ventiladores</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>PadFanCv</source>

@@ -42,7 +42,8 @@ tavo_add_ui_test(tst_screenshots PARTS menuPages:en_US menuPages:de_DE menuPages
     wizardAfterLoad:es_ES wizardAfterLoad:pt_PT wizardAfterLoad:ja_JP driveWizardPages padPages homeWithoutPages languageSwitch
     servicePages:en_US servicePages:de_DE servicePages:fr_FR servicePages:es_ES servicePages:pt_PT servicePages:ja_JP
     padServicePages:en_US padServicePages:de_DE padServicePages:fr_FR padServicePages:es_ES padServicePages:pt_PT
-    padServicePages:ja_JP driveServicePages:en_US driveServicePages:de_DE driveServicePages:fr_FR
+    padServicePages:ja_JP padOnlyServicePages:en_US padOnlyServicePages:de_DE padOnlyServicePages:fr_FR
+    padOnlyServicePages:es_ES padOnlyServicePages:pt_PT padOnlyServicePages:ja_JP driveServicePages:en_US driveServicePages:de_DE driveServicePages:fr_FR
     driveServicePages:es_ES driveServicePages:pt_PT driveServicePages:ja_JP)
 target_compile_definitions(tst_screenshots PRIVATE TAVO_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/ui-screenshots")
 tavo_add_ui_test(tst_systempages)

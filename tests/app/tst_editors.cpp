@@ -298,10 +298,10 @@ void TstEditors::listEditorStoresTheChosenRow()
 void TstEditors::nodeEditorOffersNoOptionFirst()
 {
     showLevel(Menu::Models::MenuLevel::Levels::ConfigHeatExchanger);
-    QVERIFY(m_ui->moveTo(QStringLiteral("Ambient temperature (Source)")));
+    QVERIFY(m_ui->moveTo(QStringLiteral("Ambient temp. (Source)")));
     m_ui->pressPanelKeys(UiRig::Ok);
     QCOMPARE(m_ui->rowTexts().value(0), QStringLiteral("None"));
-    QVERIFY(m_ui->moveTo(QStringLiteral("Temperature sensor 2")));
+    QVERIFY(m_ui->moveTo(QStringLiteral("Temp. sensor 2")));
     m_ui->pressPanelKeys(UiRig::Ok);
     QVERIFY(editor()->property("menuPosition").isValid());
     const auto ambient = root()->getNode(Paths::heatExchangerAmbientTemp());

@@ -48,6 +48,7 @@
 #include "menu/models/tree/MenuStorage.h"
 #include "menu/models/tree/MenuStorageModel.h"
 #include "menu/texts/TextsDataPoint.h"
+#include "menu/texts/TextsNodeClass.h"
 #include "startup/SystemStartup.h"
 #include "support/UnitFolder.h"
 
@@ -131,6 +132,8 @@ private slots:
     void servicePages();
     void padServicePages_data() { addLanguages(); }
     void padServicePages();
+    void padOnlyServicePages_data() { addLanguages(); }
+    void padOnlyServicePages();
     void driveServicePages_data() { addLanguages(); }
     void driveServicePages();
     void languageSwitch_data();
@@ -184,9 +187,12 @@ private:
     // A name or title cut at its end ends between two words: "Valeur de commande…", never
     // "Valeur de commande de démar…"; words only where a script sets them apart with spaces. A
     // row that shows the node it selects (a sensor, a signal) gives way to that node's name,
-    // which may take the row; not so the choice of none ("Not selected") or "no value" there.
+    // which may take the row, but where the walk has the sources fit (m_sourcesFit); not so the
+    // choice of none ("Not selected") or "no value" there.
     void checkCutsBetweenWords(const QQuickItem *item, const QString &page);
-    // The same for a row of a setting with a list of choices beside each choice it may show; no choice cut.
+    // The same for a row of a setting with a list of choices beside each choice it may show, and
+    // where the sources fit, for a row that selects a node beside the widest node it may name; no
+    // choice cut.
     void checkCutsBesideEachChoice(QObject *row, const QString &page);
     static const QAbstractItemModel *choicesOf(const QObject *row);
     // A row that selects a node beside the name of one: not beside the choice of none or "no value".
@@ -254,6 +260,8 @@ private:
     // The pictures are named after the prefix and each level.
     void shootListsBelow(const QString &prefix, const QString &page, QSet<int> &walked);
     void shootFanPages();
+    // Every list of the service menu of a unit with pads in expert mode, in the test's language.
+    void shootPadServiceMenu(const QString &prefix);
     // A rail device of that variant in the wizard, stepped on from the language to the system page:
     // the pages of what the unit has follow.
     void stepToUnitPages(quint16 boardVariant);
@@ -265,6 +273,8 @@ private:
     QStringList shownTexts() const;
 
     QString m_locale;
+    // Each row that selects a node fits beside the widest node it may name.
+    bool m_sourcesFit = false;
     QStringList m_faults;
     // Each answer text of a question shown so far: the page where it stood first and whether on the left.
     QHash<QString, std::pair<QString, bool>> m_answerSides;
@@ -301,6 +311,7 @@ bool TstScreenshots::setTestLanguage()
 bool TstScreenshots::startUnit(std::optional<quint16> boardVariant, bool commissioned, bool railDevice)
 {
     m_locale = QString::fromLatin1(QTest::currentDataTag());
+    m_sourcesFit = false;
     m_faults.clear();
     m_answerSides.clear();
     m_ui = std::make_unique<UiRig>();
@@ -440,7 +451,8 @@ void TstScreenshots::checkCutsBetweenWords(const QQuickItem *item, const QString
         const QString full = text->property("text").toString();
         const QObject *row = text->parentItem();
         if (!text->property("truncated").toBool() || text->property("elide").toInt() != Qt::ElideRight
-            || text->property("lineCount").toInt() != 1 || !full.contains(QLatin1Char(' ')) || showsSelectedNode(row))
+            || text->property("lineCount").toInt() != 1 || !full.contains(QLatin1Char(' '))
+            || (!m_sourcesFit && showsSelectedNode(row)))
             return;
         const QString kept = QFontMetricsF(text->property("font").value<QFont>())
                                  .elidedText(full, Qt::ElideRight, text->width())
@@ -455,15 +467,31 @@ void TstScreenshots::checkCutsBetweenWords(const QQuickItem *item, const QString
 
 void TstScreenshots::checkCutsBesideEachChoice(QObject *row, const QString &page)
 {
-    // The choices of a selection are the plant's own nodes, whatever their names.
     const auto *choices = choicesOf(row);
-    if (!choices || !choices->inherits("Data::Tree::EnumDataPointModel"))
+    if (!choices)
         return;
     const int nameRole = choices->roleNames().key("name");
+    QStringList values;
+    for (int choice = 0; choice < choices->rowCount(); ++choice)
+        values << choices->index(choice, 0).data(nameRole).toString();
+    // The nodes differ by their numbers: the widest stands for them all.
+    if (m_sourcesFit && choices->inherits("Data::Tree::NodeDataPointModel") && !values.isEmpty()) {
+        // The row's name and value are set in one font.
+        const auto texts = qobject_cast<const QQuickItem *>(row)->childItems();
+        const auto text = std::find_if(texts.cbegin(), texts.cend(),
+            [](const QQuickItem *child) { return child->inherits("QQuickText"); });
+        QVERIFY2(text != texts.cend(), qPrintable(page));
+        const QFontMetricsF metrics((*text)->property("font").value<QFont>());
+        values = QStringList(*std::max_element(values.cbegin(), values.cend(), [&](const QString &a, const QString &b) {
+            return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+        }));
+    } else if (!choices->inherits("Data::Tree::EnumDataPointModel")) {
+        return;
+    }
     const QVariant shown = row->property("value");
     const auto *item = qobject_cast<const QQuickItem *>(row);
-    for (int choice = 0; choice < choices->rowCount(); ++choice) {
-        row->setProperty("value", choices->index(choice, 0).data(nameRole));
+    for (const QString &value : qAsConst(values)) {
+        row->setProperty("value", value);
         static_cast<void>(m_ui->grabWindow());
         checkCutsBetweenWords(item, page);
         // Nor is the choice cut, where the name gave way as far as it may.
@@ -1045,14 +1073,35 @@ void TstScreenshots::padServicePages()
 {
     QVERIFY(startUnit(Data::Enum::SystemVariant::Trimb1, false, true));
     switchPadsOn();
+    shootPadServiceMenu(QStringLiteral("pad-service"));
+}
+
+void TstScreenshots::shootPadServiceMenu(const QString &prefix)
+{
     m_ui->server()->securityManager()->expertMode()->setActive(true);
     openLevels({ L::Service });
     // The end of the commissioning wrote English.
     QVERIFY(setTestLanguage());
     QSet<int> walked;
-    shootListsBelow(QStringLiteral("pad-service"), QStringLiteral("pad-service"), walked);
+    shootListsBelow(prefix, prefix, walked);
     QVERIFY(walked.contains(int(L::ServiceHydroPad)));
     reportFaults();
+}
+
+// The same on a unit with pads and without fans, whose pad wetting takes its fans' control value
+// from a signal: every row that selects a sensor or a signal fits beside the widest it may name.
+void TstScreenshots::padOnlyServicePages()
+{
+    QVERIFY(startUnit(Data::Enum::SystemVariant::Vosk1, false, true));
+    m_sourcesFit = true;
+    QVERIFY(m_ui->storageModel()->configObserver()->isHydroPadActive());
+    QVERIFY(!m_ui->storageModel()->configObserver()->isMotorManagementActive());
+    // The sensor and the signals that its commissioning gives a pad unit, for its sources to name.
+    const auto sensors = m_ui->server()->dataStore()->rootNode()->getNode(Paths::envSensors());
+    for (const ParamClass::Id count :
+        { ParamClass::TempSensorCount, ParamClass::HumiditySensorCount, ParamClass::FanCvSignalCount })
+        QCOMPARE(sensors->dataPoint<Data::Tree::Int64Param>(count)->setContent(1), Data::Tree::DataPointError::None);
+    shootPadServiceMenu(QStringLiteral("pad-only-service"));
 }
 
 // The same on a unit with a frequency drive and a condenser with automatic purge, whose lists
@@ -1066,6 +1115,10 @@ void TstScreenshots::driveServicePages()
                  ->setContent(int(Data::Enum::FanDriveType::FrequencyDrive)),
         Data::Tree::DataPointError::None);
     QVERIFY(m_ui->storageModel()->configObserver()->isFrequencyDriveType());
+    // Two fans in two rows, whose layout is to set.
+    const auto fans = root->getNode(Paths::heatExchangerFans());
+    for (const ParamClass::Id count : { ParamClass::FanCount, ParamClass::FanRowCount })
+        QCOMPARE(fans->dataPoint<Data::Tree::Int64Param>(count)->setContent(2), Data::Tree::DataPointError::None);
     QCOMPARE(root->getNode(Paths::heatExchangerCoilsCoil(0))
                  ->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
                  ->setContent(Data::Enum::HeatExchanger::Condenser),
@@ -1667,6 +1720,11 @@ void TstScreenshots::driveWizardPages()
     QVERIFY(m_ui->moveToParam(ParamClass::Refrigerant));
     m_ui->pressPanelKeys(UiRig::Right);
     shootWizardRows(QStringLiteral("drive-startupHeatExchanger-three-coils"));
+    // Named by their numbers, from 1: the last row is the third coil's.
+    const QString lastRow = m_ui->rowTexts().constLast();
+    QVERIFY2(lastRow.endsWith(
+                 QStringLiteral("(%1 3)").arg(Menu::Texts::TextsNodeClass().getText(Data::Tree::NodeClass::Coil))),
+        qPrintable(lastRow));
     reportFaults();
 }
 

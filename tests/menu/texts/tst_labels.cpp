@@ -74,7 +74,7 @@ void TestLabels::nodeLabels_data()
     QTest::addColumn<PurePath>("path");
     QTest::addColumn<QString>("label");
     QTest::newRow("fan") << Paths::envActuatorsEcFan(0) << "Fan";
-    QTest::newRow("temperature sensor") << Paths::envSensorsTempSensor(1) << "Temperature sensor 2";
+    QTest::newRow("temperature sensor") << Paths::envSensorsTempSensor(1) << "Temp. sensor 2";
     QTest::newRow("coil of a regulation") << Paths::motorManagementRegulationForCoil(0) << "(Coil 1)";
     QTest::newRow("uio output") << Paths::envDevicesTxio8ZpeUioUioType2(0, 0) << "TXIO 08 UIO IO4";
     QTest::newRow("uio input") << Paths::envDevicesTxio8ZpeUioUioType1(0, 0) << "TXIO 08 UIO IO1";
@@ -193,7 +193,7 @@ void TestLabels::nodeSelection()
 {
     const Menu::Texts::TextsNodeInterface texts;
     QCOMPARE(texts.getText(nullptr), QStringLiteral("None"));
-    QCOMPARE(texts.getText(m_tree->node(Paths::envSensorsTempSensor(0))), QStringLiteral("Temperature sensor 1"));
+    QCOMPARE(texts.getText(m_tree->node(Paths::envSensorsTempSensor(0))), QStringLiteral("Temp. sensor 1"));
 
     TestSupport::LogCapture log;
     QVERIFY(Menu::Texts::TextsDataPoint().getLabel(std::shared_ptr<DataPoint>()).isNull());

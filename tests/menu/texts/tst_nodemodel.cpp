@@ -94,7 +94,7 @@ void TestNodeModel::depthFirst()
     const Node *expected[] = { root.get(), a.get(), a1.get(), b.get() };
     for (int row = 1; row < 5; ++row)
         QCOMPARE(data(model, row, nodeRole).value<Node *>(), expected[row - 1]);
-    QCOMPARE(data(model, 4, nameRole).toString(), QStringLiteral("Temperature sensor 2"));
+    QCOMPARE(data(model, 4, nameRole).toString(), QStringLiteral("Temp. sensor 2"));
 }
 
 void TestNodeModel::outOfRange_data()

@@ -199,8 +199,9 @@ void FrequencyDrive::publishSpeedLimits()
 
 void FrequencyDrive::publishFawNumber()
 {
+    const auto code = m_proxy.fawCode();
     if (m_motorType)
-        m_motorType->setContent(m_proxy.fawCode());
+        m_motorType->setContent(code ? std::optional<qint64>(*code) : std::nullopt);
 }
 
 void FrequencyDrive::publishMeasuredValues()
@@ -211,7 +212,8 @@ void FrequencyDrive::publishMeasuredValues()
     writeInUnit(m_speedPercent.get(), m_proxy.fanModulation(), UnitType::Percent);
     writeInUnit(m_airVolume.get(), m_proxy.fanModulation(), UnitType::Percent);
     writeInUnit(m_motorFreq.get(), m_proxy.motorFrequency().value(), UnitType::Hertz);
-    writeInUnit(m_motorFreqMax.get(), m_proxy.highSpeed().value(), UnitType::Hertz);
+    const auto highSpeed = m_proxy.highSpeed();
+    writeInUnit(m_motorFreqMax.get(), highSpeed ? std::optional(highSpeed->value()) : std::nullopt, UnitType::Hertz);
 }
 
 void FrequencyDrive::onFanCvChanged()

@@ -188,6 +188,11 @@ void FrequencyDriveProxy::setNominalFanSpeed(double rpm)
 
 // ---- formulas -------------------------------------------------------------------------------
 
+std::optional<Io::Frequency> FrequencyDriveProxy::highSpeed() const
+{
+    return m_highSpeedRead ? std::optional(m_highSpeed) : std::nullopt;
+}
+
 double FrequencyDriveProxy::fanSpeedAtHighSpeed() const
 {
     return FrequencyDriveFormulas::fanSpeedAtHighSpeed(m_nominalMotorFrequency, m_highSpeed, m_nominalFanSpeed);
@@ -278,10 +283,11 @@ void FrequencyDriveProxy::setDeviceConnectionError(bool error)
 void FrequencyDriveProxy::clearDeviceData()
 {
     m_deviceName.clear();
-    m_fawCode = 0;
+    m_fawCode.reset();
     m_motorStandard = Param::IEC_50Hz;
     m_nominalMotorFrequency = Io::hertz(0);
     m_highSpeed = Io::hertz(0);
+    m_highSpeedRead = false;
 }
 
 void FrequencyDriveProxy::clearOperatingData()
@@ -618,7 +624,7 @@ FrequencyDriveProxy::SequenceCondition FrequencyDriveProxy::seqConnect()
     switch (seq.step) {
     case S::Start:
         m_deviceName.clear();
-        m_fawCode = 0;
+        m_fawCode.reset();
         m_param.clearErrorCount(RegionName::Identification);
         seq.condition = SequenceCondition::Running;
         seq.step = S::ReadDeviceName;
@@ -670,6 +676,7 @@ void FrequencyDriveProxy::takeConnectValue(RegionName::Id id)
         const bool nominal = id == RegionName::NominalMotorFrequency;
         Io::Frequency &stored = nominal ? m_nominalMotorFrequency : m_highSpeed;
         const Io::Frequency read = nominal ? m_param.nominalMotorFrequency() : m_param.highSpeed();
+        m_highSpeedRead = m_highSpeedRead || !nominal;
         if (read != stored) {
             stored = read;
             updateBypassParameters();
@@ -730,7 +737,8 @@ bool FrequencyDriveProxy::fawCodeMatches()
     const bool isNumber = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); });
     const int code = isNumber ? digits.toInt() : 0;
     // Compared before narrowing, so that a code beyond 16 bits never matches by its low bits.
-    m_fawCode = code > 0xFFFF || code < 0 ? 0 : quint16(code);
+    if (isNumber && code <= 0xFFFF)
+        m_fawCode = quint16(code);
     if (code != m_expectedFawCode) {
         VFD_PROXY_OPEN(qCWarning) << ") Matching error FawCode - Read: " << code << " / Expect: " << m_expectedFawCode;
         return false;

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace Env::Act::Vfd {
 
@@ -170,8 +171,10 @@ public:
     bool localMode() const { return m_localMode; }
     ConnectionState connectionState() const { return m_connectionState; }
     QString deviceName() const { return m_deviceName; }
-    quint16 fawCode() const { return m_fawCode; }
-    Io::Frequency highSpeed() const { return m_highSpeed; }
+    // Both empty until the drive has told them: the FAW code its identification names, the high
+    // speed its connect sequence reads.
+    std::optional<quint16> fawCode() const { return m_fawCode; }
+    std::optional<Io::Frequency> highSpeed() const;
     double maxSpeedRpm() const { return m_maxSpeedRpm; }
     Io::Frequency motorFrequency() const { return m_motorFrequency; }
     Io::Hours motorRunTime() const { return m_motorRunTime; }
@@ -307,10 +310,12 @@ private:
     double m_controlValue = 0;
     double m_maxSpeedRpm = 0;
     QString m_deviceName;
-    quint16 m_fawCode = 0;
+    std::optional<quint16> m_fawCode;
     FrequencyDriveParam::BFR m_motorStandard = FrequencyDriveParam::IEC_50Hz;
     Io::Frequency m_nominalMotorFrequency = Io::hertz(0);
+    // 0 Hz in the formulas until it is read.
     Io::Frequency m_highSpeed = Io::hertz(0);
+    bool m_highSpeedRead = false;
     FrequencyDriveParam::ECFG m_modbusErrorResponse = FrequencyDriveParam::Ignore_NO;
     FrequencyDriveParam::CDX m_commandChannel1 = FrequencyDriveParam::Modbus_MDB;
     Io::Frequency m_presetSpeed2 = Io::hertz(0);

@@ -223,6 +223,42 @@ private slots:
         QCOMPARE(fanPoint<Float64ProcessData>(ParamClass::FanAirVolume)->content(), std::optional(0.0));
     }
 
+    void identity_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<std::optional<int>>("motorType");
+        QTest::addColumn<std::optional<double>>("motorFreqMax");
+        QTest::newRow("never answered") << false << std::optional<int>() << std::optional<double>();
+        QTest::newRow("connected") << true << std::optional(1234) << std::optional(60.0);
+    }
+
+    // The motor type and the maximum motor frequency are what the drive told: its FAW code and its
+    // high speed, no value from a drive that never answered.
+    void identity()
+    {
+        QFETCH(bool, answers);
+        QFETCH(std::optional<int>, motorType);
+        QFETCH(std::optional<double>, motorFreqMax);
+        configure(1200.0);
+        if (!answers)
+            m_gateway = std::make_unique<TestSupport::TestModbusGateway>(
+                [](quint8, const QByteArray &) { return QByteArray(); });
+        makeDrive();
+        auto &proxy = m_drive->proxy();
+        if (answers) {
+            QVERIFY(bringTo(FrequencyDriveProxy::Connected));
+        } else {
+            proxy.start();
+            proxy.enableConnect();
+            QVERIFY(EventLoopWait::runUntil([&] { return proxy.connectionState() != FrequencyDriveProxy::Ok; },
+                sequenceMs));
+        }
+        m_drive->process();
+        const auto shownType = fanPoint<Data::Tree::Int64ProcessData>(ParamClass::EcFanMotorType)->content();
+        QCOMPARE(shownType ? std::optional(int(*shownType)) : std::nullopt, motorType);
+        QCOMPARE(vfd()->dataPoint<Float64ProcessData>(ParamClass::CurVfdMotorFreqMax)->content(), motorFreqMax);
+    }
+
     // A drive that goes leaves its thirteen outputs without value; its inputs keep theirs.
     void destructionEmptiesOutputs()
     {

@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(peer.decoded(), expected);
         QCOMPARE(bench.serverAddress(0), driveAddress);
         QCOMPARE(proxy.deviceName(), QStringLiteral("FAW01234"));
-        QCOMPARE(proxy.highSpeed().value(), 60.0);
+        QCOMPARE(proxy.highSpeed()->value(), 60.0);
         QCOMPARE(proxy.fanSpeedAtHighSpeed(), 0.0);
         QVERIFY(proxy.available());
     }

@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(drive().log().mid(connectReads.size(), init.size()), init);
         QCOMPARE(bench.serverAddress(0), driveAddress);
         QCOMPARE(m_proxy->deviceName(), QStringLiteral("FAW01234"));
-        QCOMPARE(m_proxy->fawCode(), quint16(1234));
+        QCOMPARE(m_proxy->fawCode(), std::optional<quint16>(1234));
         QCOMPARE(m_proxy->fanSpeedAtHighSpeed(), 1200.0);
         QVERIFY(m_proxy->available());
         QVERIFY(!m_proxy->localMode());
@@ -284,12 +284,12 @@ private slots:
         QTest::newRow("50.0 Hz against 50.05") << QByteArray("FAW01234") << 1234 << 50.05 << false << 1234
                                                << "Mismatch nom. motor freq:  Quantity(50 Hz)  !=  Quantity(50.05 Hz)";
         QTest::newRow("seven characters")
-            << QByteArray("FAW0123") << 123 << 50.0 << false << 0 << ") FAW Identifier to short";
-        QTest::newRow("not FAW") << QByteArray("faw01234") << 1234 << 50.0 << false << 0
+            << QByteArray("FAW0123") << 123 << 50.0 << false << -1 << ") FAW Identifier to short";
+        QTest::newRow("not FAW") << QByteArray("faw01234") << 1234 << 50.0 << false << -1
                                  << ") FAW Identifier not found";
         QTest::newRow("digits beyond 16 bits")
-            << QByteArray("FAW70000") << 4464 << 50.0 << false << 0 << "Read:  70000  / Expect:  4464";
-        QTest::newRow("not digits") << QByteArray("FAW12a45") << 0 << 50.0 << true << 0
+            << QByteArray("FAW70000") << 4464 << 50.0 << false << -1 << "Read:  70000  / Expect:  4464";
+        QTest::newRow("not digits") << QByteArray("FAW12a45") << 0 << 50.0 << true << -1
                                     << "SeqConnect -  new state :  Ready";
     }
 
@@ -302,6 +302,8 @@ private slots:
         QFETCH(bool, match);
         QFETCH(int, fawCode);
         QFETCH(QString, log);
+        // -1: the identification names no code the drive could have.
+        const auto toldFawCode = fawCode < 0 ? std::nullopt : std::optional<quint16>(fawCode);
         drive().setIdentification(identification);
         makeProxy(m_gateway->port());
         m_proxy->setExpectedFawCode(expectedFaw);
@@ -313,7 +315,7 @@ private slots:
             m_proxy->start();
             QVERIFY(EventLoopWait::runUntil(
                 [this] { return m_proxy->connectionState() == FrequencyDriveProxy::StartFault; }, sequenceMs));
-            QCOMPARE(m_proxy->fawCode(), quint16(fawCode));
+            QCOMPARE(m_proxy->fawCode(), toldFawCode);
             // The connect reads, a pause of faultMs, and the reads again.
             QVERIFY(EventLoopWait::runUntil([this] { return drive().log().count("R 3340x8") == 2; }, sequenceMs));
             QVERIFY(clockMs(drive(), drive().indexOf("R 7080x1"), drive().indexOf("R 3340x8", 1)) >= 90);
@@ -324,7 +326,7 @@ private slots:
             QVERIFY(!drive().log().join(' ').contains("8501"));
         }
         if (match)
-            QCOMPARE(m_proxy->fawCode(), quint16(fawCode));
+            QCOMPARE(m_proxy->fawCode(), toldFawCode);
         QVERIFY(capture.contains(log));
     }
 
