@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>ForFanGroup</source>
-        <translation>Grupo de ventiladores</translation>
+        <translation>Grupo ventil.</translation>
     </message>
     <message>
         <source>MasterFanCv</source>

@@ -3900,7 +3900,7 @@
     </message>
     <message>
         <source>FanCv</source>
-        <translation>Val. de commande</translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Fans</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>ForFanGroup</source>
-        <translation>Groupe de ventilateurs</translation>
+        <translation>Groupe ventil.</translation>
     </message>
     <message>
         <source>MasterFanCv</source>

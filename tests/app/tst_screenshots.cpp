@@ -188,7 +188,7 @@ private:
     // "Valeur de commande de démar…"; words only where a script sets them apart with spaces.
     void checkCutsBetweenWords(const QQuickItem *item, const QString &page);
     // The same for a row of a setting with a list of choices beside each choice it may show, and
-    // for a row that selects a node beside the widest node it may name; no choice cut.
+    // for a row that selects a node beside the widest node it may name or holds; no choice cut.
     void checkCutsBesideEachChoice(QObject *row, const QString &page);
     static const QAbstractItemModel *choicesOf(const QObject *row);
     // The answers of every question shown stand in one order: an answer seen on the left of one
@@ -454,8 +454,10 @@ void TstScreenshots::checkCutsBesideEachChoice(QObject *row, const QString &page
     QStringList values;
     for (int choice = 0; choice < choices->rowCount(); ++choice)
         values << choices->index(choice, 0).data(nameRole).toString();
-    // The nodes differ by their numbers: the widest stands for them all.
+    // The nodes differ by their numbers: the widest stands for them all, the one the row shows
+    // among them (the setting may hold one that is not offered now).
     if (choices->inherits("Data::Tree::NodeDataPointModel") && !values.isEmpty()) {
+        values << row->property("value").toString();
         // The row's name and value are set in one font.
         const auto texts = qobject_cast<const QQuickItem *>(row)->childItems();
         const auto text = std::find_if(texts.cbegin(), texts.cend(),
