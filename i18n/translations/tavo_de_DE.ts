@@ -3872,11 +3872,11 @@
     </message>
     <message>
         <source>InletTemp</source>
-        <translation>Eintrittstemperatur</translation>
+        <translation>Eintrittstemp.</translation>
     </message>
     <message>
         <source>OutletTemp</source>
-        <translation>Austrittstemperatur</translation>
+        <translation>Austrittstemp.</translation>
     </message>
     <message>
         <source>RefrigPress</source>
@@ -4476,7 +4476,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation>Ventilatorsperre freie Kühlung</translation>
+        <translation>Sperre freie Kühlung</translation>
     </message>
     <message>
         <source>PasswordProtection</source>
@@ -5934,7 +5934,7 @@
     </message>
     <message>
         <source>FanLockSignalSrc</source>
-        <translation>Quelle Ventilatorsperre</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>FanLockActive</source>
@@ -5946,7 +5946,7 @@
     </message>
     <message>
         <source>LimitBypassValvePosMaxSignalSrc</source>
-        <translation>Quelle Ventilbegrenzung</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMaxActive</source>
@@ -6998,7 +6998,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation>Ventilatorsperre freie Kühlung</translation>
+        <translation>Sperre freie Kühlung</translation>
     </message>
     <message>
         <source>FreeCoolingValvePosMinMonitorSpreadInletTempOutletTemp</source>

@@ -3872,11 +3872,11 @@
     </message>
     <message>
         <source>InletTemp</source>
-        <translation>Inlet temperature</translation>
+        <translation>Inlet temp.</translation>
     </message>
     <message>
         <source>OutletTemp</source>
-        <translation>Outlet temperature</translation>
+        <translation>Outlet temp.</translation>
     </message>
     <message>
         <source>RefrigPress</source>
@@ -5934,7 +5934,7 @@
     </message>
     <message>
         <source>FanLockSignalSrc</source>
-        <translation>Fan lock source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>FanLockActive</source>
@@ -5946,7 +5946,7 @@
     </message>
     <message>
         <source>LimitBypassValvePosMaxSignalSrc</source>
-        <translation>Valve limit source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMaxActive</source>

@@ -3872,11 +3872,11 @@
     </message>
     <message>
         <source>InletTemp</source>
-        <translation>Temp. de entrada</translation>
+        <translation>Temp. entrada</translation>
     </message>
     <message>
         <source>OutletTemp</source>
-        <translation>Temp. de salida</translation>
+        <translation>Temp. salida</translation>
     </message>
     <message>
         <source>RefrigPress</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>ForFanGroup</source>
-        <translation>Grupo de ventiladores</translation>
+        <translation>Grupo ventil.</translation>
     </message>
     <message>
         <source>MasterFanCv</source>
@@ -4088,7 +4088,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Funcionamiento gestión de motores</translation>
+        <translation>Funcionamiento gestión motores</translation>
     </message>
     <message>
         <source>Ip4</source>
@@ -4164,7 +4164,7 @@
     </message>
     <message>
         <source>BypassValvePos</source>
-        <translation>Posición válvula de bypass</translation>
+        <translation>Pos. válvula bypass</translation>
     </message>
     <message>
         <source>HrcValvePos</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>HrcFanLockActive</source>
-        <translation>Bloqueo de ventiladores RC</translation>
+        <translation>Bloqueo ventil. RC</translation>
     </message>
     <message>
         <source>SwitchLimitSpOffsetMax</source>
@@ -4476,7 +4476,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation>Bloqueo de ventiladores free cooling</translation>
+        <translation>Bloqueo free cooling</translation>
     </message>
     <message>
         <source>PasswordProtection</source>
@@ -5914,7 +5914,7 @@
     </message>
     <message>
         <source>HrcFanLockActive</source>
-        <translation>Bloqueo de ventiladores RC</translation>
+        <translation>Bloqueo ventil. RC</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpActive</source>
@@ -5934,7 +5934,7 @@
     </message>
     <message>
         <source>FanLockSignalSrc</source>
-        <translation>Fuente bloqueo de ventiladores</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>FanLockActive</source>
@@ -5946,7 +5946,7 @@
     </message>
     <message>
         <source>LimitBypassValvePosMaxSignalSrc</source>
-        <translation>Fuente limitación de válvula</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMaxActive</source>
@@ -6746,7 +6746,7 @@
     </message>
     <message>
         <source>MotorReglOperationActive</source>
-        <translation>Funcionamiento gestión de motores</translation>
+        <translation>Funcionamiento gestión motores</translation>
     </message>
     <message>
         <source>HydroReglAlarmActive</source>
@@ -6998,7 +6998,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation>Bloqueo de ventiladores free cooling</translation>
+        <translation>Bloqueo free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingValvePosMinMonitorSpreadInletTempOutletTemp</source>

@@ -3872,11 +3872,11 @@
     </message>
     <message>
         <source>InletTemp</source>
-        <translation>Température d&apos;entrée</translation>
+        <translation>Temp. entrée</translation>
     </message>
     <message>
         <source>OutletTemp</source>
-        <translation>Température de sortie</translation>
+        <translation>Temp. sortie</translation>
     </message>
     <message>
         <source>RefrigPress</source>
@@ -3900,7 +3900,7 @@
     </message>
     <message>
         <source>FanCv</source>
-        <translation>Valeur de commande</translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Fans</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>ForFanGroup</source>
-        <translation>Groupe de ventilateurs</translation>
+        <translation>Groupe ventil.</translation>
     </message>
     <message>
         <source>MasterFanCv</source>
@@ -4164,7 +4164,7 @@
     </message>
     <message>
         <source>BypassValvePos</source>
-        <translation>Position vanne de bypass</translation>
+        <translation>Pos. vanne bypass</translation>
     </message>
     <message>
         <source>HrcValvePos</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>HrcFanLockActive</source>
-        <translation>Verrouillage ventilateurs RC</translation>
+        <translation>Verrouillage ventil. RC</translation>
     </message>
     <message>
         <source>SwitchLimitSpOffsetMax</source>
@@ -4476,7 +4476,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation>Verrouillage ventilateurs free cooling</translation>
+        <translation>Verrou free cooling</translation>
     </message>
     <message>
         <source>PasswordProtection</source>
@@ -5914,7 +5914,7 @@
     </message>
     <message>
         <source>HrcFanLockActive</source>
-        <translation>Verrouillage ventilateurs RC</translation>
+        <translation>Verrouillage ventil. RC</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpActive</source>
@@ -5934,7 +5934,7 @@
     </message>
     <message>
         <source>FanLockSignalSrc</source>
-        <translation>Source verrouillage ventilateurs</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>FanLockActive</source>
@@ -5946,7 +5946,7 @@
     </message>
     <message>
         <source>LimitBypassValvePosMaxSignalSrc</source>
-        <translation>Source limitation de vanne</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMaxActive</source>
@@ -6998,7 +6998,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation>Verrouillage ventilateurs free cooling</translation>
+        <translation>Verrou free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingValvePosMinMonitorSpreadInletTempOutletTemp</source>

@@ -4476,7 +4476,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation>フリークーリングファンロック</translation>
+        <translation>フリークーリングロック</translation>
     </message>
     <message>
         <source>PasswordProtection</source>
@@ -5934,7 +5934,7 @@
     </message>
     <message>
         <source>FanLockSignalSrc</source>
-        <translation>ファンロックソース</translation>
+        <translation>ソース</translation>
     </message>
     <message>
         <source>FanLockActive</source>
@@ -5946,7 +5946,7 @@
     </message>
     <message>
         <source>LimitBypassValvePosMaxSignalSrc</source>
-        <translation>弁開度制限ソース</translation>
+        <translation>ソース</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMaxActive</source>
@@ -6998,7 +6998,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation>フリークーリングファンロック</translation>
+        <translation>フリークーリングロック</translation>
     </message>
     <message>
         <source>FreeCoolingValvePosMinMonitorSpreadInletTempOutletTemp</source>

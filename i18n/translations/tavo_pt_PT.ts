@@ -3872,11 +3872,11 @@
     </message>
     <message>
         <source>InletTemp</source>
-        <translation>Temperatura de entrada</translation>
+        <translation>Temp. entrada</translation>
     </message>
     <message>
         <source>OutletTemp</source>
-        <translation>Temperatura de saída</translation>
+        <translation>Temp. saída</translation>
     </message>
     <message>
         <source>RefrigPress</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>ForFanGroup</source>
-        <translation>Grupo de ventiladores</translation>
+        <translation>Grupo ventil.</translation>
     </message>
     <message>
         <source>MasterFanCv</source>
@@ -4164,7 +4164,7 @@
     </message>
     <message>
         <source>BypassValvePos</source>
-        <translation>Posição válvula de bypass</translation>
+        <translation>Posição válvula bypass</translation>
     </message>
     <message>
         <source>HrcValvePos</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>HrcFanLockActive</source>
-        <translation>Bloqueio dos ventiladores RC</translation>
+        <translation>Bloqueio ventil. RC</translation>
     </message>
     <message>
         <source>SwitchLimitSpOffsetMax</source>
@@ -4476,7 +4476,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation>Bloqueio dos ventiladores free cooling</translation>
+        <translation>Bloqueio free cooling</translation>
     </message>
     <message>
         <source>PasswordProtection</source>
@@ -5914,7 +5914,7 @@
     </message>
     <message>
         <source>HrcFanLockActive</source>
-        <translation>Bloqueio dos ventiladores RC</translation>
+        <translation>Bloqueio ventil. RC</translation>
     </message>
     <message>
         <source>AlarmCirculationPumpActive</source>
@@ -5934,7 +5934,7 @@
     </message>
     <message>
         <source>FanLockSignalSrc</source>
-        <translation>Fonte bloqueio dos ventiladores</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>FanLockActive</source>
@@ -5946,7 +5946,7 @@
     </message>
     <message>
         <source>LimitBypassValvePosMaxSignalSrc</source>
-        <translation>Fonte limitação da válvula</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>LimitBypassValvePosMaxActive</source>
@@ -6998,7 +6998,7 @@
     </message>
     <message>
         <source>FreeCoolingFanLockActive</source>
-        <translation>Bloqueio dos ventiladores free cooling</translation>
+        <translation>Bloqueio free cooling</translation>
     </message>
     <message>
         <source>FreeCoolingValvePosMinMonitorSpreadInletTempOutletTemp</source>

@@ -92,7 +92,7 @@ void TstCommissionedMenu::coilReadingsOfADryCooler()
     QCOMPARE(m_ui->rowTexts(),
         QStringList({ QStringLiteral("Release"), QStringLiteral("Fan lock"), QStringLiteral("Control value"),
             QStringLiteral("Current temperature"), QStringLiteral("Current temperature setpoint"),
-            QStringLiteral("Outlet temperature") }));
+            QStringLiteral("Outlet temp.") }));
     // The setpoint the wizard leaves, once with its unit.
     QVERIFY(m_ui->moveTo(QStringLiteral("Current temperature setpoint")));
     QCOMPARE(m_ui->currentRowValue(), QStringLiteral("30.00 °C"));

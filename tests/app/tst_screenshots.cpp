@@ -185,18 +185,12 @@ private:
     // it keeps is the start of no other row's name.
     void checkRowsApart(const QQuickItem *item, const QString &page);
     // A name or title cut at its end ends between two words: "Valeur de commande…", never
-    // "Valeur de commande de démar…"; words only where a script sets them apart with spaces. A
-    // row that shows the node it selects (a sensor, a signal) gives way to that node's name,
-    // which may take the row, but where the walk has the sources fit (m_sourcesFit); not so the
-    // choice of none ("Not selected") or "no value" there.
+    // "Valeur de commande de démar…"; words only where a script sets them apart with spaces.
     void checkCutsBetweenWords(const QQuickItem *item, const QString &page);
     // The same for a row of a setting with a list of choices beside each choice it may show, and
-    // where the sources fit, for a row that selects a node beside the widest node it may name; no
-    // choice cut.
+    // for a row that selects a node beside the widest node it may name or holds; no choice cut.
     void checkCutsBesideEachChoice(QObject *row, const QString &page);
     static const QAbstractItemModel *choicesOf(const QObject *row);
-    // A row that selects a node beside the name of one: not beside the choice of none or "no value".
-    static bool showsSelectedNode(const QObject *row);
     // The answers of every question shown stand in one order: an answer seen on the left of one
     // question is never on the right of another.
     void checkAnswerOrder(const QQuickItem *item, const QString &page);
@@ -273,8 +267,6 @@ private:
     QStringList shownTexts() const;
 
     QString m_locale;
-    // Each row that selects a node fits beside the widest node it may name.
-    bool m_sourcesFit = false;
     QStringList m_faults;
     // Each answer text of a question shown so far: the page where it stood first and whether on the left.
     QHash<QString, std::pair<QString, bool>> m_answerSides;
@@ -311,7 +303,6 @@ bool TstScreenshots::setTestLanguage()
 bool TstScreenshots::startUnit(std::optional<quint16> boardVariant, bool commissioned, bool railDevice)
 {
     m_locale = QString::fromLatin1(QTest::currentDataTag());
-    m_sourcesFit = false;
     m_faults.clear();
     m_answerSides.clear();
     m_ui = std::make_unique<UiRig>();
@@ -435,24 +426,13 @@ const QAbstractItemModel *TstScreenshots::choicesOf(const QObject *row)
     return decorator ? decorator->property("model").value<QAbstractItemModel *>() : nullptr;
 }
 
-bool TstScreenshots::showsSelectedNode(const QObject *row)
-{
-    const auto *choices = choicesOf(row);
-    if (!choices || !choices->inherits("Data::Tree::NodeDataPointModel"))
-        return false;
-    const QVariant none = choices->index(0, 0).data(choices->roleNames().key("name"));
-    const QString value = row->property("value").toString();
-    return value != none.toString() && value != Menu::Texts::TextsDataPoint().noValueText();
-}
-
 void TstScreenshots::checkCutsBetweenWords(const QQuickItem *item, const QString &page)
 {
     visitTexts(item, QRectF(QPointF(), m_ui->window()->size()), [&](const QQuickItem *text, const QRectF &) {
         const QString full = text->property("text").toString();
         const QObject *row = text->parentItem();
         if (!text->property("truncated").toBool() || text->property("elide").toInt() != Qt::ElideRight
-            || text->property("lineCount").toInt() != 1 || !full.contains(QLatin1Char(' '))
-            || (!m_sourcesFit && showsSelectedNode(row)))
+            || text->property("lineCount").toInt() != 1 || !full.contains(QLatin1Char(' ')))
             return;
         const QString kept = QFontMetricsF(text->property("font").value<QFont>())
                                  .elidedText(full, Qt::ElideRight, text->width())
@@ -474,8 +454,10 @@ void TstScreenshots::checkCutsBesideEachChoice(QObject *row, const QString &page
     QStringList values;
     for (int choice = 0; choice < choices->rowCount(); ++choice)
         values << choices->index(choice, 0).data(nameRole).toString();
-    // The nodes differ by their numbers: the widest stands for them all.
-    if (m_sourcesFit && choices->inherits("Data::Tree::NodeDataPointModel") && !values.isEmpty()) {
+    // The nodes differ by their numbers: the widest stands for them all, the one the row shows
+    // among them (the setting may hold one that is not offered now).
+    if (choices->inherits("Data::Tree::NodeDataPointModel") && !values.isEmpty()) {
+        values << row->property("value").toString();
         // The row's name and value are set in one font.
         const auto texts = qobject_cast<const QQuickItem *>(row)->childItems();
         const auto text = std::find_if(texts.cbegin(), texts.cend(),
@@ -1089,11 +1071,10 @@ void TstScreenshots::shootPadServiceMenu(const QString &prefix)
 }
 
 // The same on a unit with pads and without fans, whose pad wetting takes its fans' control value
-// from a signal: every row that selects a sensor or a signal fits beside the widest it may name.
+// from a signal; its source rows name a temperature and a humidity sensor and that signal.
 void TstScreenshots::padOnlyServicePages()
 {
     QVERIFY(startUnit(Data::Enum::SystemVariant::Vosk1, false, true));
-    m_sourcesFit = true;
     QVERIFY(m_ui->storageModel()->configObserver()->isHydroPadActive());
     QVERIFY(!m_ui->storageModel()->configObserver()->isMotorManagementActive());
     // The sensor and the signals that its commissioning gives a pad unit, for its sources to name.

@@ -118,7 +118,10 @@ QString TextsNodeClass::labelTemplate(const Data::Tree::Node &node) const
         return QStringLiteral("TXIO 08 UIO IO%1").arg(node.subidx() + 4);
     case NodeClass::PadWettingValveCv:
         return appendSectionNumber(std::const_pointer_cast<Data::Tree::Node>(node.shared_from_this()), ownText(node));
+    // A group named by what it belongs to: the request signal below it reads "HRC request (Coil 1)",
+    // as the release and the fan lock beside it do.
     case NodeClass::FreeCoolingValveCv:
+    case NodeClass::HrcRequest:
         return parent ? labelTemplate(*parent) : QString();
     case NodeClass::Diagnosis:
         return {};

@@ -81,6 +81,8 @@ void TestLabels::nodeLabels_data()
     QTest::newRow("io module, zero-based") << Paths::envDevicesTxio8(0) << "(TXIO 08@0)";
     QTest::newRow("analog input") << Paths::envDevicesIocAnalogInput(2) << "AI3";
     QTest::newRow("diagnosis") << Paths::motorManagementFeaturesDiagnosis() << QString();
+    QTest::newRow("request signal of a coil's heat recovery")
+        << Paths::flowControlRegulationHrcOperationForCoilHrcRequestHrcRequestActive(1) << "HRC request (Coil 2)";
 }
 
 void TestLabels::nodeLabels()
