@@ -147,11 +147,11 @@ private slots:
                 if (read <= 0)
                     return;
                 bytesRead += int(read);
-                std::this_thread::sleep_for(5ms);
+                std::this_thread::sleep_for(20ms);
             }
         });
         // The reader needs more than the limit for the whole queue, never that long between two reads.
-        const bool written = writer.flush(300ms);
+        const bool written = writer.flush(1s);
         reader.join();
         QVERIFY(written);
         QCOMPARE(bytesRead.load(), total * lineBytes);
