@@ -33,9 +33,6 @@ public:
     // stallLimit. True when every line was written or dropped by a failing stream.
     bool flush(std::chrono::milliseconds stallLimit);
 
-    // The line that tells how many lines a full queue dropped, formatted as any log line.
-    static QByteArray droppedLinesNotice(std::size_t count);
-
     // Sends the process's log lines, formatted as Qt formats them, to standard error through a
     // writer of the process, and flushes it at the exit. Once per process, before anything logs
     // from a thread other than the main one.
@@ -43,6 +40,8 @@ public:
 
 private:
     struct Queue;
+    // The line that tells how many lines a full queue dropped, formatted as any log line.
+    static QByteArray droppedLinesNotice(std::size_t count);
     static void run(const std::shared_ptr<Queue> &queue);
 
     std::shared_ptr<Queue> m_queue;
