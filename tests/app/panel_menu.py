@@ -3,7 +3,10 @@
 The keys and the encoder reach the program through the simulated I/O controller
 (tests/env/dev/pymodbus_ioc.py): a key is held for one read of the keyboard region and released for
 the next, so the program sees the press and the release whatever its polling phase. Where the menu
-stands, the program's own log tells: start it with LOGGING_RULES in QT_LOGGING_RULES.
+stands, the program's own log tells: start it with LOGGING_RULES in QT_LOGGING_RULES and with the
+environment of program_log. A key counts as taken once the log has its release: every line the
+program logged before it (the page, level, dialog or editor that the key before showed) is in the
+log then, so none is taken for one that this key showed.
 """
 
 import queue
@@ -11,7 +14,9 @@ import re
 import threading
 import time
 
-LOGGING_RULES = 'tavo.menu.qml*.debug=true'
+import program_log
+
+LOGGING_RULES = 'tavo.menu.qml*.debug=true;tavo.env.dev.OperatorPanel.debug=true'
 
 UP, DOWN, ESCAPE, HOME, LEFT, RIGHT, OK = 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40
 # Input registers of the keyboard region: the key bits and the encoder's counter.
@@ -31,7 +36,22 @@ MAX_ROWS = 20
 PAGE_PREFIX = 'Page qrc:/qml/pages/'
 # A key dropped because it came within the half-second after its page or question showed.
 TOO_EARLY = 'Too early for '
-LEVEL_LINE = re.compile(r'\bLevel (\w+)$', re.MULTILINE)
+LEVEL_LINE = re.compile(r'\bLevel (\w+)$')
+KEY_RELEASED = re.compile(r'\bKey Key_\w+ released$')
+ENCODER_TURNED = ('Rotary encoder turned', 'Rotary encoder ignored')
+# What OK on a row of a menu list shows: a level, a page or an editor opened, or why none opened.
+OPENED = ('Level ', 'Page qrc:/', 'Editor ')
+OPENED_NOTHING = ('Shown as a value only', 'Reading mode: not edited', 'Level without entries:', 'No editor')
+# A menu list's page names its level in the next line.
+LIST_PAGE = 'MenuListPage.qml'
+# What a key on a question or a page that guards its keys shows.
+CONFIRMED = (TOO_EARLY, 'Dialog ', 'Level ', PAGE_PREFIX)
+
+
+def opened_or_not(text):
+    """Whether the line tells what OK on a row opened, or that it opened nothing."""
+    return (any(mark in text for mark in OPENED + OPENED_NOTHING)
+            and not (PAGE_PREFIX + LIST_PAGE in text))
 
 
 class Panel:
@@ -41,10 +61,8 @@ class Panel:
 
     def __init__(self, ioc, log_path):
         self.ioc = ioc
-        self.log_path = log_path
+        self.log = program_log.ProgramLog(log_path)
         self.encoder = 0
-        self.text = ''
-        self.read_bytes = 0
         self.taken = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -67,64 +85,59 @@ class Panel:
                 pass
         return False
 
+    def _logged(self, pattern, since, count=1):
+        """Whether count lines that match the pattern were logged since the mark, waited for."""
+        return self.log.wait_count(lambda text: pattern.search(text), count, since, PAGE_SECONDS)
+
     def press(self, keys, times=1):
-        """False when the program stopped reading the panel. One more read after the release
-        tells that the program has taken it."""
+        """False when the program stopped reading the panel or logged no release of the keys. One
+        more read after the release tells that the program has taken it."""
         for _ in range(times):
-            if not (self._set(KEYS_REGISTER, keys) and self._set(KEYS_REGISTER, 0)):
+            since = program_log.mark()
+            if not (self._set(KEYS_REGISTER, keys) and self._set(KEYS_REGISTER, 0)
+                    and self._set(KEYS_REGISTER, 0) and self._logged(KEY_RELEASED, since, bin(keys).count('1'))):
                 return False
-        return self._set(KEYS_REGISTER, 0)
+        return True
 
     def turn(self, steps):
+        since = program_log.mark()
         self.encoder += steps
-        return self._set(ENCODER_REGISTER, self.encoder) and self._set(ENCODER_REGISTER, self.encoder)
+        return (self._set(ENCODER_REGISTER, self.encoder) and self._set(ENCODER_REGISTER, self.encoder)
+                and self.log.wait_for(ENCODER_TURNED, since, PAGE_SECONDS) is not None)
 
     # What the log tells.
 
-    def log(self):
-        """The log so far: what came since the last call is read and added."""
-        with open(self.log_path, 'rb') as log:
-            log.seek(self.read_bytes)
-            added = log.read()
-        self.read_bytes += len(added)
-        self.text += added.decode(errors='replace')
-        return self.text
-
-    def page(self):
-        """The page shown last, by its file name, or ''."""
-        text = self.log()
-        at = text.rfind(PAGE_PREFIX)
-        if at < 0:
+    def page(self, since=None):
+        """The page shown last (since the mark), by its file name, or ''."""
+        shown = self.log.lines(since, PAGE_PREFIX)
+        if not shown:
             return ''
-        start = at + len(PAGE_PREFIX)
+        text = shown[-1]
+        start = text.index(PAGE_PREFIX) + len(PAGE_PREFIX)
         return text[start:text.find('.qml', start)]
 
-    def level(self):
-        """The menu level shown last, or ''."""
-        levels = LEVEL_LINE.findall(self.log())
+    def level(self, since=None):
+        """The menu level shown last (since the mark), or ''."""
+        levels = [found.group(1) for found in map(LEVEL_LINE.search, self.log.lines(since, 'Level ')) if found]
         return levels[-1] if levels else ''
 
-    def wait_page(self, page):
+    def wait_page(self, page, since=None):
+        """Whether the page shown last (since the mark) is that one, waited for."""
         deadline = time.monotonic() + PAGE_SECONDS
-        while self.page() != page and time.monotonic() < deadline:
+        while self.page(since) != page and time.monotonic() < deadline:
             time.sleep(0.05)
-        return self.page() == page
+        return self.page(since) == page
 
-    def wait_level(self, level, size=0):
-        """Whether the first level opened after the first size characters of the log is that one."""
-        return self._logged_since(size, ('Level ',), PAGE_SECONDS) and self.level() == level
-
-    def _logged_since(self, size, marks=('Level ', 'Page qrc:/', 'Editor '), seconds=3):
-        """Whether one of the marks (by default: a level, page or editor opened) came after the
-        first size characters of the log."""
-        deadline = time.monotonic() + seconds
-        while True:
-            text = self.log()[size:]
-            if any(mark in text for mark in marks):
-                return True
-            if time.monotonic() > deadline:
-                return False
+    def wait_level(self, level, since):
+        """Whether the level shown last since the mark is that one, waited for."""
+        deadline = time.monotonic() + PAGE_SECONDS
+        while self.level(since) != level and time.monotonic() < deadline:
             time.sleep(0.05)
+        return self.level(since) == level
+
+    def shown(self, marks, since):
+        """The first line since the mark that holds one of the marks, waited for; or None."""
+        return self.log.wait_for(marks, since, PAGE_SECONDS)
 
     # Moving through the menu.
 
@@ -139,12 +152,13 @@ class Panel:
         """OK on the home screen; the messages window may open there by itself (a unit with alarms),
         and Escape closes it first."""
         for _ in range(4):
-            size = len(self.log())
+            since = program_log.mark()
             if not (self.press(ESCAPE) and self.press(OK)):
                 return False
-            if self._logged_since(size, ('Level ',)) and self.level() == MAIN_LEVEL:
+            if self.level(since) == MAIN_LEVEL or self.wait_level(MAIN_LEVEL, since):
                 return True
-            if not (self.press(HOME) and self.wait_page('MenuHome')):
+            since = program_log.mark()
+            if not (self.press(HOME) and (self.page() == 'MenuHome' or self.wait_page('MenuHome', since))):
                 return False
         return False
 
@@ -155,14 +169,16 @@ class Panel:
         if not self.to_first_row():
             return False
         for _ in range(MAX_ROWS):
-            size = len(self.log())
+            since = program_log.mark()
             if not self.press(OK):
                 return False
-            # A row may open nothing; what shows then tells what it did.
-            opened = self._logged_since(size)
-            if self.level() == level or (page and self.page() == page):
+            # What a row opens, or why it opens nothing, the log says.
+            outcome = self.shown(opened_or_not, since)
+            if outcome is None:
+                return False
+            if self.level(since) == level or (page and self.page(since) == page):
                 return True
-            if opened and not self.back_to(shown):
+            if any(mark in outcome for mark in OPENED) and not self.back_to(shown):
                 return False
             if not self.press(DOWN):
                 return False
@@ -175,10 +191,10 @@ class Panel:
         """Escape until the list of that level shows again: a level may have opened a list of its
         instances on top of itself."""
         for _ in range(4):
-            size = len(self.log())
+            since = program_log.mark()
             if not self.press(ESCAPE):
                 return False
-            if self._logged_since(size, ('Level ',)) and self.level() == level:
+            if self.shown('Level ', since) and self.level(since) == level:
                 return True
         return False
 
@@ -188,11 +204,13 @@ class Panel:
         settings drops a key pressed within half a second after it showed, and says so; a key
         taken shows the next dialog, list or page."""
         for _ in range(MAX_ROWS):
-            size = len(self.log())
-            if not (self.press(keys)
-                    and self._logged_since(size, (TOO_EARLY, 'Dialog ', 'Level ', PAGE_PREFIX), PAGE_SECONDS)):
+            since = program_log.mark()
+            if not self.press(keys):
                 return False
-            if TOO_EARLY not in self.log()[size:]:
+            outcome = self.shown(CONFIRMED, since)
+            if outcome is None:
+                return False
+            if TOO_EARLY not in outcome:
                 return True
         return False
 
@@ -204,6 +222,8 @@ class Panel:
         return self.confirm()
 
     def home(self):
+        """Escape until the home screen shows. Each key's release is in the log before the next
+        key goes, so the page shown last is the page the program shows."""
         for _ in range(8):
             if self.page() == 'MenuHome':
                 return True

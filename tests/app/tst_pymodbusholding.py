@@ -25,11 +25,14 @@ import sys
 import tempfile
 import time
 
+import program_log
+
 SKIPPED = 77
 HOST = '127.0.0.1'
 # The developer build's port, or the port CTest gives this test so that tests run side by side.
 PORT = int(os.environ.get('TAVO_MODBUS_TCP_PORT', '1502'))
 UNIT = 1
+READY_LOGGED = 'daemon is READY now'
 TEMP_SP = 7812
 
 # (name, UnitSystem, ModbusDataFormat, registers written, set point in degrees Celsius)
@@ -111,12 +114,19 @@ def wait_ready(listener, process, seconds):
     return False
 
 
+def wait_ready_logged(log):
+    """Whether the line the program logs once it has told READY=1 has come: every line of its start
+    is in the log then."""
+    return log.wait_for(READY_LOGGED) is not None
+
+
 def start(program, root, bin_dir, log):
     environment = dict(os.environ)
     environment['NOTIFY_SOCKET'] = os.path.join(root, 'notify')
     environment.pop('WATCHDOG_USEC', None)
     environment['PATH'] = bin_dir + ':/usr/bin:/bin'
     environment['QT_QPA_PLATFORM'] = 'offscreen'
+    program_log.environment(environment)
     # The start-up bundle calls the named server method after a second: one that changes nothing.
     return subprocess.Popen([program, 'toString'], cwd=root, env=environment, stdout=log,
                             stderr=subprocess.STDOUT)
@@ -185,8 +195,8 @@ def run_cases(client, root, failures):
     commits = wal_commits(database + '-wal')
     check(commits == 1, 'the first start made %d commits in the node-parameter database' % commits, failures)
     # The unit has no RS-485 line: its RTU slave says nothing about it, nor about its internals.
-    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
-        rtu_lines = [line.strip() for line in log if 'ModbusRtuSerialSlave' in line or 'RTU Server' in line]
+    rtu_lines = program_log.open_log(root).between(program_log.Mark(0),
+                                                   wanted=('ModbusRtuSerialSlave', 'RTU Server'))
     check(not rtu_lines, 'the start without an RS-485 line logged %s' % rtu_lines[:5], failures)
     for name, unit_system, data_format, written, celsius in CASES:
         answer = client.write_registers(1, [unit_system, data_format], slave=UNIT)
@@ -230,13 +240,12 @@ def attempt(program, defaults, run, prepare=None):
         failures = []
         with open(log_path, 'w', encoding='utf-8') as log, notify_socket(root) as listener:
             process = start(program, root, bin_dir, log)
+            logged = program_log.ProgramLog(log_path)
             try:
-                check(wait_ready(listener, process, 60), 'the controller reports no READY=1',
-                      failures)
-                log.flush()
-                with open(log_path, encoding='utf-8', errors='replace') as written:
-                    if 'bound address is already in use' in written.read():
-                        return BUSY
+                check(wait_ready(listener, process, 60) and wait_ready_logged(logged),
+                      'the controller reports no READY=1', failures)
+                if logged.contains('bound address is already in use'):
+                    return BUSY
                 check(process.poll() is None and port_open(),
                       'the controller serves no Modbus TCP on port %d' % PORT, failures)
                 if not failures:
@@ -248,8 +257,7 @@ def attempt(program, defaults, run, prepare=None):
             finally:
                 stop(process)
         if failures:
-            with open(log_path, encoding='utf-8', errors='replace') as log:
-                sys.stdout.write(''.join(log.readlines()[-40:]))
+            print(logged.tail())
             return 1
     return 0
 

@@ -34,6 +34,7 @@ qint64 UnitProgram::startUntilReady(const QString &executable, const QString &lo
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!loggingRules.isEmpty())
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
+    ProgramLog::addTo(environment);
     environment.insert(QStringLiteral("PATH"), m_unit.path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
     m_process->setProcessEnvironment(environment);
     m_process->setWorkingDirectory(m_unit.path());
@@ -41,18 +42,20 @@ qint64 UnitProgram::startUntilReady(const QString &executable, const QString &lo
     m_process->setStandardInputFile(QProcess::nullDevice());
     QProcess *process = m_process.get();
     QObject::connect(process, &QProcess::readyReadStandardOutput, process,
-        [this, process] { m_log += QString::fromLocal8Bit(process->readAllStandardOutput()); });
+        [this, process] { m_log.append(process->readAllStandardOutput()); });
 
     QElapsedTimer timer;
     timer.start();
     process->start(executable, QStringList());
     if (!process->waitForStarted()) {
-        m_log += process->errorString();
+        m_log.append(process->errorString().toLocal8Bit() + '\n');
         return -1;
     }
     while (timer.elapsed() < readyMs && process->state() == QProcess::Running) {
-        if (m_notify->receive(50).contains(QStringLiteral("READY=1")))
-            return timer.elapsed();
+        if (m_notify->receive(50).contains(QStringLiteral("READY=1"))) {
+            const qint64 readyAfterMs = timer.elapsed();
+            return m_log.waitFor(QStringLiteral("daemon is READY now")).isNull() ? -1 : readyAfterMs;
+        }
         QCoreApplication::processEvents();
     }
     return -1;
