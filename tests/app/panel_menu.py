@@ -4,9 +4,10 @@ The keys and the encoder reach the program through the simulated I/O controller
 (tests/env/dev/pymodbus_ioc.py): a key is held for one read of the keyboard region and released for
 the next, so the program sees the press and the release whatever its polling phase. Where the menu
 stands, the program's own log tells: start it with LOGGING_RULES in QT_LOGGING_RULES and with the
-environment of program_log. A key counts as taken once the log has its release: every line the
-program logged before it (the page, level, dialog or editor that the key before showed) is in the
-log then, so none is taken for one that this key showed.
+environment of program_log. The log lags, so what a key showed is asked for since a mark taken
+before the key: a late line of the page before is never taken for the page that the key showed.
+Where the menu stands now (a key may show nothing) the log tells once the program has logged a turn
+of the encoder that it ignores, which changes nothing on any page: current_page() waits for that.
 """
 
 import queue
@@ -16,14 +17,15 @@ import time
 
 import program_log
 
-LOGGING_RULES = 'tavo.menu.qml*.debug=true;tavo.env.dev.OperatorPanel.debug=true'
+LOGGING_RULES = 'tavo.menu.qml*.debug=true'
 
 UP, DOWN, ESCAPE, HOME, LEFT, RIGHT, OK = 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40
 # Input registers of the keyboard region: the key bits and the encoder's counter.
 KEYS_REGISTER = 2
 ENCODER_REGISTER = 4
-# The program drops larger jumps of the encoder's counter.
+# The program drops larger jumps of the encoder's counter, and logs each.
 MAX_ENCODER_STEPS = 9
+IGNORED_TURN = 2 * MAX_ENCODER_STEPS
 # The main menu's level, which the log names by its number; a level opened from a row goes by its name.
 MAIN_LEVEL = '17'
 # The region is read every 50 ms; a loaded machine may be much slower.
@@ -37,8 +39,7 @@ PAGE_PREFIX = 'Page qrc:/qml/pages/'
 # A key dropped because it came within the half-second after its page or question showed.
 TOO_EARLY = 'Too early for '
 LEVEL_LINE = re.compile(r'\bLevel (\w+)$')
-KEY_RELEASED = re.compile(r'\bKey Key_\w+ released$')
-ENCODER_TURNED = ('Rotary encoder turned', 'Rotary encoder ignored')
+ENCODER_IGNORED = 'Rotary encoder ignored'
 # What OK on a row of a menu list shows: a level, a page or an editor opened, or why none opened.
 OPENED = ('Level ', 'Page qrc:/', 'Editor ')
 OPENED_NOTHING = ('Shown as a value only', 'Reading mode: not edited', 'Level without entries:', 'No editor')
@@ -85,25 +86,25 @@ class Panel:
                 pass
         return False
 
-    def _logged(self, pattern, since, count=1):
-        """Whether count lines that match the pattern were logged since the mark, waited for."""
-        return self.log.wait_count(lambda text: pattern.search(text), count, since, PAGE_SECONDS)
-
     def press(self, keys, times=1):
-        """False when the program stopped reading the panel or logged no release of the keys. One
-        more read after the release tells that the program has taken it."""
+        """False when the program stopped reading the panel. One more read after the release
+        tells that the program has taken it."""
         for _ in range(times):
-            since = program_log.mark()
-            if not (self._set(KEYS_REGISTER, keys) and self._set(KEYS_REGISTER, 0)
-                    and self._set(KEYS_REGISTER, 0) and self._logged(KEY_RELEASED, since, bin(keys).count('1'))):
+            if not (self._set(KEYS_REGISTER, keys) and self._set(KEYS_REGISTER, 0)):
                 return False
-        return True
+        return self._set(KEYS_REGISTER, 0)
 
     def turn(self, steps):
-        since = program_log.mark()
         self.encoder += steps
-        return (self._set(ENCODER_REGISTER, self.encoder) and self._set(ENCODER_REGISTER, self.encoder)
-                and self.log.wait_for(ENCODER_TURNED, since, PAGE_SECONDS) is not None)
+        return self._set(ENCODER_REGISTER, self.encoder) and self._set(ENCODER_REGISTER, self.encoder)
+
+    def settle(self):
+        """Whether the program has logged an ignored turn of the encoder: what it logged before,
+        the page that the last key changed a moment after its release included, is in the log."""
+        since = program_log.mark()
+        self.encoder += IGNORED_TURN
+        return (self._set(ENCODER_REGISTER, self.encoder)
+                and self.log.wait_for(ENCODER_IGNORED, since, PAGE_SECONDS) is not None)
 
     # What the log tells.
 
@@ -115,6 +116,10 @@ class Panel:
         text = shown[-1]
         start = text.index(PAGE_PREFIX) + len(PAGE_PREFIX)
         return text[start:text.find('.qml', start)]
+
+    def current_page(self):
+        """The page the program shows now, or '' when it does not read the panel."""
+        return self.page() if self.settle() else ''
 
     def level(self, since=None):
         """The menu level shown last (since the mark), or ''."""
@@ -157,14 +162,14 @@ class Panel:
                 return False
             if self.level(since) == MAIN_LEVEL or self.wait_level(MAIN_LEVEL, since):
                 return True
-            since = program_log.mark()
-            if not (self.press(HOME) and (self.page() == 'MenuHome' or self.wait_page('MenuHome', since))):
+            if not (self.press(HOME) and (self.current_page() == 'MenuHome' or self.wait_page('MenuHome'))):
                 return False
         return False
 
-    def open_level(self, level, page=None):
-        """From the top of the shown list, OK on each row until that level (or, for a level with a
-        page of its own, that page) shows; the other rows' pages are left with Escape."""
+    def open_entry(self, opened):
+        """From the top of the shown list, OK on each row until opened(since), asked once the row's
+        outcome is in the log, tells that the row wanted has opened; the other rows' levels, pages
+        and editors are left with Escape."""
         shown = self.level()
         if not self.to_first_row():
             return False
@@ -176,13 +181,17 @@ class Panel:
             outcome = self.shown(opened_or_not, since)
             if outcome is None:
                 return False
-            if self.level(since) == level or (page and self.page(since) == page):
+            if opened(since):
                 return True
             if any(mark in outcome for mark in OPENED) and not self.back_to(shown):
                 return False
             if not self.press(DOWN):
                 return False
         return False
+
+    def open_level(self, level, page=None):
+        """OK on each row until that level (or, for a level with a page of its own, that page) shows."""
+        return self.open_entry(lambda since: self.level(since) == level or (page and self.page(since) == page))
 
     def open_levels(self, *levels):
         return all(self.open_level(level) for level in levels)
@@ -222,10 +231,9 @@ class Panel:
         return self.confirm()
 
     def home(self):
-        """Escape until the home screen shows. Each key's release is in the log before the next
-        key goes, so the page shown last is the page the program shows."""
+        """Escape until the home screen shows."""
         for _ in range(8):
-            if self.page() == 'MenuHome':
+            if self.current_page() == 'MenuHome':
                 return True
             if not self.press(ESCAPE):
                 return False

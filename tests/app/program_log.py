@@ -51,6 +51,10 @@ class Mark:
         return 'Mark(%d)' % self.ms
 
 
+# Before every line: a window from here holds the whole log.
+BEGINNING = Mark(-1)
+
+
 def mark():
     """The moment now, returned once the clock has gone past it, so that whatever the test does
     next is logged with a later stamp."""
@@ -114,6 +118,13 @@ class ProgramLog:
         fragment, a tuple of fragments or a predicate); no waiting."""
         after = since.ms if since else -1
         return [text for stamp, text in self._read() if stamp > after and (wanted is None or _matches(text, wanted))]
+
+    def stamp(self, wanted, since=None):
+        """The moment the first line since the mark that contains wanted was logged, in milliseconds
+        of the monotonic clock; None while there is none."""
+        after = since.ms if since else -1
+        found = [stamp for stamp, text in self._read() if stamp > after and _matches(text, wanted)]
+        return found[0] if found else None
 
     def text(self):
         """The whole log so far."""

@@ -26,6 +26,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 
 SKIPPED = controller.SKIPPED
@@ -77,9 +78,15 @@ def exception_code(answer):
     return getattr(answer, 'exception_code', None) if answer.isError() else None
 
 
-def storing_lines(root, kind):
-    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
-        return [line for line in log if 'node-param.sqlite3' in line and kind in line]
+def storing(kind):
+    """The lines that say of storing in the node-parameter database that it fails or works again."""
+    return lambda text: 'node-param.sqlite3' in text and kind in text
+
+
+def storing_said(log):
+    """What the whole log says of storing, failing and working again, once the stream has caught up."""
+    return (log.between(program_log.BEGINNING, wanted=storing('fails:')),
+            log.between(program_log.BEGINNING, wanted=storing('works again')))
 
 
 def run(client, root, failures, data_folder):
@@ -115,7 +122,8 @@ def run(client, root, failures, data_folder):
         controller.check(not answer.isError(), 'the bus master\'s fan value answers %s' % answer, failures)
     controller.check(stored_value(database) == kept, 'the database holds %s after the refused writes, '
                      'expected %s' % (stored_value(database), kept), failures)
-    failing, working = storing_lines(root, 'fails:'), storing_lines(root, 'works again')
+    log = program_log.open_log(root)
+    failing, working = storing_said(log)
     controller.check(len(failing) == 1 and not working,
                      'on the full disk the log reports storing %d times as failing and %d times as working '
                      'again' % (len(failing), len(working)), failures)
@@ -127,12 +135,13 @@ def run(client, root, failures, data_folder):
                      'after space returned %d is stored as %s and reads %s' %
                      (refused, stored_value(database), read_register(client, failures)), failures)
 
-    failing, working = storing_lines(root, 'fails:'), storing_lines(root, 'works again')
+    log.wait_for(storing('works again'))
+    failing, working = storing_said(log)
     controller.check(len(failing) == 1 and len(working) == 1,
                      'the log reports storing %d times as failing and %d times as working again' %
                      (len(failing), len(working)), failures)
     print('%d writes refused on the full disk; the log says: %s' %
-          (WRITES_ON_FULL_DISK + 1, ' / '.join(line.strip() for line in failing + working)))
+          (WRITES_ON_FULL_DISK + 1, ' / '.join(failing + working)))
 
 
 def mount_tmpfs(data_folder):

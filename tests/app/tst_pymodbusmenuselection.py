@@ -20,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import panel_menu  # noqa: E402
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 import tst_pymodbusmotormanagement as bench  # noqa: E402
 import tst_pymodbussteadyinputs as steady  # noqa: E402
@@ -35,8 +36,8 @@ def reopens_monitors(panel, client, fans, failures):
     if not panel.back_to(DIAGNOSIS):
         controller.check(False, '%d fans: Escape leads to level %s' % (fans, panel.level()), failures)
         return
-    size = len(panel.log())
-    if not (panel.press(panel_menu.OK) and panel.wait_level(MONITORS, size)):
+    since = program_log.mark()
+    if not (panel.press(panel_menu.OK) and panel.wait_level(MONITORS, since)):
         controller.check(False, '%d fans: OK on the kept entry opens level %s, page %s'
                          % (fans, panel.level(), panel.page()), failures)
 

@@ -28,6 +28,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 from pymodbus.exceptions import ModbusException  # noqa: E402
 
@@ -216,12 +217,14 @@ def run_motor_management_cases(client, root, failures):
     if not failures:
         print('the fan values followed manual mode, then regulation')
 
+    log = program_log.open_log(root)
+    switched = program_log.mark()
     for _ in range(DAW_SWITCHES):
         for on in (True, False):
             write(failures, 'DawOn %s' % on, client.write_coil(DAW_ON, on, slave=UNIT))
     # Each write is answered once its switch has asked for the boot.
-    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
-        refused = [line.strip() for line in log if REFUSED_BOOT in line]
+    log.wait_for(REFUSED_BOOT, switched)
+    refused = log.between(program_log.BEGINNING, wanted=REFUSED_BOOT)
     controller.check(len(refused) == 1, 'DawOn switched on %d times logged:\n%s' % (DAW_SWITCHES, '\n'.join(refused)),
                      failures)
 

@@ -21,6 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import panel_menu  # noqa: E402
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 import tst_pymodbusmotormanagement as bench  # noqa: E402
 import tst_pymodbussteadyinputs as steady  # noqa: E402
@@ -41,7 +42,7 @@ def fan_count(client, failures):
 def wait_logged(panel, text, seconds, step=None):
     """Whether the log tells that text within the time; step() runs between the looks."""
     deadline = time.monotonic() + seconds
-    while text not in panel.log():
+    while not panel.log.contains(text):
         if time.monotonic() > deadline:
             return False
         if step and not step():
@@ -56,34 +57,21 @@ def warning_names_the_fans(panel, failures):
     direction = [panel_menu.RIGHT]
 
     def step():
-        if 'Message End' in panel.log()[-200:]:
+        shown = panel.log.lines(wanted='Message ')
+        if shown and 'Message End' in shown[-1]:
             direction[0] = panel_menu.LEFT
         return panel.press(direction[0])
 
     if not wait_logged(panel, 'Message ', SILENT_FAN_SECONDS):
         controller.check(False, 'no messages window on the home screen (page %s)' % panel.page(), failures)
     elif not wait_logged(panel, FAN_FAILURE, SILENT_FAN_SECONDS, step):
-        shown = [line for line in panel.log().splitlines() if 'Message ' in line]
+        shown = panel.log.lines(wanted='Message ')
         controller.check(False, 'the messages window never shows "%s": %s' % (FAN_FAILURE, shown[-6:]), failures)
 
 
 def open_fan_count(panel):
-    """OK on each row of the fans' configuration until the fan count's editor opens; the other
-    rows' editors and pages are left with Escape."""
-    if not panel.to_first_row():
-        return False
-    for _ in range(panel_menu.MAX_ROWS):
-        size = len(panel.log())
-        if not panel.press(panel_menu.OK):
-            return False
-        opened = panel._logged_since(size)
-        if FAN_COUNT_EDITOR in panel.log()[size:]:
-            return True
-        if opened and not panel.back_to(LEVELS[-1]):
-            return False
-        if not panel.press(panel_menu.DOWN):
-            return False
-    return False
+    """OK on each row of the fans' configuration until the fan count's editor opens."""
+    return panel.open_entry(lambda since: panel.log.contains(FAN_COUNT_EDITOR, since))
 
 
 def no_fans_offered(client, panel, failures):
@@ -94,7 +82,7 @@ def no_fans_offered(client, panel, failures):
     if not open_fan_count(panel):
         controller.check(False, 'no editor of the fan count on level %s' % panel.level(), failures)
         return
-    size = len(panel.log())
+    since = program_log.mark()
     if not (panel.turn(-(FANS + 1)) and panel.press(panel_menu.OK)):
         controller.check(False, 'the panel takes no keys in the editor', failures)
         return
@@ -103,7 +91,8 @@ def no_fans_offered(client, panel, failures):
         time.sleep(0.2)
     count = fan_count(client, failures)
     controller.check(count == 1, 'the fan count reads %s after turning past 0 and OK, not 1' % count, failures)
-    controller.check(REFUSAL not in panel.log()[size:], 'the editor offered 0 fans and refused them', failures)
+    controller.check(not panel.log.between(since, wanted=REFUSAL), 'the editor offered 0 fans and refused them',
+                     failures)
 
 
 def silent_fans(client, panel, failures):

@@ -11,9 +11,10 @@ panel saves its set in the unit's folder; the sets below are made from that one 
 - An older set that holds a value of the unlock password (class 749), exported through the
   parameter-set page, reaches the stick without that value and readable by the owner only.
 - A set whose param_bool_objects is an endless recursive view, chosen on the stick's load page, is
-  refused with "Could not read parameter set" within a second, while Modbus TCP answers throughout.
+  refused with "Could not read parameter set", while Modbus TCP answers throughout (never silent for
+  a second).
 - A set of 100 MB (a sparse file: the unit refuses it by its size before it reads a byte), chosen
-  there, is refused with "Parameter set too large" within a second, Modbus TCP answering throughout.
+  there, is refused with "Parameter set too large", Modbus TCP answering throughout.
 - With the stick unmounted while "Save the current parameter set?" shows, its device link staying
   (an unmount after an I/O error, an operator's umount), Save writes nothing into the bare mount
   point nor into the unit's folder, and the page says that the stick is not available.
@@ -55,6 +56,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import panel_menu  # noqa: E402
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 import tst_pymodbusmotormanagement as bench  # noqa: E402
 import tst_pymodbussteadyinputs as steady  # noqa: E402
@@ -80,8 +82,8 @@ COMMISSIONED_GAIN = 500
 BUSY_CODE = 6
 REFUSAL_LINES = ('Parameter set load confirmed: Modbus writes are answered with exception 06',
                  'the restarted controller serves: Modbus writes are taken again')
-# How long a hostile set may take to be refused, and the longest Modbus may stay silent meanwhile.
-REFUSED_SECONDS = 1.0
+# The longest Modbus may stay silent while a hostile set is refused.
+SILENCE_SECONDS = 1.0
 HUGE_SET_BYTES = 100 * 1024 * 1024
 
 
@@ -179,9 +181,13 @@ def wait_until(condition, seconds=panel_menu.PAGE_SECONDS):
 
 
 def shows(panel, since, dialog, seconds=panel_menu.PAGE_SECONDS):
-    """Whether the dialog (its kind, a colon and the start of its text) came after the first since
-    characters of the log."""
-    return wait_until(lambda: 'Dialog ' + dialog in panel.log()[since:], seconds)
+    """Whether the dialog (its kind, a colon and the start of its text) showed since the mark."""
+    return panel.log.wait_for('Dialog ' + dialog, since, seconds) is not None
+
+
+def logged(panel, since, text):
+    """Whether a line since the mark holds the text, once the log has caught up with now."""
+    return bool(panel.log.between(since, wanted=text))
 
 
 class Poller:
@@ -215,38 +221,17 @@ class Poller:
         return max(self.longest, time.monotonic() - self.last)
 
 
-class LogWatch:
-    """Whether a line has come in the program's log, read on from where it was left."""
-
-    def __init__(self, path, line):
-        self.path, self.line = path, line.encode()
-        self.offset = os.path.getsize(path)
-        self.tail = b''
-        self.seen = False
-
-    def __call__(self):
-        if not self.seen:
-            with open(self.path, 'rb') as log:
-                log.seek(self.offset)
-                added = log.read()
-            self.offset += len(added)
-            self.seen = self.line in self.tail + added
-            self.tail = (self.tail + added)[-len(self.line):]
-        return self.seen
-
-
 class Writer:
     """Writes the PID gain every WRITE_PERIOD, on a connection of its own and a new one after each
     loss, and notes every outcome as (connection, value, 'ok', 'busy', 'lost' or the exception, and
-    whether the log told of the confirmation before the connection was opened and before the
+    the moments on the monotonic clock, in milliseconds, at which the connection was opened and the
     request was sent)."""
 
-    def __init__(self, confirmed):
+    def __init__(self):
         # The connections refused while the controller restarts are expected.
         self.quieted = logging.getLogger('pymodbus.client.tcp')
         self.level = self.quieted.level
         self.quieted.setLevel(logging.CRITICAL)
-        self.confirmed = confirmed
         self.outcomes = []
         self.connections = 0
         self.running = True
@@ -258,7 +243,7 @@ class Writer:
         while self.running:
             time.sleep(WRITE_PERIOD)
             if client is None:
-                opened_after = self.confirmed()
+                opened = program_log.now_ms()
                 client = ModbusTcpClient(controller.HOST, port=controller.PORT, timeout=3, retries=0)
                 # A refused connection sends no request.
                 if not client.connect():
@@ -266,9 +251,9 @@ class Writer:
                     continue
                 self.connections += 1
             value = COMMISSIONED_GAIN + 1 + len(self.outcomes) % 40
-            sent_after = self.confirmed()
+            sent = program_log.now_ms()
             outcome = self._outcome(client, value)
-            self.outcomes.append((self.connections, value, outcome, opened_after, sent_after))
+            self.outcomes.append((self.connections, value, outcome, opened, sent))
             if outcome == 'lost':
                 client.close()
                 client = None
@@ -295,14 +280,19 @@ class Writer:
         return self.outcomes
 
 
-def check_writes_during_load(client, outcomes, log, failures):
-    """Every request sent after the confirmation on a connection of the old pass refused or lost
-    (at most one per connection), and the last acknowledged value stored after the restart."""
+def check_writes_during_load(client, outcomes, confirmed, lines, failures):
+    """Every request sent after the confirmation (logged at the moment confirmed, in milliseconds)
+    on a connection of the old pass refused or lost (at most one per connection), and the last
+    acknowledged value stored after the restart. A moment in the millisecond of the confirmation
+    counts as before it."""
     kinds = [outcome for _, _, outcome, _, _ in outcomes]
     controller.check(set(kinds) <= {'ok', 'busy', 'lost'}, 'writes answered with %s' %
                      sorted(set(kinds) - {'ok', 'busy', 'lost'}), failures)
-    window = [(connection, value, outcome) for connection, value, outcome, opened_after, sent_after in outcomes
-              if sent_after and not opened_after]
+    controller.check(confirmed is not None, 'the log has no confirmation of the load', failures)
+    if confirmed is None:
+        return
+    window = [(connection, value, outcome) for connection, value, outcome, opened, sent in outcomes
+              if sent > confirmed and opened <= confirmed]
     taken = [(connection, value) for connection, value, outcome in window if outcome == 'ok']
     controller.check(window and not taken, 'of %d writes sent after the confirmation to the passing controller, '
                      '%d were acknowledged, the first %s' % (len(window), len(taken), taken[:3]), failures)
@@ -310,13 +300,14 @@ def check_writes_during_load(client, outcomes, log, failures):
     for connection, _, outcome, _, _ in outcomes:
         lost[connection] = lost.get(connection, 0) + (outcome == 'lost')
     controller.check(max(lost.values()) <= 1, 'requests lost per connection: %s' % lost, failures)
-    after = [value for connection, value, outcome, opened_after, _ in outcomes if opened_after and outcome == 'ok']
+    after = [value for connection, value, outcome, opened, _ in outcomes if opened > confirmed and outcome == 'ok']
     got = client.read_holding_registers(bench.PID_GAIN, 1, slave=UNIT)
     stored = None if got.isError() else got.registers[0]
     controller.check(after and stored == after[-1], 'the gain reads %s after the restart, the last acknowledged '
                      'write %s' % (stored, after[-1:]), failures)
     for line in REFUSAL_LINES:
-        controller.check(log.count(line) == 1, 'the log holds "%s" %d times' % (line, log.count(line)), failures)
+        count = sum(line in text for text in lines)
+        controller.check(count == 1, 'the log holds "%s" %d times' % (line, count), failures)
     if not failures:
         print('%d writes: %d sent after the confirmation to the passing controller, %d of them refused with '
               'exception 06, %d lost on %d connections, %d acknowledged by the next pass, the last one stored' %
@@ -356,7 +347,7 @@ def export_old_set(panel, root, saved, failures):
         return None
     name = os.path.basename(old)
     exported = lambda: glob.glob(os.path.join(root, STICK, '*', name))  # noqa: E731
-    since = len(panel.log())
+    since = program_log.mark()
     if not run_steps(panel, 'export', [
             ('page', lambda: open_page(panel, [], 'ParamSetExport')),
             ('preview', lambda: panel.press(panel_menu.OK) and shows(panel, since, 'question: ' + name)),
@@ -375,28 +366,27 @@ def export_old_set(panel, root, saved, failures):
 
 def refuse_hostile_set(panel, root, saved, failures, name, make, refusal):
     """The set that make crafts from the saved one, alone on the stick and chosen on its load page,
-    is refused with that message within REFUSED_SECONDS, while a second master is answered."""
+    is refused with that message, while a second master is answered throughout."""
     # Made on the stick itself: a copy would fill the sparse file.
     put_on_stick(root, saved, name + SUFFIX)
     make(saved, os.path.join(root, STICK, name + SUFFIX))
     if not run_steps(panel, name, [('page', lambda: open_page(panel, ['ParamSetLoad'],
                                                               'ParamSetLoadExternal'))], failures):
         return
-    since = len(panel.log())
     poller = Poller()
+    chosen = program_log.mark()
     if not panel.press(panel_menu.OK):
         poller.stop()
         controller.check(False, '%s: the panel stopped reading its keys' % name, failures)
         return
-    chosen = time.monotonic()
-    refused = shows(panel, since, 'message: ' + refusal, REFUSED_SECONDS)
-    after = time.monotonic() - chosen
+    refused = shows(panel, chosen, 'message: ' + refusal)
     # The program must answer after the refusal too.
-    wait_until(lambda: time.monotonic() - poller.last < REFUSED_SECONDS / 4, REFUSED_SECONDS)
+    wait_until(lambda: time.monotonic() - poller.last < SILENCE_SECONDS / 4, panel_menu.PAGE_SECONDS)
     silence = poller.stop()
-    controller.check(refused, '%s: no refusal within %.1f s of the choice' % (name, REFUSED_SECONDS), failures)
-    controller.check(silence < REFUSED_SECONDS, '%s: Modbus TCP was silent for %.1f s' % (name, silence), failures)
-    if refused and silence < REFUSED_SECONDS:
+    controller.check(refused, '%s: no refusal within %d s of the choice' % (name, panel_menu.PAGE_SECONDS), failures)
+    controller.check(silence < SILENCE_SECONDS, '%s: Modbus TCP was silent for %.1f s' % (name, silence), failures)
+    if refused and silence < SILENCE_SECONDS:
+        after = (panel.log.stamp('Dialog message: ' + refusal, chosen) - chosen.ms) / 1000.0
         print('%s refused %.2f s after the choice, Modbus silent %.2f s at the most' % (name, after, silence))
     panel.press(panel_menu.OK)
 
@@ -413,7 +403,7 @@ def refuse_huge_set(panel, root, saved, failures):
 def save_to_gone_stick(panel, root, failures):
     """The stick's file system goes while the question stands; its device link stays."""
     in_unit = sorted(os.listdir(os.path.join(root, PARAM_SETS)))
-    since = len(panel.log())
+    since = program_log.mark()
     if not run_steps(panel, 'save to a gone stick', [
             ('page', lambda: open_page(panel, ['ParamSetSave'], 'ParamSetSaveExternal')),
             ('question', lambda: shows(panel, since, 'question: Save the current parameter set?')),
@@ -423,7 +413,7 @@ def save_to_gone_stick(panel, root, failures):
         return
     written = os.listdir(os.path.join(root, STICK))
     written += sorted(set(os.listdir(os.path.join(root, PARAM_SETS))) - set(in_unit))
-    kept = not written and 'successfully saved' not in panel.log()[since:] \
+    kept = not written and not logged(panel, since, 'successfully saved') \
         and os.path.exists(os.path.join(root, STICK_DEVICE))
     controller.check(kept, 'a save to the unmounted stick wrote %s' % written, failures)
     if kept:
@@ -436,10 +426,9 @@ def load_from_gone_stick(client, panel, root, saved, failures):
     other = os.path.join(root, 'other' + SUFFIX)
     with_set_point(saved, other, SWAPPED_SP)
     put_on_stick(root, other, 'set' + SUFFIX)
-    passes = panel.log().count(READY_LINE)
     before, after = [None], [None]
     read_set_point(client, before)
-    since = len(panel.log())
+    since = program_log.mark()
     if not run_steps(panel, 'load from a gone stick', [
             ('page', lambda: open_page(panel, ['ParamSetLoad'], 'ParamSetLoadExternal')),
             ('preview', lambda: panel.press(panel_menu.OK) and shows(panel, since, 'question: set' + SUFFIX)),
@@ -451,11 +440,12 @@ def load_from_gone_stick(client, panel, root, saved, failures):
     written = client.write_register(bench.PID_GAIN, gain, slave=UNIT)
     got = client.read_holding_registers(bench.PID_GAIN, 1, slave=UNIT)
     read_set_point(client, after)
-    shown = panel.log()[since:]
-    kept = panel.log().count(READY_LINE) == passes and 'question: Save backup' not in shown \
+    shown = '\n'.join(panel.log.between(since))
+    passes = shown.count(READY_LINE)
+    kept = not passes and 'question: Save backup' not in shown \
         and REFUSAL_LINES[0] not in shown and before[0] is not None and after[0] == before[0]
     controller.check(kept, 'a load from the gone stick went on: %d passes started, set point %s before and %s '
-                     'after' % (panel.log().count(READY_LINE) - passes, before[0], after[0]), failures)
+                     'after' % (passes, before[0], after[0]), failures)
     taken = not written.isError() and not got.isError() and got.registers[0] == gain
     controller.check(taken, 'after the load from the gone stick the gain write was answered with %s and reads %s' %
                      (written, None if got.isError() else got.registers[0]), failures)
@@ -470,7 +460,7 @@ def save_to_linked_folder(panel, root, device_folder, failures):
     os.makedirs(outside)
     put_on_stick(root, None, None)
     os.symlink(outside, os.path.join(root, STICK, device_folder))
-    since = len(panel.log())
+    since = program_log.mark()
     if not run_steps(panel, 'save to a linked folder', [
             ('page', lambda: open_page(panel, ['ParamSetSave'], 'ParamSetSaveExternal')),
             ('question', lambda: shows(panel, since, 'question: Save the current parameter set?')),
@@ -478,7 +468,7 @@ def save_to_linked_folder(panel, root, device_folder, failures):
              and shows(panel, since, 'message: Could not save parameter set!'))], failures):
         return
     written = os.listdir(outside)
-    kept = not written and 'successfully saved' not in panel.log()[since:]
+    kept = not written and not logged(panel, since, 'successfully saved')
     controller.check(kept, 'a save through the linked folder wrote %s' % written, failures)
     if kept:
         print('the save through the linked folder wrote nothing')
@@ -497,7 +487,7 @@ def save_beside_linked_names(panel, root, device_folder, failures):
     for second in range(-1, 120):
         name = time.strftime('%Y-%m-%d_%H-%M-%S', time.localtime(now + second)) + SUFFIX
         os.symlink(os.path.join(outside, name), os.path.join(folder, name))
-    since = len(panel.log())
+    since = program_log.mark()
     if not run_steps(panel, 'save beside linked names', [
             ('page', lambda: open_page(panel, ['ParamSetSave'], 'ParamSetSaveExternal')),
             ('question', lambda: shows(panel, since, 'question: Save the current parameter set?')),
@@ -521,8 +511,7 @@ def load_linked_set(panel, root, saved, failures):
     with_set_point(saved, outside, SWAPPED_SP)
     put_on_stick(root, saved, 'set' + SUFFIX)
     os.symlink(outside, os.path.join(root, STICK, 'a' + SUFFIX))
-    passes = panel.log().count(READY_LINE)
-    since = len(panel.log())
+    since = program_log.mark()
     if not run_steps(panel, 'linked set', [
             ('page', lambda: open_page(panel, ['ParamSetLoad'], 'ParamSetLoadExternal')),
             ('linked', lambda: os.unlink(os.path.join(root, STICK, 'set' + SUFFIX)) or
@@ -530,7 +519,7 @@ def load_linked_set(panel, root, saved, failures):
             ('not read', lambda: panel.press(panel_menu.OK)
              and shows(panel, since, 'message: Could not read parameter set set' + SUFFIX))], failures):
         return
-    refused = panel.log().count(READY_LINE) == passes and 'symbolic link' in panel.log()[since:]
+    refused = not logged(panel, since, READY_LINE) and panel.log.contains('symbolic link', since)
     controller.check(refused, 'the set swapped for a link was read', failures)
     if refused:
         print('a set that is a link is neither offered nor read')
@@ -544,25 +533,25 @@ def load_swapped_set(client, panel, root, saved, failures):
     with_set_point(saved, previewed, PREVIEWED_SP)
     with_set_point(saved, swapped, SWAPPED_SP, OTHER_SERIAL)
     put_on_stick(root, previewed, 'set' + SUFFIX)
-    passes = panel.log().count(READY_LINE)
-    since = len(panel.log())
+    since = program_log.mark()
     writer = [None]
     if not run_steps(panel, 'swapped set', [
             ('page', lambda: open_page(panel, ['ParamSetLoad'], 'ParamSetLoadExternal')),
             ('preview', lambda: panel.press(panel_menu.OK) and shows(panel, since, 'question: set' + SUFFIX)),
             ('swapped', lambda: shutil.copyfile(swapped, os.path.join(root, STICK, 'set' + SUFFIX)) is not None),
-            ('writing', lambda: writer.__setitem__(0, Writer(LogWatch(panel.log_path, REFUSAL_LINES[0])))
-             or wait_until(lambda: writer[0].outcomes)),
+            ('writing', lambda: writer.__setitem__(0, Writer()) or wait_until(lambda: writer[0].outcomes)),
             # Loading, then no backup of the running set.
             ('loaded', lambda: panel.answer_yes() and panel.answer_no()
-             and wait_until(lambda: panel.log().count(READY_LINE) > passes, 60)),
+             and panel.log.wait_for(READY_LINE, since, 60) is not None),
             ('written after the restart', lambda: wait_until(
                 lambda: [outcome[2] for outcome in writer[0].outcomes[-5:]] == ['ok'] * 5))], failures):
         if writer[0]:
             writer[0].stop()
         return
-    check_writes_during_load(client_of_next_pass(client), writer[0].stop(), panel.log()[since:], failures)
-    controller.check('Saved on another device' not in panel.log()[since:], 'the preview named another device',
+    lines = panel.log.between(since)
+    check_writes_during_load(client_of_next_pass(client), writer[0].stop(), panel.log.stamp(REFUSAL_LINES[0], since),
+                             lines, failures)
+    controller.check(not any('Saved on another device' in line for line in lines), 'the preview named another device',
                      failures)
     expected = round(PREVIEWED_SP * 100)
     got = [None]

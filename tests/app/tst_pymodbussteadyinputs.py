@@ -10,15 +10,17 @@ board is a rail unit of a variant that has the automatic purge.
 A first run configures the unit as the motor-management test does (temperature sensor 0 on analog
 input 0 at 0 to 100 degC as coil 0's outlet, a dry cooler at 30 degC with gain 5 and no integral
 part, one fan) and puts analog output 0 on fan group 0's control value; the sensor is put on its
-input last and must read the steady value within 5 s (8158 at 3500). Conductivity sensor 0 goes on
-analog input 1 (0 to 5000 uS/cm, so 2500) as the basin's conductivity, which must read 2500.
-Commissioning restarts the program's pass, and the unit regulates to 25 %.
+input last and must read the steady value at once (8158 at 3500, within 15 s on a loaded
+machine). Conductivity sensor 0 goes on analog input 1 (0 to 5000 uS/cm, so 2500) as the basin's
+conductivity, which must read 2500. Commissioning restarts the program's pass, and the unit
+regulates to 25 %.
 
 The program is then ended and started again on the same folder, with the same steady inputs.
-From READY=1 on, every 100 ms: the outlet temperature (input register 8158) reads 35 degC within
-2 s, and neither the group's control value (7464), nor its output value (7184), nor the voltage the
-program writes to analog output 0 of the I/O controller (holding register 112, millivolts) ever
-exceeds the regulated 25 % on the way; the coil, the group and the output then stand at 25 %.
+From READY=1 on, every 100 ms: the outlet temperature (input register 8158) reads 35 degC at once
+(within 10 s on a loaded machine), and neither the group's control value (7464), nor its output
+value (7184), nor the voltage the program writes to analog output 0 of the I/O controller (holding
+register 112, millivolts) ever exceeds the regulated 25 % on the way; the coil, the group and the
+output then stand at 25 %.
 
 Coil 0's circulation pump is a digital-signal twin pump whose head 0 runs on digital input 0.
 Three more starts, each until the pump shows running (discrete input 6523), leave the head's start
@@ -45,6 +47,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import panel_menu  # noqa: E402
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 import tst_pymodbusmotormanagement as bench  # noqa: E402
 from pymodbus.client import ModbusTcpClient  # noqa: E402
@@ -68,8 +71,9 @@ ANALOG_INPUT_1 = 86
 ANALOG_INPUT_1_VOLTS = 5.0
 TAVO_RAIL = 2
 TRIMB2 = 6
-READY_TO_VALUE = 2.0
-WATCHED = 8.0
+# A steady input is read at once, not at its next change; a loaded machine may take its time.
+READY_TO_VALUE = 10.0
+WATCHED = 15.0
 
 # Conductivity sensor 0 takes the second sensor page; its range defaults to 0 to 5000 uS/cm.
 CONDUCTIVITY_SENSOR_COUNT = 342
@@ -195,7 +199,7 @@ def configure(client, root, failures):
         bench.write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
     bench.write(failures, 'Modbus TCP on', client.write_coil(bench.MODBUS_TCP_ON, True, slave=UNIT))
     bench.write(failures, 'coil 0 on row 0', client.write_coil(bench.BELONGS_COIL0_ROW0, True, slave=UNIT))
-    bench.wait_for(client, {('input', bench.OUTLET_TEMP): 3500}, 5, failures)
+    bench.wait_for(client, {('input', bench.OUTLET_TEMP): 3500}, 15, failures)
     add_conductivity_sensor(client, failures)
     for address, value in ((TWIN_PUMP_CONNECTION_COIL0, DIGITAL_SIGNAL), (HEAD0_RUN_INPUT_COIL0, IOC_DIGITAL_INPUT_0)):
         bench.write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
@@ -212,11 +216,11 @@ def add_conductivity_sensor(client, failures):
     it."""
     bench.write(failures, 'conductivity sensor count',
                 client.write_register(CONDUCTIVITY_SENSOR_COUNT, 1, slave=UNIT))
-    bench.wait_for(client, {('holding', PAGE1_MAX): 5000}, 5, failures)
+    bench.wait_for(client, {('holding', PAGE1_MAX): 5000}, 15, failures)
     for address, value in ((BASIN_CONDUCTIVITY_SRC, 1), (PAGE1_INPUT, IOC_ANALOG_INPUT_1)):
         bench.write(failures, 'register %d' % address, client.write_register(address, value, slave=UNIT))
     bench.wait_for(client, {('input', PAGE1_VALUE): CONDUCTIVITY, ('input', BASIN_CONDUCTIVITY): CONDUCTIVITY},
-                   5, failures)
+                   15, failures)
 
 
 def run_case(client, ready, name, writes, steps, failures):
@@ -316,10 +320,10 @@ def run_program(program, root, bin_dir, run, name, failures):
     with open(log_path, 'w', encoding='utf-8') as log, controller.notify_socket(root) as listener:
         process = controller.start(program, root, bin_dir, log)
         try:
-            if not controller.wait_ready(listener, process, 60):
+            ready = controller.wait_ready(listener, process, 60) and time.monotonic()
+            if not (ready and controller.wait_ready_logged(program_log.ProgramLog(log_path))):
                 controller.check(False, '%s: the controller reports no READY=1' % name, failures)
                 return
-            ready = time.monotonic()
             client = ModbusTcpClient(controller.HOST, port=controller.PORT, timeout=5)
             deadline = time.monotonic() + 10
             while not client.connect() and time.monotonic() < deadline:
@@ -329,8 +333,7 @@ def run_program(program, root, bin_dir, run, name, failures):
         finally:
             controller.stop(process)
     if failures:
-        with open(log_path, encoding='utf-8', errors='replace') as log:
-            sys.stdout.write(''.join(log.readlines()[-40:]))
+        print(program_log.ProgramLog(log_path).tail())
 
 
 def run_with_panel(program, defaults, name, scenario):

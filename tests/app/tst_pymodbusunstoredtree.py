@@ -24,6 +24,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusfulldisk as fulldisk  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 
@@ -47,8 +48,9 @@ TAKEN_VALUE = 4444
 SECONDS_UNTIL_TAKEN = 60
 
 
-def storing_lines(root, kind):
-    return [line.strip() for line in fulldisk.storing_lines(root, kind)]
+def said(log, wanted):
+    """What the whole log says that contains wanted, once the stream has caught up."""
+    return [line.strip() for line in log.between(program_log.BEGINNING, wanted=wanted)]
 
 
 def link_working_data(root, data_folder):
@@ -97,7 +99,9 @@ def takes_what_stores_nothing(client, failures):
 
 
 def full_then_room(client, root, failures, data_folder):
-    failing = storing_lines(root, 'fails:')
+    log = program_log.open_log(root)
+    log.wait_for(fulldisk.storing('fails:'))
+    failing = said(log, fulldisk.storing('fails:'))
     controller.check(len(failing) == 1 and 'the data tree is not stored' in failing[0]
                      and 'no setting is stored until it is' in failing[0],
                      'the start says of storing: %s' % failing, failures)
@@ -109,14 +113,14 @@ def full_then_room(client, root, failures, data_folder):
         controller.check(fulldisk.read_register(client, failures) == before,
                          'after the refused write of %d ManualFanCv reads %s, before %s' %
                          (value, fulldisk.read_register(client, failures), before), failures)
-    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
-        damage = [line.strip() for line in log if 'FOREIGN KEY' in line or 'temporary copy' in line]
+    damage = said(log, ('FOREIGN KEY', 'temporary copy'))
     controller.check(not damage, 'the log speaks of damage or a temporary copy: %s' % damage, failures)
-    controller.check(storing_lines(root, 'fails:') == failing,
-                     'the refused writes said more: %s' % storing_lines(root, 'fails:'), failures)
+    refused_said = said(log, fulldisk.storing('fails:'))
+    controller.check(refused_said == failing, 'the refused writes said more: %s' % refused_said, failures)
     takes_what_stores_nothing(client, failures)
-    controller.check(storing_lines(root, 'fails:') == failing,
-                     'the writes that store nothing said more: %s' % storing_lines(root, 'fails:'), failures)
+    unstored_said = said(log, fulldisk.storing('fails:'))
+    controller.check(unstored_said == failing, 'the writes that store nothing said more: %s' % unstored_said,
+                     failures)
     print('%d writes refused without room; the log says: %s' % (len(REFUSED_VALUES), ' / '.join(failing)))
 
     os.remove(os.path.join(data_folder, 'filler'))
@@ -128,10 +132,12 @@ def full_then_room(client, root, failures, data_folder):
                      'with room the write of %d is stored as %s and reads %s' %
                      (TAKEN_VALUE, fulldisk.stored_value(database), fulldisk.read_register(client, failures)),
                      failures)
-    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
-        stored_again = [line.strip() for line in log if 'the data tree is stored again' in line]
-    working = storing_lines(root, 'works again')
-    controller.check(len(stored_again) == 1 and len(working) == 1 and len(storing_lines(root, 'fails:')) == 1,
+    log.wait_for('the data tree is stored again')
+    log.wait_for(fulldisk.storing('works again'))
+    stored_again = said(log, 'the data tree is stored again')
+    working = said(log, fulldisk.storing('works again'))
+    controller.check(len(stored_again) == 1 and len(working) == 1
+                     and len(said(log, fulldisk.storing('fails:'))) == 1,
                      'with room the log says: %s / %s' % (stored_again, working), failures)
     print('with room: %s' % ' / '.join(stored_again + working))
 
@@ -140,8 +146,8 @@ def after_restart(client, root, failures):
     controller.check(fulldisk.read_register(client, failures) == TAKEN_VALUE,
                      'the next start reads ManualFanCv %s, taken was %d' %
                      (fulldisk.read_register(client, failures), TAKEN_VALUE), failures)
-    said = storing_lines(root, 'Storing in')
-    controller.check(not said, 'the next start says of storing: %s' % said, failures)
+    storing = said(program_log.open_log(root), fulldisk.storing('Storing in'))
+    controller.check(not storing, 'the next start says of storing: %s' % storing, failures)
 
 
 def inside(program, defaults, data_folder):

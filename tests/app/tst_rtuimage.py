@@ -27,6 +27,7 @@ import time
 import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 import tst_pymodbusmotormanagement as board  # noqa: E402
 import tst_rtunoise as rtu  # noqa: E402
@@ -170,16 +171,11 @@ def remake_line(root):
     rtu.LINE.update(master=master, slave=slave)
 
 
-def wait_for_line(root, text, seconds):
-    deadline = time.monotonic() + seconds
-    while text not in rtu.log_text(root) and time.monotonic() < deadline:
-        time.sleep(0.2)
-    return text in rtu.log_text(root)
-
-
 def line_comes_back(root, failures):
+    log = program_log.open_log(root)
+    remade = program_log.mark()
     remake_line(root)
-    controller.check(wait_for_line(root, LOST, 30), 'no line says that the RTU line was lost', failures)
+    controller.check(log.wait_for(LOST, remade) is not None, 'no line says that the RTU line was lost', failures)
     reply = b''
     deadline = time.monotonic() + 10
     while registers(reply) is None and time.monotonic() < deadline:
@@ -187,9 +183,9 @@ def line_comes_back(root, failures):
         reply = ask(rtu.read_holding(SETPOINT, 1), 7, seconds=0.5)
     controller.check(registers(reply) == [SETPOINT_VALUE], 'after the line came back the set point reads %s'
                      % reply.hex(), failures)
-    controller.check(wait_for_line(root, BACK, BACK_DEADLINE_S), 'no line says that the RTU line is back',
+    controller.check(log.wait_for(BACK, remade, BACK_DEADLINE_S) is not None, 'no line says that the RTU line is back',
                      failures)
-    lines = [line for line in rtu.log_text(root).splitlines() if 'RTU Server serial line' in line]
+    lines = log.between(program_log.BEGINNING, wanted='RTU Server serial line')
     controller.check(len(lines) == 2, 'the line lost and back logged %d lines:\n%s' % (len(lines), '\n'.join(lines)),
                      failures)
 

@@ -20,6 +20,7 @@ import time
 import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 import tst_rtunoise as rtu  # noqa: E402
 
@@ -55,7 +56,9 @@ def run(client, root, failures):
                      (ANSWER_DEADLINE_S, reply.hex()), failures)
     if answered(reply):
         print('answered %.1f s after the line came' % (time.monotonic() - linked))
-    lines = [line for line in rtu.log_text(root).splitlines() if LINE_LINES in line or NO_RS485 in line]
+    log = program_log.open_log(root)
+    log.wait_for(NO_RS485)
+    lines = log.between(program_log.BEGINNING, wanted=(LINE_LINES, NO_RS485))
     controller.check(len(lines) == 1 and NO_RS485 in lines[0], 'the late line logged:\n%s' % '\n'.join(lines),
                      failures)
 

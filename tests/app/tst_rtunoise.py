@@ -26,6 +26,7 @@ import time
 import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 
 SLAVE = 1
@@ -116,18 +117,9 @@ def answer(expected_size, seconds=10):
     return received
 
 
-def log_text(root):
-    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
-        return log.read()
-
-
-def malformed_lines(text):
-    return [line for line in text.splitlines() if any(warning in line for warning in MALFORMED)]
-
-
-def run_clean_requests(root, failures):
+def run_clean_requests(log, failures):
     """Writes and reads that a master on a clean bus sends: each answered, none logged."""
-    lines_before = len(log_text(root).splitlines())
+    clean = program_log.mark()
     unanswered = []
     for index in range(CLEAN_REQUESTS):
         value = 1000 + index // 2
@@ -143,7 +135,7 @@ def run_clean_requests(root, failures):
             unanswered.append('%s -> %s' % (request.hex(), reply.hex()))
     controller.check(not unanswered, '%d of %d requests not answered as expected, first: %s' %
                      (len(unanswered), CLEAN_REQUESTS, unanswered[:1]), failures)
-    lines = log_text(root).splitlines()[lines_before:]
+    lines = log.between(clean)
     controller.check(not lines, '%d requests on a clean bus logged:\n%s' % (CLEAN_REQUESTS, '\n'.join(lines[:10])),
                      failures)
 
@@ -151,7 +143,9 @@ def run_clean_requests(root, failures):
 def run_noise(client, root, failures):
     answer_tcp = client.write_register(DATA_FORMAT, FORMAT_16_BIT, slave=SLAVE)
     controller.check(not answer_tcp.isError(), 'the 16-bit format answers %s' % answer_tcp, failures)
-    run_clean_requests(root, failures)
+    log = program_log.open_log(root)
+    run_clean_requests(log, failures)
+    noisy = program_log.mark()
     for index in range(NOISE_FRAMES):
         send(noise(index))
     # A valid request after the noise: two registers of the map, answered with their four bytes.
@@ -166,23 +160,21 @@ def run_noise(client, root, failures):
             break
     controller.check(len(reply) == 9 and reply[:3] == bytes([SLAVE, 0x03, 4]) and crc16(reply[:-2]) == reply[-2:],
                      'the request after the noise is answered with %s' % reply.hex(), failures)
-    lines = malformed_lines(log_text(root))
+    log.wait_for(MALFORMED, noisy)
+    lines = log.between(noisy, wanted=MALFORMED)
     kinds = [warning for warning in MALFORMED if any(warning in line for line in lines)]
     controller.check(lines and len(lines) == len(kinds), '%d frames gave %d warning lines:\n%s'
                      % (NOISE_FRAMES, len(lines), '\n'.join(lines[:5])), failures)
 
     # Quiet for the minute: one line ends the warnings.
-    deadline = time.monotonic() + STOPPED_DEADLINE_S
-    while STOPPED not in log_text(root) and time.monotonic() < deadline:
-        time.sleep(1)
-    controller.check(STOPPED in log_text(root), 'no end of the warnings within %d s' % STOPPED_DEADLINE_S, failures)
+    controller.check(log.wait_for(STOPPED, noisy, STOPPED_DEADLINE_S) is not None,
+                     'no end of the warnings within %d s' % STOPPED_DEADLINE_S, failures)
 
     # A malformed frame afterwards is a new fault: its line comes at once, without a count.
+    again = program_log.mark()
     send(noise(0))
-    deadline = time.monotonic() + 30
-    while len(malformed_lines(log_text(root))) == len(lines) and time.monotonic() < deadline:
-        time.sleep(0.2)
-    after = malformed_lines(log_text(root))[len(lines):]
+    log.wait_for(MALFORMED, again)
+    after = log.between(again, wanted=MALFORMED)
     controller.check(len(after) == 1 and 'still failing' not in after[0],
                      'after the end %d warning lines:\n%s' % (len(after), '\n'.join(after[:5])), failures)
     print('%d malformed frames: %d lines, then one for the next fault' % (NOISE_FRAMES, len(lines)))
