@@ -25,7 +25,10 @@ output then stand at 25 %.
 Coil 0's circulation pump is a digital-signal twin pump whose head 0 runs on digital input 0.
 Three more starts, each until the pump shows running (discrete input 6523), leave the head's start
 count in the permanent log (eternal-log.sqlite3, pump_heads) where it was: a run input found on at
-a start is no new start.
+a start is no new start. In one more run, head 0's run input is cleared, chosen, cleared and chosen
+again (holding register 3493) while digital input 0 stays on: the pump shows stopped and running in
+turn, and the head's starts (input registers 3373 and 3374) stay 0, since an input chosen anew
+finds the pump as it is.
 
 Then the program runs once more for every row of CASES: the outlet monitor and the purge switched
 on while the values stand outside their limits, and a start with them switched on, raise their
@@ -62,7 +65,10 @@ PUMP_MONITOR_ON_COIL0 = 7820
 TWIN_PUMP_CONNECTION_COIL0 = 3463
 DIGITAL_SIGNAL = 1
 HEAD0_RUN_INPUT_COIL0 = 3493
+NO_RUN_INPUT = 0
 IOC_DIGITAL_INPUT_0 = 1
+# Two registers, high word first.
+HEAD0_START_COUNT_COIL0 = 3373
 PUMP_RUNNING_COIL0 = 6523
 # The I/O controller's digital input states, one bit per input.
 DIGITAL_STATES = 1
@@ -311,6 +317,23 @@ def restart_with_pump_running(program, root, bin_dir, failures):
     print('the head counts %s starts before and after three restarts' % before)
 
 
+def choose_run_input_while_running(client, failures):
+    """Head 0's run input cleared and chosen twice while its input stays on. A write is answered
+    once the head has taken the new input, so the starts read after it are final."""
+    for source, running in ((NO_RUN_INPUT, 0), (IOC_DIGITAL_INPUT_0, 1), (NO_RUN_INPUT, 0),
+                            (IOC_DIGITAL_INPUT_0, 1)):
+        bench.write(failures, 'head 0 run input %d' % source,
+                    client.write_register(HEAD0_RUN_INPUT_COIL0, source, slave=UNIT))
+        bench.wait_for(client, {('discrete', PUMP_RUNNING_COIL0): running}, 10, failures)
+        if failures:
+            return
+        answer = client.read_input_registers(HEAD0_START_COUNT_COIL0, 2, slave=UNIT)
+        starts = None if answer.isError() else answer.registers
+        controller.check(starts == [0, 0], 'with run input %d the head counts %s starts' % (source, starts),
+                         failures)
+    print('the head counts no start as its run input is cleared and chosen twice')
+
+
 def run_program(program, root, bin_dir, run, name, failures):
     """One run of the program on the folder: run(client, ready) once READY=1 has come."""
     log_path = os.path.join(root, name + '.log')
@@ -373,6 +396,9 @@ def main(program, defaults):
                         lambda client, ready: watch_start(client, ready, outputs, failures), 'restarted', failures)
         if not failures:
             restart_with_pump_running(program, root, bin_dir, failures)
+        if not failures:
+            run_program(program, root, bin_dir, lambda client, ready: choose_run_input_while_running(client, failures),
+                        'choosing the run input', failures)
         for index, (name, writes, steps) in enumerate(CASES):
             if failures:
                 break

@@ -29,6 +29,7 @@ SwitchCore::SwitchCore(std::shared_ptr<Data::Tree::Node> node, ParamClass::Id sr
         connect(m_signalInvert.get(), &Data::Tree::BoolParam::contentChanged, this, &SwitchCore::onSignalInvertChanged);
     }
     // A new source selection re-links first and then emits, so it recomputes at once.
+    connect(&m_source, &Data::Tree::LinkedBoolContent::linkChanged, this, &SwitchCore::onSrcLinkChanged);
     connect(&m_source, &Data::Tree::LinkedBoolContent::contentChanged, this,
         &SwitchCore::onSrcDigitalSignalValueChanged);
     if (m_signalActive) {
@@ -53,12 +54,23 @@ bool SwitchCore::signalAwaited() const
 
 bool SwitchCore::signalNotReadYet() const
 {
-    return m_source.isLinked() && !m_sourceRead;
+    return m_source.isLinked() && !m_choiceRead;
+}
+
+bool SwitchCore::signalFound() const
+{
+    return m_found;
 }
 
 void SwitchCore::onSignalInvertChanged()
 {
     updateSignalActive();
+}
+
+// A source chosen anew is not read yet, as at the start: its content follows at once.
+void SwitchCore::onSrcLinkChanged()
+{
+    m_choiceRead = false;
 }
 
 void SwitchCore::onSrcDigitalSignalValueChanged()
@@ -73,8 +85,8 @@ bool SwitchCore::calculateSignalActive() const
         const bool inverted = m_signalInvert ? m_signalInvert->content().value_or(false) : false;
         return (*source != m_fixedInversion) != inverted;
     }
-    // A chosen input not read since the start is not there yet, not lost: the default would
-    // release a coil for the moment until the first reading says it is off.
+    // A chosen input not read since the start or the choice is not there yet, not lost: the
+    // default would release a coil for the moment until the first reading says it is off.
     if (signalNotReadYet())
         return m_signalActive ? m_signalActive->content().value_or(false) : false;
     return m_default;
@@ -82,7 +94,9 @@ bool SwitchCore::calculateSignalActive() const
 
 void SwitchCore::updateSignalActive()
 {
-    m_sourceRead = m_sourceRead || m_source.content().has_value();
+    const bool read = !m_source.isLinked() || m_source.content().has_value();
+    m_found = read && !m_choiceRead;
+    m_choiceRead = m_choiceRead || read;
     const bool state = calculateSignalActive();
     qCDebug(logCategoryReglSwitchNode) << m_signalActive << "-->" << state;
     // Known before the state is written, so that its receivers tell a default from a value read.

@@ -20,8 +20,8 @@ namespace Regl {
 // operator selects on the switch node, applies the owner's fixed inversion and the operator's
 // SignalInvert, and publishes the result as SignalActive of the switch node. Without a source, or
 // while a source read before gives no valid value, the state is the default, untouched by either
-// inversion, so a release input stays released without a wired contact. A source chosen but not
-// read since the start holds the state (inactive after a start) until its first reading.
+// inversion, so a release input stays released without a wired contact. A source not read since
+// the start or since it was chosen holds the state (inactive after a start) until its first reading.
 class SwitchCore : public QObject, public Data::Tree::TreeProcessor
 {
     Q_OBJECT
@@ -34,12 +34,17 @@ public:
 
     // The published state; the default while SignalActive holds no value.
     bool signalActive() const;
-    // A source is selected but gives no value now (an input not read since the start, or lost):
-    // the state is held or the default.
+    // A source is selected but gives no value now (an input not read yet, or lost): the state is
+    // held or the default.
     bool signalAwaited() const;
-    // A source is selected and has given no value since the start: the state is held, which a
-    // counter of switchings must not take as real. A value read and then lost is the default.
+    // A source is selected and has given no value since the start or since it was chosen: the
+    // state is held, which a counter of switchings must not take as real. A value read and then
+    // lost is the default.
     bool signalNotReadYet() const;
+    // The state was found by the latest update: the first since the build or since a source was
+    // chosen that gave one (the source's first value, or the default once none is chosen). A
+    // counter of switchings takes it as the state it finds, not as a switching.
+    bool signalFound() const;
 
 signals:
     void signalActiveChanged(bool signalActive);
@@ -47,6 +52,7 @@ signals:
 
 public slots:
     void onSignalInvertChanged();
+    void onSrcLinkChanged();
     void onSrcDigitalSignalValueChanged();
 
 private:
@@ -59,7 +65,8 @@ private:
     const bool m_default;
     const bool m_fixedInversion;
     bool m_awaited = false;
-    bool m_sourceRead = false; // a selected source has given a value since the start
+    bool m_choiceRead = false; // the current choice has given a state: a value, or none chosen
+    bool m_found = false;
 };
 
 } // namespace Regl

@@ -166,6 +166,35 @@ private slots:
         QVERIFY(!core.signalNotReadYet());
     }
 
+    // A source chosen anew is read afresh, as at the start: while it gives no value the switch
+    // holds, and its first value, or no source at all, is found, as its receivers see when it
+    // changes; later values are not.
+    void readsANewChoiceAfresh()
+    {
+        setInput(0, true);
+        select(0);
+        SwitchCore core(switchNode(), ParamClass::DigitalInputSrc, false, false);
+        QVERIFY(core.signalFound());
+        QList<bool> foundWhenChanged;
+        connect(&core, &SwitchCore::signalActiveChanged, this, [&] { foundWhenChanged.append(core.signalFound()); });
+        setInput(0, false);
+        setInput(0, true);
+        QVERIFY(!core.signalFound());
+
+        select(1);
+        QCOMPARE(published(), std::optional<bool>(true));
+        QVERIFY(core.signalNotReadYet());
+        QVERIFY(!core.signalFound());
+        setInput(1, false);
+        QVERIFY(!core.signalNotReadYet());
+        setInput(1, true);
+
+        select(-1);
+        select(0);
+        QCOMPARE(published(), std::optional<bool>(true));
+        QCOMPARE(foundWhenChanged, (QList<bool> { false, false, true, false, true, true }));
+    }
+
     // A new selection recomputes at once, without a change of the new source's value; a change
     // that keeps the state emits nothing.
     void followsTheSelection()

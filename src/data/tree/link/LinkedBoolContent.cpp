@@ -28,6 +28,7 @@ void LinkedBoolContent::onNodeParamChanged()
 {
     m_link.unlink();
     link();
+    emit linkChanged();
     emit contentChanged();
 }
 

@@ -32,6 +32,8 @@ public slots:
     void onNodeParamChanged();
 
 signals:
+    // Another data point, or none, is followed; contentChanged follows at once.
+    void linkChanged();
     void contentChanged();
 
 private:

@@ -141,15 +141,30 @@ void DigitalSignalPumpHead::resetOperatingData()
 
 void DigitalSignalPumpHead::updateCirculationPumpOperationActive()
 {
+    const bool wasActive = operationActive();
     setOperationActive(m_startOperationSwitch->signalActive());
-    // A run input not read yet is neither on nor off: the first value read is the first
-    // report, so a pump found running at a restart counts no start. One read and then lost is
-    // a stop: the hours stop and the stop is supervised.
+    // A run input not read yet is neither on nor off. One read and then lost is a stop: the
+    // hours stop and the stop is supervised.
     if (m_startOperationSwitch->signalNotReadYet())
         return;
     const bool active = operationActive();
+    if (m_startOperationSwitch->signalFound()) {
+        takeFoundOperation(active, wasActive);
+        return;
+    }
     m_chart->submitEvent(active ? QStringLiteral("pump.start") : QStringLiteral("pump.stop"));
     m_dataCollector.setOperationActive(active);
+}
+
+// A state that the found one changes starts the supervision afresh, as a build does, so that no
+// short run or restart is judged on it.
+void DigitalSignalPumpHead::takeFoundOperation(bool active, bool wasActive)
+{
+    if (active != wasActive && !alarmActive()) {
+        m_chart->submitEvent(QStringLiteral("monitor.disable"));
+        enableMonitor();
+    }
+    m_dataCollector.setOperationFound(active);
 }
 
 bool DigitalSignalPumpHead::alarmActive() const

@@ -31,7 +31,9 @@ class DigitalSignalPumpHeadSc;
 // through one digital input per head whether the head runs. Counts the head's hours and starts,
 // and supervises the changeover: once started, a head must run for the twin pump's minimum run
 // time (one short run is tolerated), and it must not stay stopped longer than the maximum
-// interval. The supervision rests while the pump's alarm input is active.
+// interval. The supervision rests while the pump's alarm input is active. The first state of the
+// run input after the build or a new choice of the input is the pump as it is: no start and no
+// short run, and the supervision starts from it.
 //
 // A head whose operating data can be neither read nor created in the pump store counts from zero
 // in memory and never writes: creating its rows later could overwrite rows it failed to read.
@@ -59,6 +61,7 @@ private slots:
 
 private:
     void updateCirculationPumpOperationActive();
+    void takeFoundOperation(bool active, bool wasActive);
     bool alarmActive() const;
     void enableMonitor();
     void connectChart();

@@ -33,6 +33,11 @@ void PumpDataCollector::setOperationActive(bool active)
     changeState(active ? State::Running : State::Stopped);
 }
 
+void PumpDataCollector::setOperationFound(bool active)
+{
+    changeState(active ? State::Running : State::Stopped);
+}
+
 void PumpDataCollector::restore(std::chrono::seconds operatingTime, qint64 startCount)
 {
     m_operatingTimer.reset(operatingTime);

@@ -12,7 +12,8 @@ namespace Env::Act::Pump {
 // Counts the operating time and the starts of a pump that cannot report them itself. The owner
 // reports the pump's operation flag, shows the counts and saves them whenever syncRequested comes:
 // at every counted start, at every stop and periodically while the pump runs. Only a change from
-// stopped to running is a start: the first report after construction finds the pump as it is.
+// stopped to running is a start: the first report after construction, and a report of the pump as
+// found, take the pump as it is.
 class PumpDataCollector : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     qint64 startCount() const { return m_startCount; }
 
     void setOperationActive(bool active);
+    // The pump as it is found (its run input chosen anew): no start, the hours go on while it runs.
+    void setOperationFound(bool active);
     // Continues from stored counts; announces the operating time only.
     void restore(std::chrono::seconds operatingTime, qint64 startCount);
 

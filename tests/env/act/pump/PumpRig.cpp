@@ -33,21 +33,32 @@ std::shared_ptr<Data::Tree::Node> PumpRig::headNode(int coil, int pump) const
     return twinPumpNode(coil)->getChild(NodeKey(NodeClass::ForCirculationPump, pump));
 }
 
-std::shared_ptr<Data::Tree::Node> PumpRig::runInput(int coil, int pump) const
+std::shared_ptr<Data::Tree::Node> PumpRig::digitalInput(int input) const
 {
-    return m_tree.node(Paths::envDevicesIocDigitalInput(2 * coil + pump));
+    return m_tree.node(Paths::envDevicesIocDigitalInput(input));
 }
 
 bool PumpRig::wireRunInput(int coil, int pump) const
 {
-    const auto switchNode = headNode(coil, pump)->getChild(NodeKey(NodeClass::StartCirculationPumpOperation, 0));
     setRunning(coil, pump, false);
-    return TestSupport::UnitTree::select(switchNode, ParamClass::DigitalInputSrc, runInput(coil, pump));
+    return chooseRunInput(coil, pump, 2 * coil + pump);
+}
+
+bool PumpRig::chooseRunInput(int coil, int pump, std::optional<int> input) const
+{
+    const auto switchNode = headNode(coil, pump)->getChild(NodeKey(NodeClass::StartCirculationPumpOperation, 0));
+    return TestSupport::UnitTree::select(switchNode, ParamClass::DigitalInputSrc,
+        input ? digitalInput(*input) : nullptr);
 }
 
 void PumpRig::setRunning(int coil, int pump, const std::optional<bool> &running) const
 {
-    runInput(coil, pump)->dataPoint<Data::Tree::BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(running);
+    setDigitalInput(2 * coil + pump, running);
+}
+
+void PumpRig::setDigitalInput(int input, const std::optional<bool> &value) const
+{
+    digitalInput(input)->dataPoint<Data::Tree::BoolProcessData>(ParamClass::DigitalSignalValue)->setContent(value);
 }
 
 void PumpRig::setAlarm(int coil, int pump, const std::optional<bool> &active) const

@@ -25,7 +25,10 @@ public:
 
     // Selects the head's input; call before the head is built.
     bool wireRunInput(int coil, int pump) const;
+    // Selects digital input `input` as the head's run input, or none.
+    bool chooseRunInput(int coil, int pump, std::optional<int> input) const;
     void setRunning(int coil, int pump, const std::optional<bool> &running) const;
+    void setDigitalInput(int input, const std::optional<bool> &value) const;
     void setAlarm(int coil, int pump, const std::optional<bool> &active) const;
     // Writes a parameter of the twin pump's node; true when accepted.
     bool setTwinPumpParam(int coil, Data::Tree::ParamClass::Id id, const std::optional<long long> &value) const;
@@ -40,7 +43,7 @@ public:
 
 private:
     int countEvents(int classId, int coil, std::optional<int> pump, bool openOnly) const;
-    std::shared_ptr<Data::Tree::Node> runInput(int coil, int pump) const;
+    std::shared_ptr<Data::Tree::Node> digitalInput(int input) const;
 
     TestSupport::UnitTree m_tree;
     TestSupport::EternalLogCopy m_eternalLog;

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using Data::Tree::Int64ProcessData;
 using Data::Tree::NodeClass;
 using Data::Tree::NodeKey;
@@ -195,30 +197,52 @@ private slots:
     // The run input's first value is the head's first report: a pump found running at a restart,
     // whether its input is read before or after the build, counts no start, and the time before
     // that reading is no operating time. A value read and then lost is a stop: the hours stop and
-    // the start that follows counts. An hour passes between readings.
+    // the start that follows counts. An input chosen anew is read afresh: its first value, or no
+    // input at all, finds the pump as it is, and only a later start counts. An hour passes
+    // between steps.
     void runInputReadings_data()
     {
-        QTest::addColumn<QVariantList>("readings");
-        QTest::addColumn<QVariantList>("shownActive"); // CirculationPumpOperationActive after each reading
+        QTest::addColumn<QVariantList>("readings"); // of the input chosen at each step (input 0 while none is)
+        QTest::addColumn<QVariantList>("sources"); // the input chosen after each reading, -1 for none; empty: input 0
+        QTest::addColumn<QVariantList>("shownActive"); // CirculationPumpOperationActive after each step
         QTest::addColumn<qlonglong>("starts");
         QTest::addColumn<qlonglong>("hours");
         const QVariant none;
-        QTest::newRow("running when built") << QVariantList { true } << QVariantList { true } << 0LL << 0LL;
+        const QVariantList onInput0;
+        QTest::newRow("running when built") << QVariantList { true } << onInput0 << QVariantList { true } << 0LL << 0LL;
         QTest::newRow("read running after the build")
-            << QVariantList { none, true } << QVariantList { false, true } << 0LL << 0LL;
+            << QVariantList { none, true } << onInput0 << QVariantList { false, true } << 0LL << 0LL;
         QTest::newRow("read stopped, then started")
-            << QVariantList { none, false, true } << QVariantList { false, false, true } << 1LL << 0LL;
+            << QVariantList { none, false, true } << onInput0 << QVariantList { false, false, true } << 1LL << 0LL;
         QTest::newRow("running, lost, running")
-            << QVariantList { true, none, true } << QVariantList { true, false, true } << 1LL << 1LL;
-        QTest::newRow("running, lost, stopped")
-            << QVariantList { true, none, none, false } << QVariantList { true, false, false, false } << 0LL << 1LL;
-        QTest::newRow("running, lost, stopped, started")
-            << QVariantList { true, none, false, true } << QVariantList { true, false, false, true } << 1LL << 1LL;
+            << QVariantList { true, none, true } << onInput0 << QVariantList { true, false, true } << 1LL << 1LL;
+        QTest::newRow("running, lost, stopped") << QVariantList { true, none, none, false } << onInput0
+                                                << QVariantList { true, false, false, false } << 0LL << 1LL;
+        QTest::newRow("running, lost, stopped, started") << QVariantList { true, none, false, true } << onInput0
+                                                         << QVariantList { true, false, false, true } << 1LL << 1LL;
+        QTest::newRow("running, input chosen") << QVariantList { true, true, true } << QVariantList { -1, 0, 0 }
+                                               << QVariantList { false, true, true } << 0LL << 1LL;
+        QTest::newRow("running, input cleared and chosen again")
+            << QVariantList { true, true, true, true } << QVariantList { 0, -1, 0, 0 }
+            << QVariantList { true, false, true, true } << 0LL << 2LL;
+        QTest::newRow("running, another running input chosen")
+            << QVariantList { true, true, true } << QVariantList { 0, 1, 1 } << QVariantList { true, true, true } << 0LL
+            << 2LL;
+        QTest::newRow("running, another input chosen, read running later")
+            << QVariantList { true, none, true } << QVariantList { 0, 1, 1 } << QVariantList { true, true, true } << 0LL
+            << 2LL;
+        QTest::newRow("running, input chosen, stopped, started")
+            << QVariantList { true, true, false, true } << QVariantList { -1, 0, 0, 0 }
+            << QVariantList { false, true, false, true } << 1LL << 1LL;
+        QTest::newRow("stopped, another stopped input chosen, started")
+            << QVariantList { false, false, true } << QVariantList { 0, 1, 1 } << QVariantList { false, false, true }
+            << 1LL << 0LL;
     }
 
     void runInputReadings()
     {
         QFETCH(QVariantList, readings);
+        QFETCH(QVariantList, sources);
         QFETCH(QVariantList, shownActive);
         QFETCH(qlonglong, starts);
         QFETCH(qlonglong, hours);
@@ -226,7 +250,10 @@ private slots:
         for (int i = 0; i < readings.size(); ++i) {
             if (head)
                 m_clock->advance(1h);
-            m_rig->setRunning(0, 0, TestSupport::optionalOf<bool>(readings.at(i)));
+            const int source = sources.isEmpty() ? 0 : sources.at(i).toInt();
+            m_rig->setDigitalInput(std::max(source, 0), TestSupport::optionalOf<bool>(readings.at(i)));
+            if (!sources.isEmpty())
+                QVERIFY(m_rig->chooseRunInput(0, 0, source < 0 ? std::nullopt : std::optional<int>(source)));
             PumpRig::settle();
             if (!head)
                 head = makeHead(0, 0);
@@ -234,6 +261,27 @@ private slots:
         }
         QCOMPARE(shown(*head, ParamClass::CirculationPumpStartCount), QVariant(starts));
         QCOMPARE(shown(*head, ParamClass::CirculationPumpOperatingTime), QVariant(hours));
+    }
+
+    // Choosing the run input anew while the pump runs is no short run; the runs that follow are
+    // supervised from the state found, as after a build.
+    void choosingTheRunInputIsNoShortRun()
+    {
+        auto head = makeHead(0, 0);
+        run(0, 0, true);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(m_rig->chooseRunInput(0, 0, std::nullopt));
+            PumpRig::settle();
+            QVERIFY(m_rig->chooseRunInput(0, 0, 0));
+            PumpRig::settle();
+        }
+        QCOMPARE(m_rig->openEvents(minRunTimeNotReached, 0, 0), 0);
+        for (int i = 0; i < 2; ++i) {
+            m_clock->advance(5s);
+            run(0, 0, false);
+            run(0, 0, true);
+        }
+        QCOMPARE(m_rig->openEvents(minRunTimeNotReached, 0, 0), 1);
     }
 
     // The stored time is shown in whole hours, the remainder dropped.

@@ -14,29 +14,40 @@ class TestPumpDataCollector : public QObject
     Q_OBJECT
 
 private slots:
-    // Only a change from stopped to running is a start; each start and each stop asks for a sync.
+    // Only a change from stopped to running is a start, and the pump as found is none; each start
+    // and each stop asks for a sync.
     void starts_data()
     {
         QTest::addColumn<QList<bool>>("reports");
+        QTest::addColumn<QList<bool>>("found"); // which reports are of the pump as found; empty: none
         QTest::addColumn<int>("starts");
         QTest::addColumn<int>("syncs");
-        QTest::newRow("true, false, true") << QList<bool> { true, false, true } << 1 << 2;
-        QTest::newRow("false, true") << QList<bool> { false, true } << 1 << 1;
-        QTest::newRow("true") << QList<bool> { true } << 0 << 0;
-        QTest::newRow("false, false, true, true") << QList<bool> { false, false, true, true } << 1 << 1;
-        QTest::newRow("false, true, false, true") << QList<bool> { false, true, false, true } << 2 << 3;
+        const QList<bool> noneFound;
+        QTest::newRow("true, false, true") << QList<bool> { true, false, true } << noneFound << 1 << 2;
+        QTest::newRow("false, true") << QList<bool> { false, true } << noneFound << 1 << 1;
+        QTest::newRow("true") << QList<bool> { true } << noneFound << 0 << 0;
+        QTest::newRow("false, false, true, true") << QList<bool> { false, false, true, true } << noneFound << 1 << 1;
+        QTest::newRow("false, true, false, true") << QList<bool> { false, true, false, true } << noneFound << 2 << 3;
+        QTest::newRow("false, found true") << QList<bool> { false, true } << QList<bool> { false, true } << 0 << 0;
+        QTest::newRow("true, found false, true")
+            << QList<bool> { true, false, true } << QList<bool> { false, true, false } << 1 << 2;
     }
 
     void starts()
     {
         QFETCH(QList<bool>, reports);
+        QFETCH(QList<bool>, found);
         QFETCH(int, starts);
         QFETCH(int, syncs);
         PumpDataCollector collector;
         QSignalSpy startSpy(&collector, &PumpDataCollector::startCountChanged);
         QSignalSpy syncSpy(&collector, &PumpDataCollector::syncRequested);
-        for (bool active : reports)
-            collector.setOperationActive(active);
+        for (int i = 0; i < reports.size(); ++i) {
+            if (!found.isEmpty() && found.at(i))
+                collector.setOperationFound(reports.at(i));
+            else
+                collector.setOperationActive(reports.at(i));
+        }
         QCOMPARE(collector.startCount(), qint64(starts));
         QCOMPARE(startSpy.count(), starts);
         QCOMPARE(syncSpy.count(), syncs);
