@@ -19,6 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 
 CASES = ['Empty data folder', 'Second start on the same working databases',
@@ -87,9 +88,7 @@ def main(program, defaults, runs):
                     sizes = add_versions(os.path.join(root, 'var/lib/tavo/node-param.sqlite3'))
                 result = measure_start(program, root, bin_dir)
                 if result is None:
-                    with open(os.path.join(root, 'controller.log'), encoding='utf-8',
-                              errors='replace') as log:
-                        sys.stdout.write(''.join(log.readlines()[-40:]))
+                    print(program_log.open_log(root).tail())
                     print('%s: no READY=1' % case)
                     return 1
                 results[case].append(result)

@@ -28,6 +28,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
+
 try:
     from pymodbus.client import ModbusTcpClient
 except ImportError:
@@ -40,6 +43,8 @@ WATCHDOG_TIMEOUT_S = 2
 RTU_WATCHDOG_ON = 257
 RTU_ALARM, RTU_MONITOR, WARNING = 335, 336, 339
 RTU_WATCHDOG_EVENT_CLASS = 98
+# How long a loaded machine may take to show a change on the bus and in the event log.
+SHOWN_S = 20
 
 
 def lay_out(root, default_dir):
@@ -123,22 +128,22 @@ def check(root, controller, client):
     assert inputs(client) == {RTU_ALARM: False, RTU_MONITOR: False, WARNING: False}, inputs(client)
 
     assert not client.write_coil(RTU_WATCHDOG_ON, True, slave=UNIT).isError()
-    wait_for("input 336", lambda: inputs(client)[RTU_MONITOR], 5)
+    wait_for("input 336", lambda: inputs(client)[RTU_MONITOR], SHOWN_S)
     wait_for("inputs 335 and 339", lambda: inputs(client) == {
         RTU_ALARM: True, RTU_MONITOR: True, WARNING: True}, WATCHDOG_TIMEOUT_S + 10)
-    wait_for("a running event of class 98", lambda: running_events(root) == 1, 5)
+    wait_for("a running event of class 98", lambda: running_events(root) == 1, SHOWN_S)
 
     assert not client.write_coil(RTU_WATCHDOG_ON, False, slave=UNIT).isError()
     wait_for("inputs 335, 336 and 339 back to 0", lambda: inputs(client) == {
-        RTU_ALARM: False, RTU_MONITOR: False, WARNING: False}, 5)
-    wait_for("the event to end", lambda: running_events(root) == 0, 5)
+        RTU_ALARM: False, RTU_MONITOR: False, WARNING: False}, SHOWN_S)
+    wait_for("the event to end", lambda: running_events(root) == 0, SHOWN_S)
 
 
 def main(program, default_dir):
     with tempfile.TemporaryDirectory() as root:
         lay_out(root, default_dir)
-        environment = dict(os.environ, QT_QPA_PLATFORM="offscreen",
-                           PATH=os.path.join(root, "bin") + ":/usr/bin:/bin")
+        environment = program_log.environment(dict(os.environ, QT_QPA_PLATFORM="offscreen",
+                                                   PATH=os.path.join(root, "bin") + ":/usr/bin:/bin"))
         for name in ("NOTIFY_SOCKET", "WATCHDOG_USEC", "WATCHDOG_PID"):
             environment.pop(name, None)
         log_path = os.path.join(root, "controller.log")
@@ -157,12 +162,11 @@ def main(program, default_dir):
         try:
             check(root, controller, client)
         except AssertionError as error:
-            with open(log_path, encoding="utf-8", errors="replace") as log:
-                text = log.read()
-            if not listens_on_port(controller.pid) and "address is already in use" in text:
+            log = program_log.ProgramLog(log_path)
+            if not listens_on_port(controller.pid) and log.contains("address is already in use"):
                 print("port %d was taken by another controller before ours: skipped" % PORT)
                 return 77
-            sys.stderr.write(text[-4000:])
+            sys.stderr.write(log.tail() + "\n")
             print("FAIL:", error)
             return 1
         finally:

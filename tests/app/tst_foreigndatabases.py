@@ -31,6 +31,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_fulldiskstart as fulldiskstart  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 import tst_pymodbusmotormanagement as board  # noqa: E402
@@ -195,9 +196,8 @@ def main(program, defaults):
                 return controller.SKIPPED
             if failures:
                 for log_name in sorted(name for name in os.listdir(root) if name.endswith('.log')):
-                    with open(os.path.join(root, log_name), encoding='utf-8', errors='replace') as log:
-                        relevant = [text for text in log if 'sqlite3' in text or 'table' in text]
-                    sys.stdout.write('--- %s:\n%s' % (log_name, ''.join(relevant[-40:])))
+                    relevant = program_log.open_log(root, log_name).lines(wanted=('sqlite3', 'table'))
+                    print('--- %s:\n%s' % (log_name, '\n'.join(relevant[-40:])))
                 break
     return 1 if failures else 0
 

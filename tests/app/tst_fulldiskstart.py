@@ -24,6 +24,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusfulldisk as fulldisk  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 
@@ -63,7 +64,7 @@ def prepare_data(defaults, data_folder):
 
 def run_once(program, root, bin_dir, name, failures, while_running=None, ready_seconds=READY_SECONDS):
     """Starts the controller until it reports READY=1 within ready_seconds, runs while_running(failures)
-    if given, and ends it: its log."""
+    if given, and ends it: its log, whole once the program has ended."""
     log_path = os.path.join(root, name + '.log')
     if not controller.wait_port_free():
         return None
@@ -77,8 +78,7 @@ def run_once(program, root, bin_dir, name, failures, while_running=None, ready_s
         finally:
             controller.stop(process)
         os.remove(os.path.join(root, 'notify'))
-    with open(log_path, encoding='utf-8', errors='replace') as log:
-        return log.read().splitlines()
+    return program_log.ProgramLog(log_path).lines()
 
 
 def set_aside(data_folder, name):
@@ -121,9 +121,8 @@ def run(program, defaults, data_folder, room_left):
         controller.check(not said, 'with room the log says of the event log: %s' % said, failures)
         if failures:
             for name in ('full', 'with room'):
-                with open(os.path.join(root, name + '.log'), encoding='utf-8', errors='replace') as log:
-                    relevant = [text for text in log if 'sqlite3' in text or 'Journal' in text]
-                sys.stdout.write('--- %s start:\n%s' % (name, ''.join(relevant[-40:])))
+                relevant = program_log.open_log(root, name + '.log').lines(wanted=('sqlite3', 'Journal'))
+                print('--- %s start:\n%s' % (name, '\n'.join(relevant[-40:])))
     return 1 if failures else 0
 
 

@@ -33,6 +33,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_databaseplaces as places  # noqa: E402
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 
 SKIPPED = controller.SKIPPED
@@ -132,8 +133,8 @@ def stop_during_start(program, defaults, name, number, delay, damaged, failures)
             code = wait_end(process, END_SECONDS)
             listener.setblocking(False)
             check_orderly_end(name, code, notifications(listener), failures)
-        with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
-            received = [line for line in log if 'Signal %d received' % number in line]
+        # Whole, since the controller has ended.
+        received = program_log.open_log(root).lines(wanted='Signal %d received' % number)
         controller.check(len(received) == 1, '%s: the log says of the signal %s' % (name, received), failures)
         print('%s: exit code %s' % (name, code))
 

@@ -19,6 +19,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 import tst_pymodbusechoes as echoes  # noqa: E402
 
@@ -114,8 +115,8 @@ def run_cases(client, root, failures):
     check(wait_for(client, False, 0, 16), 'input 0 of the current map never reads 16', failures)
     check(wait_for(client, True, 3905, 9), 'holding 3905 of the current map does not read 9', failures)
     # The switches leave no line of Qt's own about the map's connections.
-    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
-        qt_lines = [line.strip() for line in log if line.startswith('QObject::')]
+    qt_lines = program_log.open_log(root).between(program_log.BEGINNING,
+                                                  wanted=lambda text: text.startswith('QObject::'))
     check(not qt_lines, 'the map switches logged %s' % qt_lines, failures)
     print('compatibility map served and left: %d failure(s)' % len(failures))
 

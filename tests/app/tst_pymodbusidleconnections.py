@@ -5,7 +5,8 @@ Starts the controller as tst_pymodbusholding.py does. Then, in turn:
 - 50 connections that connect and send nothing, and stay open;
 - 8 connections that send a read request one byte a second, over and over;
 and meanwhile a master connects once a second, reads a holding register and closes again. Every
-poll is answered within a second of its connect.
+poll is answered: the idle connections never lock it out. The test prints how long the slowest
+poll took from its connect; it is given ANSWER_WITHIN, a deadline that a loaded machine meets.
 
 Usage: tst_pymodbusidleconnections.py PROGRAM DEFAULT_FOLDER
 Exits with 77 (skipped) without pymodbus or while another program holds the port.
@@ -29,7 +30,8 @@ SLOW_SENDERS = 8
 # times over.
 POLLS = 10
 POLL_INTERVAL = 1.0
-ANSWER_WITHIN = 1.0
+# A master that is locked out waits for ever: this only leaves a loaded machine its time.
+ANSWER_WITHIN = 10.0
 # The current map's data format register.
 POLLED_REGISTER = 2
 

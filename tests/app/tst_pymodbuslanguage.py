@@ -14,22 +14,24 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
-from tst_pymodbusmenu import log_lines, wait_lines  # noqa: E402
+from tst_pymodbusmenu import start_lines, wait_lines  # noqa: E402
 
 LANGUAGE = 263
 
 
 def run_language_cases(client, root, failures):
     check = controller.check
-    check(log_lines(root, 'Language initialized with'), 'no "Language initialized with" at start', failures)
+    check(start_lines(root, 'Language initialized with'), 'no "Language initialized with" at start', failures)
     for value, locale, name in ((2, 'de_DE', 'Deutsch'), (1, 'en_US', 'American English')):
+        since = program_log.mark()
         answer = client.write_register(LANGUAGE, value, slave=controller.UNIT)
         check(not answer.isError(), 'writing %d answers %s' % (value, answer), failures)
         fragment = '"Translation" "%s" "%s" "installed"' % (locale, name)
-        lines = wait_lines(root, fragment, 1)
+        lines = wait_lines(root, fragment, 1, since)
         check(lines, 'language %d: no line with %s' % (value, fragment), failures)
-        print('language %d: %s' % (value, ''.join(lines).strip()))
+        print('language %d: %s' % (value, ' / '.join(lines)))
 
 
 if __name__ == '__main__':

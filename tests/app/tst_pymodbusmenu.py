@@ -15,33 +15,35 @@ Exits with 77 (skipped) without pymodbus or while another program holds the port
 import os
 import sqlite3
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 
 TEMP_SENSOR_COUNT = 279
 
 
-def log_lines(root, fragment):
-    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
-        return [line for line in log if fragment in line]
+def start_lines(root, fragment, count=1):
+    """The lines of the whole log that hold the fragment, once count of them have come (or the
+    deadline has passed) and the stream has caught up."""
+    log = program_log.open_log(root)
+    log.wait_count(fragment, count)
+    return log.between(program_log.BEGINNING, wanted=fragment)
 
 
-def wait_lines(root, fragment, count):
-    deadline = time.monotonic() + 5
-    lines = log_lines(root, fragment)
-    while len(lines) < count and time.monotonic() < deadline:
-        time.sleep(0.1)
-        lines = log_lines(root, fragment)
-    return lines
+def wait_lines(root, fragment, count, since):
+    """The lines since the mark that hold the fragment, once count of them have come (or the
+    deadline has passed) and the stream has caught up."""
+    log = program_log.open_log(root)
+    log.wait_count(fragment, count, since)
+    return log.between(since, wanted=fragment)
 
 
 def run_menu_cases(client, root, failures):
     check = controller.check
-    check(log_lines(root, 'syncSensors'), 'no "syncSensors" at start', failures)
-    check(log_lines(root, 'Menu has 241 levels and 7372 elements'),
-          'no "Menu has 241 levels and 7372 elements" at start: %s' % log_lines(root, 'Menu has'), failures)
+    check(start_lines(root, 'syncSensors'), 'no "syncSensors" at start', failures)
+    check(start_lines(root, 'Menu has 241 levels and 7372 elements'),
+          'no "Menu has 241 levels and 7372 elements" at start: %s' % start_lines(root, 'Menu has'), failures)
     database = sqlite3.connect('file:%s?mode=ro' % os.path.join(root, 'var/lib/tavo/node-param.sqlite3'), uri=True)
     for node_class, expected in ((207, 10), (109, 100)):
         found = database.execute('SELECT COUNT(*) FROM node_objects WHERE node_classes_id = ?',
@@ -49,12 +51,13 @@ def run_menu_cases(client, root, failures):
         check(found == expected, 'node class %d: %d nodes instead of %d' % (node_class, found, expected), failures)
     database.close()
     for count, fragment in ((2, 'onSensorAdded:'), (0, 'onSensorRemoved:')):
+        since = program_log.mark()
         answer = client.write_register(TEMP_SENSOR_COUNT, count, slave=controller.UNIT)
         check(not answer.isError(), 'writing %d answers %s' % (count, answer), failures)
-        lines = [line for line in wait_lines(root, fragment, 2) if 'TempSensor' in line]
+        lines = [line for line in wait_lines(root, fragment, 2, since) if 'TempSensor' in line]
         check(len(lines) == 2, 'count %d: %d "%s" lines naming TempSensor' %
               (count, len(lines), fragment), failures)
-        print('count %d: %s' % (count, ''.join(lines).strip()))
+        print('count %d: %s' % (count, ' / '.join(lines)))
 
 
 if __name__ == '__main__':

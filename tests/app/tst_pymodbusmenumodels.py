@@ -16,28 +16,30 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
-from tst_pymodbusmenu import TEMP_SENSOR_COUNT, log_lines, wait_lines  # noqa: E402
+from tst_pymodbusmenu import TEMP_SENSOR_COUNT, start_lines, wait_lines  # noqa: E402
 
 LEVEL_LISTS = 145
 
 
 def run_model_cases(client, root, failures):
     check = controller.check
-    created = log_lines(root, 'created model')
+    created = start_lines(root, 'created model', LEVEL_LISTS)
     check(len(created) == LEVEL_LISTS, '%d "created model" traces instead of %d' % (len(created), LEVEL_LISTS),
           failures)
     check(len([line for line in created if 'ReadingsTempSensor' in line]) == 1,
           'no single "created model" trace for ReadingsTempSensor', failures)
-    check(not log_lines(root, 'can not create model for level'), '"can not create model for level" traced',
+    check(not start_lines(root, 'can not create model for level', 0), '"can not create model for level" traced',
           failures)
+    since = program_log.mark()
     answer = client.write_register(TEMP_SENSOR_COUNT, 2, slave=controller.UNIT)
     check(not answer.isError(), 'writing 2 answers %s' % answer, failures)
-    appended = [line for line in wait_lines(root, 'On MenuStorage::postElementsCreated(', 4)
+    appended = [line for line in wait_lines(root, 'On MenuStorage::postElementsCreated(', 4, since)
                 if 'ReadingsTempSensor' in line]
     check(len(appended) == 2, '%d rows appended to the ReadingsTempSensor list instead of 2' % len(appended),
           failures)
-    print('%d level lists; %s' % (len(created), ''.join(appended).strip()))
+    print('%d level lists; %s' % (len(created), ' / '.join(appended)))
 
 
 if __name__ == '__main__':

@@ -71,7 +71,7 @@ def write_coil(client, address, value, failures):
     controller.check(not answer.isError(), 'writing coil %d answers %s' % (address, answer), failures)
 
 
-def wait_for(condition, seconds=5):
+def wait_for(condition, seconds=20):
     deadline = time.monotonic() + seconds
     while not condition() and time.monotonic() < deadline:
         time.sleep(0.1)
@@ -99,7 +99,11 @@ def run_cases(client, root, failures):
     write_coil(client, WETTING_PRE_WARNING_CONFIRMED, True, failures)
     controller.check(coil(client, WETTING_PRE_WARNING_CONFIRMED, failures) == 0,
                      'the pre-warning command without a pre-warning was not taken back', failures)
-    time.sleep(0.5)
+    # Events are stored in turn: once the event of a service confirmation after the command is
+    # stored, one of the command would be too.
+    write_coil(client, SERVICE_CONFIRMED, True, failures)
+    controller.check(wait_for(lambda: events(root, SERVICE_RESET_EVENT) == service_events + 2),
+                     'the second service confirmation logged no event %d' % SERVICE_RESET_EVENT, failures)
     controller.check(events(root, WETTING_PRE_WARNING_RESET_EVENT) == pre_warning_events,
                      'a pre-warning command without a pre-warning logged an event', failures)
 

@@ -24,6 +24,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 
 LOCK_ACTIVE = 340
@@ -76,11 +77,10 @@ def run_once(program, root, bin_dir, name, case, failures):
     with open(log_path, 'w', encoding='utf-8') as log, controller.notify_socket(root) as listener:
         process = controller.start(program, root, bin_dir, log)
         try:
-            ready = controller.wait_ready(listener, process, 60)
-            log.flush()
-            with open(log_path, encoding='utf-8', errors='replace') as written:
-                if 'bound address is already in use' in written.read():
-                    return None
+            logged = program_log.ProgramLog(log_path)
+            ready = controller.wait_ready(listener, process, 60) and controller.wait_ready_logged(logged)
+            if logged.contains('bound address is already in use'):
+                return None
             controller.check(ready and process.poll() is None and controller.port_open(),
                              '%s: the controller serves no Modbus TCP' % name, failures)
             if ready and case:
@@ -90,8 +90,8 @@ def run_once(program, root, bin_dir, name, case, failures):
                 client.close()
         finally:
             controller.stop(process)
-    with open(log_path, encoding='utf-8', errors='replace') as log:
-        return log.read()
+    # The stop has flushed the log: it is whole.
+    return logged.text()
 
 
 def expect(lock, status):
@@ -142,6 +142,12 @@ def attempt(program, defaults):
                          'the password protection wrote no debug line: debug was not on', failures)
         leaks = [line for line in everything.splitlines() if PASSWORD_PATTERN.search(line)]
         controller.check(not leaks, 'the password reached the log: %s' % leaks[:3], failures)
+        # A stream that lags (a loaded machine) may make the program drop lines: they never reach a
+        # log, but this run has not seen them either.
+        dropped = [line for line in everything.splitlines() if program_log.DROPPED in line]
+        if dropped:
+            print('the program dropped lines for a stream that lagged; the password was looked for in the rest: %s'
+                  % dropped[:3])
         if failures:
             sys.stdout.write(''.join(logs[-1].splitlines(True)[-40:]) if logs else '')
             return 1

@@ -10,7 +10,7 @@ The first run configures the unit over Modbus TCP as a service engineer does on 
 this order: one temperature sensor, its input (analog input 0) and its range (0 to 100 degC), whose
 page then shows 35 degC (input register 8200); coil 0's outlet temperature from that sensor, a dry
 cooler, a set point of 30 degC, gain 5 without integral part, one fan on coil 0's row. At once
-(within LINKED_SECONDS) after the last write the outlet temperature (input registers 8158 and 7488) reads 35 degC; the coil's
+after the last write the outlet temperature (input registers 8158 and 7488) reads 35 degC; the coil's
 fan value (7508) regulates to 25 %, the group's and the fan's (7464, 7400) are not at 100 %. An
 outlet source that names no sensor is refused and changes nothing. Coil 0's release is then put on
 digital input 0: it holds (discrete inputs 7176 and 7171) at once; on digital input 1 it falls

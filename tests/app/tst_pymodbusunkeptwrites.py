@@ -26,6 +26,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import program_log  # noqa: E402
 import tst_pymodbusfulldisk as fulldisk  # noqa: E402
 import tst_pymodbusholding as controller  # noqa: E402
 import tst_rtunoise as line  # noqa: E402
@@ -77,8 +78,8 @@ def cut_short_in_full_folder(defaults, data_folder):
 
 
 def log_lines(root):
-    with open(os.path.join(root, 'controller.log'), encoding='utf-8', errors='replace') as log:
-        return log.read().splitlines()
+    """The whole log, once the stream has caught up."""
+    return program_log.open_log(root).between(program_log.BEGINNING)
 
 
 def exception_code(answer):
