@@ -1016,7 +1016,7 @@ void DataStore::setAsideNonFileCompanions(const QString &databasePath)
 {
     for (const char *suffix : SqliteConnection::companionSuffixes) {
         const QString companion = databasePath + QLatin1String(suffix);
-        const QString nonFile = Util::nonFileAt(companion);
+        const QString nonFile = Util::nonFileOrLinkAt(companion);
         if (nonFile.isEmpty())
             continue;
         const QString stranger

@@ -207,8 +207,9 @@ public:
     static QString notFileOfItsOwn(const QString &workingPath, const QString &defaultPath);
     // Sets aside, with one line each, what stands beside a working database where SQLite keeps its
     // journal, log or shared memory and is no regular file (SQLite would open it: a FIFO's open
-    // waits for a writer), as "<its name>.damaged-yyyyMMdd-HHmmss"; the database keeps its data.
-    // One that cannot be renamed stays, and SqliteConnection refuses to open the database.
+    // waits for a writer) or is a link, dangling or not (SQLite opens none through a link, so that
+    // every write would fail), as "<its name>.damaged-yyyyMMdd-HHmmss"; the database keeps its
+    // data. One that cannot be renamed stays, and SqliteConnection refuses to open the database.
     static void setAsideNonFileCompanions(const QString &databasePath);
     // Creates the tables of the default at that path that the working database lacks
     // (SqliteConnection::createMissingTables), with one line that names them unless the connection

@@ -22,6 +22,9 @@ the running controller. The real program, in a unit folder of its own, against p
   are taken for missing and stay as they are.
 - A folder or a FIFO in the place of the permanent log's default, in a fresh unit folder: the pass
   keeps no permanent log and says so once, and no statement of it fails on a missing table.
+- A link at the node parameters' journal and log, and at the event log's and the permanent log's
+  log, leading to no file or to a file: SQLite opens none through a link, so each is set aside with
+  the one line that names it, and the setting is stored in the working file; no SQL statement fails.
 - The node parameters removed, or moved into another folder, while the unit runs, after the event
   log was removed: the next setting is answered with exception 04 and reads as before, the log
   says once what happened to each file, and the next start does not have the refused value.
@@ -65,6 +68,10 @@ VOSK1 = 2
 EXIT_SECONDS = 20
 # How long a start with something else than a file at one of its paths may take to come up.
 NON_FILE_READY_SECONDS = 20
+# How long a line may take to reach the log after what it tells, and how long the log must take no
+# new line to count as settled.
+LOG_SECONDS = 20
+LOG_SETTLED_SECONDS = 1
 
 
 def make_socket(path):
@@ -280,6 +287,79 @@ def no_eternal_log_default(stranger, *unit):
     return case
 
 
+def log_lines(log_path):
+    with open(log_path, encoding='utf-8', errors='replace') as log:
+        return log.read().splitlines()
+
+
+def settled_log(log_path, text):
+    """The log's lines once one of them holds text and no new line has come for a moment (the log
+    leaves through a queue, after what it tells); None when no line holds text before the deadline."""
+    deadline = time.monotonic() + LOG_SECONDS
+    lines = log_lines(log_path)
+    while not any(text in line for line in lines):
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(0.1)
+        lines = log_lines(log_path)
+    settled_at = time.monotonic() + LOG_SETTLED_SECONDS
+    deadline = time.monotonic() + LOG_SECONDS
+    while time.monotonic() < min(settled_at, deadline):
+        time.sleep(0.1)
+        now = log_lines(log_path)
+        if now != lines:
+            lines, settled_at = now, time.monotonic() + LOG_SETTLED_SECONDS
+    return lines
+
+
+def raw_sql_lines(lines):
+    return [line for line in lines if 'QSqlError' in line or 'no such table' in line]
+
+
+def then_log(act, log_path, text, read):
+    """act(failures), then read(lines, failures) of the settled log once a line holds text."""
+    def run(failures):
+        act(failures)
+        lines = settled_log(log_path, text)
+        controller.check(lines is not None, 'no line says "%s"' % text, failures)
+        if lines is not None:
+            read(lines, failures)
+    return run
+
+
+def link_at(relative, to_file):
+    """A link at a working database's companion, to a file or to none: set aside with one line."""
+    def case(program, root, bin_dir, data_folder, failures):
+        path = os.path.join(root, relative)
+        database = relative[:relative.rindex('-')]
+        shutil.copy(os.path.join(root, DEFAULTS, os.path.basename(database)), data_folder)
+        target = os.path.join(root, 'elsewhere')
+        if to_file:
+            with open(target, 'wb'):
+                pass
+        os.symlink(target, path)
+        what = '%s, a link to %s' % (relative, 'a file' if to_file else 'no file')
+
+        def read(lines, failures):
+            named = [line for line in lines if relative in line]
+            controller.check(len(named) == 1 and 'has been set aside as' in named[0],
+                             '%s: the log says of it %s' % (what, named), failures)
+            controller.check(not raw_sql_lines(lines), '%s: raw SQL lines %s' % (what, raw_sql_lines(lines)[:3]),
+                             failures)
+            temporary = [line for line in lines if 'temporary copy' in line]
+            controller.check(not temporary, '%s: %s' % (what, temporary), failures)
+        log_path = os.path.join(root, 'link.log')
+        if fulldiskstart.run_once(program, root, bin_dir, 'link', failures,
+                                  then_log(storing(1111), log_path, 'beside database', read)) is None:
+            return False
+        aside = fulldiskstart.set_aside(data_folder, os.path.basename(relative))
+        controller.check(len(aside) == 1 and not os.path.lexists(path), '%s: set aside as %s' % (what, aside),
+                         failures)
+        controller.check(os.path.isfile(target) == to_file, '%s: its target changed' % what, failures)
+        return check_second_start(program, root, bin_dir, data_folder, 'link', failures)
+    return case
+
+
 def folder_bytes(folder):
     contents = {}
     for name in os.listdir(folder):
@@ -360,6 +440,14 @@ CASES = [('FIFOs and a socket', non_files), ('a FIFO as the data folder', folder
          ('a FIFO as the node parameters\' journal', fifo_at('var/lib/tavo/node-param.sqlite3-journal', True)),
          ('a folder as the permanent log\'s default', no_eternal_log_default('folder')),
          ('a FIFO as the permanent log\'s default of a pad unit', no_eternal_log_default('FIFO', TAVO_RAIL, VOSK1))]
+CASES += [('a link to %s as the %s' % ('a file' if to_file else 'no file', what),
+           link_at('var/lib/tavo/' + companion, to_file))
+          for what, companion, to_file in (('node parameters\' journal', NODE_PARAM + '-journal', False),
+                                           ('node parameters\' journal', NODE_PARAM + '-journal', True),
+                                           ('node parameters\' log', NODE_PARAM + '-wal', False),
+                                           ('node parameters\' log', NODE_PARAM + '-wal', True),
+                                           ('event log\'s log', EVENT_LOG + '-wal', False),
+                                           ('permanent log\'s log', ETERNAL_LOG + '-wal', True))]
 
 
 def main(program, defaults):

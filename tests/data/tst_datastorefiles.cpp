@@ -117,6 +117,7 @@ Data::DataStore::Folders foldersWithOwnDefaults(const QTemporaryDir &dir)
 const QString nodeParamFile = QStringLiteral("node-param.sqlite3");
 const QString eternalLogFile = QStringLiteral("eternal-log.sqlite3");
 const QString eventLogFile = QStringLiteral("event-log.sqlite3");
+const QString systemUpdateFile = QStringLiteral("system-update.sqlite3");
 
 // What a pass tells of each working database's history: the commissioning mark stored in the node
 // parameters, the events of the event log, the row written into the permanent log. Empty when it
@@ -296,15 +297,23 @@ private slots:
         QTest::newRow("node parameters' journal a FIFO") << nodeParamFile << "-journal" << Damage::Fifo;
         QTest::newRow("event log's journal a FIFO") << eventLogFile << "-journal" << Damage::Fifo;
         QTest::newRow("permanent log's journal a FIFO") << eternalLogFile << "-journal" << Damage::Fifo;
-        QTest::newRow("system updates' journal a FIFO") << "system-update.sqlite3"
-                                                        << "-journal" << Damage::Fifo;
+        QTest::newRow("system updates' journal a FIFO") << systemUpdateFile << "-journal" << Damage::Fifo;
         QTest::newRow("node parameters' log a folder") << nodeParamFile << "-wal" << Damage::Folder;
         QTest::newRow("permanent log's shared memory a socket") << eternalLogFile << "-shm" << Damage::Socket;
+        for (const QString &file : { nodeParamFile, eventLogFile, eternalLogFile, systemUpdateFile }) {
+            for (const QString &suffix : databaseCompanions) {
+                QTest::addRow("%s%s a link to no file", qPrintable(file), qPrintable(suffix))
+                    << file << suffix << Damage::DanglingLink;
+                QTest::addRow("%s%s a link to a file", qPrintable(file), qPrintable(suffix))
+                    << file << suffix << Damage::LinkToFile;
+            }
+        }
     }
 
     // SQLite opens the files beside a database (a journal to roll back, the log and its shared
     // memory): what is no file there is set aside once, with one line, before the database is
-    // opened, and the database keeps its data. Opened, a FIFO would wait for a writer.
+    // opened, and the database keeps its data. Opened, a FIFO would wait for a writer; SQLite opens
+    // none through a link, dangling or not, so that every write would fail.
     void companionThatIsNoFile()
     {
         QFETCH(QString, file);
@@ -328,6 +337,7 @@ private slots:
             QCOMPARE(log.count(QStringLiteral("File %1 beside database %2 is ").arg(companion, path)), 1);
             QVERIFY(!log.contains(QStringLiteral("failed its check")));
             QVERIFY(!log.contains(QStringLiteral("temporary copy")));
+            QVERIFY(!log.contains(QStringLiteral("QSqlError")));
             QCOMPARE(startupDone(*store)->setContent(true), Data::Tree::DataPointError::None);
         }
         const QStringList aside = setAsideFiles(dir);
