@@ -25,6 +25,11 @@ the running controller. The real program, in a unit folder of its own, against p
 - A link at the node parameters' journal and log, and at the event log's and the permanent log's
   log, leading to no file or to a file: SQLite opens none through a link, so each is set aside with
   the one line that names it, and the setting is stored in the working file; no SQL statement fails.
+- An empty file or another kind's default in the place of each working database's default, in a
+  fresh unit folder: a missing default, never copied. Without the node parameters' the start ends
+  with an error; with another the controller comes up, stores the setting and says once that the
+  default cannot be copied and once what the pass does without it. Nothing is set aside, no SQL
+  statement fails, and the next start finds the same.
 - The node parameters removed, or moved into another folder, while the unit runs, after the event
   log was removed: the next setting is answered with exception 04 and reads as before, the log
   says once what happened to each file, and the next start does not have the refused value.
@@ -72,6 +77,9 @@ NON_FILE_READY_SECONDS = 20
 # new line to count as settled.
 LOG_SECONDS = 20
 LOG_SETTLED_SECONDS = 1
+# What a pass says it does without a database that it has no default for.
+PASS_WITHOUT = {EVENT_LOG: '- events are not recorded', ETERNAL_LOG: 'this pass keeps no permanent log',
+                SYSTEM_UPDATE: 'the slot page stays empty'}
 
 
 def make_socket(path):
@@ -215,19 +223,10 @@ def other_fifo_defaults(program, root, bin_dir, data_folder, failures):
 def node_param_fifo_default(program, root, bin_dir, data_folder, failures):
     """A FIFO in the node parameters' default's place: the start ends with an error."""
     fifo_defaults(root, (NODE_PARAM,))
-    if not controller.wait_port_free():
+    lines = fulldiskstart.run_once(program, root, bin_dir, 'node-param-fifo-default', failures,
+                                   ready_seconds=EXIT_SECONDS, comes_up=False)
+    if lines is None:
         return False
-    log_path = os.path.join(root, 'node-param-fifo-default.log')
-    with open(log_path, 'w', encoding='utf-8') as log, controller.notify_socket(root) as listener:
-        process = controller.start(program, root, bin_dir, log)
-        try:
-            ready = controller.wait_ready(listener, process, EXIT_SECONDS)
-            controller.check(not ready and process.poll() not in (None, 0),
-                             'node-param FIFO default: READY %s, exit code %s' % (ready, process.poll()), failures)
-        finally:
-            controller.stop(process)
-    with open(log_path, encoding='utf-8', errors='replace') as log:
-        lines = log.read().splitlines()
     check_fifo_defaults(root, lines, (NODE_PARAM,), 'node-param FIFO default', failures)
     return True
 
@@ -360,6 +359,56 @@ def link_at(relative, to_file):
     return case
 
 
+def unusable_default(name, foreign=None):
+    """An empty file, or the default of the foreign kind, in the place of a default, in a fresh unit
+    folder: a missing default at every start, never copied and nothing set aside."""
+    def case(program, root, bin_dir, data_folder, failures):
+        path = os.path.join(root, DEFAULTS, name)
+        if foreign:
+            shutil.copy(os.path.join(root, DEFAULTS, foreign), path)
+        else:
+            open(path, 'wb').close()
+        before = folder_bytes(os.path.join(root, DEFAULTS))
+        what = '%s\'s default %s' % (name, 'the default of ' + foreign if foreign else 'empty')
+        readings = []
+        # The first start stores the setting, the second reads it.
+        for start, act in (('first', storing(1111)), ('second', reading(readings))):
+            log_path = os.path.join(root, start + '.log')
+            if name == NODE_PARAM:
+                if fulldiskstart.run_once(program, root, bin_dir, start, failures, ready_seconds=EXIT_SECONDS,
+                                          comes_up=False) is None:
+                    return False
+                lines = settled_log(log_path, 'Could not copy')
+                controller.check(lines is not None, '%s: no line says that it is not copied' % what, failures)
+                check_missing_default(lines or [], name, None, what, failures)
+            else:
+                def read(lines, failures):
+                    check_missing_default(lines, name, PASS_WITHOUT[name], what, failures)
+                if fulldiskstart.run_once(program, root, bin_dir, start, failures,
+                                          then_log(act, log_path, PASS_WITHOUT[name], read)) is None:
+                    return False
+            controller.check(not os.path.lexists(os.path.join(data_folder, name)),
+                             '%s: the %s start copied it' % (what, start), failures)
+            aside = [entry for entry in os.listdir(data_folder) if '.damaged-' in entry]
+            controller.check(not aside, '%s: the %s start set aside %s' % (what, start, aside), failures)
+        controller.check(folder_bytes(os.path.join(root, DEFAULTS)) == before, '%s: the defaults changed' % what,
+                         failures)
+        controller.check(name == NODE_PARAM or readings == [1111], '%s: the second start reads the setting %s' % (
+            what, readings), failures)
+        return True
+    return case
+
+
+def check_missing_default(lines, name, pass_without, what, failures):
+    refused = [line for line in lines if 'Could not copy' in line and os.path.join(DEFAULTS, name) in line]
+    controller.check(len(refused) == 1 and 'the default failed its check' in refused[0],
+                     '%s: the log says of its copy %s' % (what, refused), failures)
+    if pass_without:
+        told = [line for line in lines if pass_without in line]
+        controller.check(len(told) == 1, '%s: the log says of the pass %s' % (what, told), failures)
+    controller.check(not raw_sql_lines(lines), '%s: raw SQL lines %s' % (what, raw_sql_lines(lines)[:3]), failures)
+
+
 def folder_bytes(folder):
     contents = {}
     for name in os.listdir(folder):
@@ -448,6 +497,10 @@ CASES += [('a link to %s as the %s' % ('a file' if to_file else 'no file', what)
                                            ('node parameters\' log', NODE_PARAM + '-wal', True),
                                            ('event log\'s log', EVENT_LOG + '-wal', False),
                                            ('permanent log\'s log', ETERNAL_LOG + '-wal', True))]
+CASES += [('%s\'s default %s' % (name, 'of another kind' if foreign else 'empty'), unusable_default(name, foreign))
+          for name, other in ((NODE_PARAM, 'param-set.sqlite3'), (EVENT_LOG, ETERNAL_LOG), (ETERNAL_LOG, EVENT_LOG),
+                              (SYSTEM_UPDATE, NODE_PARAM))
+          for foreign in (None, other)]
 
 
 def main(program, defaults):
