@@ -346,7 +346,7 @@ QString DataStore::takeMissingTables(SqliteConnection &connection, const QString
     return failure;
 }
 
-QString DataStore::checkFailure(const SqliteConnection &connection, DatabaseId id) const
+QString DataStore::checkFailure(const SqliteConnection &connection, DatabaseId id)
 {
     const QString damage = connection.damage();
     return damage.isEmpty() ? connection.otherKindThan(kindTables(id)) : damage;
@@ -428,7 +428,7 @@ std::unique_ptr<SqliteConnection> DataStore::openSystemUpdateDatabase()
 std::unique_ptr<SqliteConnection> DataStore::replaceDamagedDatabase(DatabaseId id, const char *reason)
 {
     const QString working = workingFile(id);
-    if (setAsideDamagedFile(working, defaultFile(id), QString::fromLatin1(reason))) {
+    if (setAsideDamagedFile(working, defaultFile(id), id, QString::fromLatin1(reason))) {
         try {
             return std::make_unique<SqliteConnection>(working);
         } catch (const std::runtime_error &) {
@@ -438,9 +438,12 @@ std::unique_ptr<SqliteConnection> DataStore::replaceDamagedDatabase(DatabaseId i
     return openDefaultCopy(id);
 }
 
+// A default that fails its check is a missing one: no copy of it is made.
 std::unique_ptr<SqliteConnection> DataStore::openDefaultCopy(DatabaseId id)
 {
-    return openTemporaryCopy(id, [this, id](const QString &copy) { return copyAtomically(defaultFile(id), copy); });
+    return openTemporaryCopy(id, [this, id](const QString &copy) {
+        return defaultFailure(defaultFile(id), id).isEmpty() && copyAtomically(defaultFile(id), copy);
+    });
 }
 
 // A copy in a temporary folder: the pass can run, and its changes are not kept.
@@ -916,7 +919,7 @@ QStringList DataStore::kindTables(DatabaseId id)
 
 void DataStore::copyMissingDatabase(DatabaseId id)
 {
-    copyMissingFile(defaultDatabaseFile(id), databaseFile(id));
+    copyMissingFile(defaultDatabaseFile(id), databaseFile(id), id);
 }
 
 namespace {
@@ -959,7 +962,7 @@ void DataStore::replaceNodeParamDatabaseBySpool()
     replaceDatabaseBySpool(NodeParam);
 }
 
-void DataStore::copyMissingFile(const QString &defaultPath, const QString &workingPath)
+void DataStore::copyMissingFile(const QString &defaultPath, const QString &workingPath, DatabaseId kind)
 {
     // A link into the defaults is no file of its own, also while it leads to no file: its check
     // sets it aside, and a copy through it would be written among the defaults.
@@ -972,9 +975,9 @@ void DataStore::copyMissingFile(const QString &defaultPath, const QString &worki
         if (Util::FileFailureMemory::noteFailure(failureKey, Util::FileFailureMemory::stateOf(defaultPath)))
             qCWarning(logCategoryData).noquote() << "Could not copy" << defaultPath << "to" << workingPath + detail;
     };
-    // Taken for a missing default, without opening it: the open of a FIFO would wait for a writer.
-    if (const QString nonFile = Util::nonFileAt(defaultPath); !nonFile.isEmpty()) {
-        sayFailure(QStringLiteral(" - the default is ") + nonFile);
+    // A copy that fails its check would be set aside at once, and the next start would copy it again.
+    if (const QString failure = defaultFailure(defaultPath, kind); !failure.isEmpty()) {
+        sayFailure(QStringLiteral(" - the default ") + failure);
         return;
     }
     // A log left by a file deleted by hand would be taken for the new copy's own.
@@ -1003,6 +1006,22 @@ bool DataStore::copyDatabaseFile(const QString &from, const QString &to)
     return true;
 }
 
+QString DataStore::defaultFailure(const QString &defaultPath, DatabaseId kind)
+{
+    // Told without opening it: the open of a FIFO would wait for a writer.
+    if (const QString nonFile = Util::nonFileAt(defaultPath); !nonFile.isEmpty())
+        return QStringLiteral("is ") + nonFile;
+    if (!QFileInfo::exists(defaultPath))
+        return QStringLiteral("is missing");
+    try {
+        const SqliteConnection defaults(defaultPath, QStringLiteral("QSQLITE_OPEN_READONLY"));
+        const QString failure = checkFailure(defaults, kind);
+        return failure.isEmpty() ? QString() : QStringLiteral("failed its check: ") + failure;
+    } catch (const std::runtime_error &) {
+        return QStringLiteral("cannot be opened");
+    }
+}
+
 QString DataStore::notFileOfItsOwn(const QString &workingPath, const QString &defaultPath)
 {
     const QString nonFile = Util::nonFileAt(workingPath);
@@ -1016,7 +1035,7 @@ void DataStore::setAsideNonFileCompanions(const QString &databasePath)
 {
     for (const char *suffix : SqliteConnection::companionSuffixes) {
         const QString companion = databasePath + QLatin1String(suffix);
-        const QString nonFile = Util::nonFileAt(companion);
+        const QString nonFile = Util::nonFileOrLinkAt(companion);
         if (nonFile.isEmpty())
             continue;
         const QString stranger
@@ -1029,12 +1048,13 @@ void DataStore::setAsideNonFileCompanions(const QString &databasePath)
     }
 }
 
-bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason)
+bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, DatabaseId kind,
+    const QString &reason)
 {
     // A link that leads to no file is set aside too: it could lead among the defaults.
     if (const QFileInfo entry(workingPath); !entry.exists() && !entry.isSymLink()) {
         qCWarning(logCategoryData).noquote() << reason << workingPath << "is missing";
-        return placeDefaultCopy(defaultPath, workingPath);
+        return placeDefaultCopy(defaultPath, workingPath, kind);
     }
     const QString damaged = damagedName(workingPath);
     if (!renameAside(workingPath, damaged)) {
@@ -1050,16 +1070,16 @@ bool DataStore::setAsideDamagedFile(const QString &workingPath, const QString &d
             qCWarning(logCategoryData) << "Could not set aside or remove" << companion;
     }
     qCWarning(logCategoryData).noquote() << reason << workingPath << "has been set aside as" << damaged;
-    return placeDefaultCopy(defaultPath, workingPath);
+    return placeDefaultCopy(defaultPath, workingPath, kind);
 }
 
 // Says whether the copy took the working file's place only once it is known.
-bool DataStore::placeDefaultCopy(const QString &defaultPath, const QString &workingPath)
+bool DataStore::placeDefaultCopy(const QString &defaultPath, const QString &workingPath, DatabaseId kind)
 {
-    copyMissingFile(defaultPath, workingPath);
+    copyMissingFile(defaultPath, workingPath, kind);
     if (!QFileInfo(workingPath).isFile()) {
-        // Without a default (its copy's line says why) there is nothing for a temporary copy either.
-        if (QFileInfo(defaultPath).isFile())
+        // Without a default it can use (its copy's line says why) there is nothing for a temporary copy either.
+        if (defaultFailure(defaultPath, kind).isEmpty())
             qCWarning(logCategoryData).noquote()
                 << "No copy of its default takes the place of" << workingPath << "-" << temporaryPass;
         return false;

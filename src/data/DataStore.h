@@ -189,16 +189,26 @@ public:
     // (tests) leaves the replacement unlocked. The lock must outlive every store.
     static void setDatabaseLock(DataFolderLock *lock) { s_databaseLock = lock; }
 
-    // The same operations on explicit paths. Every step leaves either the old or the new file
-    // complete: a copy goes to a temporary file beside the target and is renamed into place.
-    static void copyMissingFile(const QString &defaultPath, const QString &workingPath);
+    // The same operations on explicit paths, for a working database of that kind. Every step leaves
+    // either the old or the new file complete: a copy goes to a temporary file beside the target and
+    // is renamed into place. A default that fails its check (defaultFailure) is a missing one: it is
+    // never copied, and one line says why, once while it stays as it is.
+    static void copyMissingFile(const QString &defaultPath, const QString &workingPath, DatabaseId kind);
     // Renames a damaged working file (and its SQLite journal files) beside itself to
     // "<name>.damaged-yyyyMMdd-HHmmss", never over an existing file, and copies the default in its
     // place; a missing file just gets the copy, and the lock moves to the copy. The log names the
     // file, the reason (the text that starts each message) and the new name, then the copy's
     // outcome; a rename or copy that fails ends with the line that the pass runs on a temporary
     // copy. True when the working path holds the new copy and no other controller holds it.
-    static bool setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, const QString &reason);
+    static bool setAsideDamagedFile(const QString &workingPath, const QString &defaultPath, DatabaseId kind,
+        const QString &reason);
+    // What a working database's check finds in the open file: its damage (SqliteConnection::damage),
+    // or that it is a database of another kind than that one; empty when it passes.
+    static QString checkFailure(const SqliteConnection &connection, DatabaseId kind);
+    // Empty when the default at that path passes the check that its working copy would get;
+    // otherwise why not, after "the default": "is a FIFO" (told by stat, never opened), "is
+    // missing", "cannot be opened" or "failed its check: " and checkFailure's text. Opened read-only.
+    static QString defaultFailure(const QString &defaultPath, DatabaseId kind);
     // Empty when a file of its own, or nothing, stands at a working database's path, told without
     // opening it; otherwise the failure of its check, which sets it aside like a damaged file: "it
     // is a FIFO, not a file of its own" (a folder, a socket, a device), or a link into the defaults
@@ -207,8 +217,9 @@ public:
     static QString notFileOfItsOwn(const QString &workingPath, const QString &defaultPath);
     // Sets aside, with one line each, what stands beside a working database where SQLite keeps its
     // journal, log or shared memory and is no regular file (SQLite would open it: a FIFO's open
-    // waits for a writer), as "<its name>.damaged-yyyyMMdd-HHmmss"; the database keeps its data.
-    // One that cannot be renamed stays, and SqliteConnection refuses to open the database.
+    // waits for a writer) or is a link, dangling or not (SQLite opens none through a link, so that
+    // every write would fail), as "<its name>.damaged-yyyyMMdd-HHmmss"; the database keeps its
+    // data. One that cannot be renamed stays, and SqliteConnection refuses to open the database.
     static void setAsideNonFileCompanions(const QString &databasePath);
     // Creates the tables of the default at that path that the working database lacks
     // (SqliteConnection::createMissingTables), with one line that names them unless the connection
@@ -228,12 +239,10 @@ public:
     static bool removeCompanionFiles(const QString &databasePath);
 
 private:
-    static bool placeDefaultCopy(const QString &defaultPath, const QString &workingPath);
+    static bool placeDefaultCopy(const QString &defaultPath, const QString &workingPath, DatabaseId kind);
     // Lets SQLite move a write-ahead log left by an abrupt end into its file.
     static void foldWriteAheadLog(const QString &databasePath);
 
-    // What the working file's check finds: its damage, or that it is a database of another kind.
-    QString checkFailure(const SqliteConnection &connection, DatabaseId id) const;
     std::unique_ptr<SqliteConnection> openNodeParamDatabase();
     // The working database with the tables of its default that it lacks, or a temporary copy of it
     // that has them when SQLite cannot create them in it now.

@@ -111,10 +111,13 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
         throw std::runtime_error("Database could not be opened");
     }
     // So would its opens of the journal beside the file (to look for a transaction to roll back),
-    // of the log and of its shared memory. A folder there fails them as a file SQLite cannot use.
+    // of the log and of its shared memory; through a link, which SQLite never follows there, they
+    // fail at every write. A folder there fails them as a file SQLite cannot use.
     for (const char *suffix : companionSuffixes) {
         const QString companion = filePath + QLatin1String(suffix);
-        if (const QString nonFile = Util::nonFileAt(companion); !nonFile.isEmpty() && !QFileInfo(companion).isDir()) {
+        const QFileInfo entry(companion);
+        const bool isFolder = entry.isDir() && !entry.isSymLink();
+        if (const QString nonFile = Util::nonFileOrLinkAt(companion); !nonFile.isEmpty() && !isFolder) {
             qCWarning(logCategoryData).noquote()
                 << "Database" << filePath << "is not opened:" << companion << "beside it is" << nonFile;
             throw std::runtime_error("Database could not be opened");

@@ -42,8 +42,8 @@ public:
 
     // Options go to the driver unchanged ("" for read and write, "QSQLITE_OPEN_READONLY").
     // Throws std::runtime_error("Database could not be opened") when the file cannot be opened,
-    // or when it is no regular file (Util::nonFileAt) or a companion is a FIFO, a socket or a
-    // device, without opening it.
+    // or when it is no regular file (Util::nonFileAt) or a companion is a FIFO, a socket, a device
+    // or a link, without opening it.
     explicit SqliteConnection(const QString &filePath, const QString &connectOptions = {},
         Journal journal = Journal::AsStored);
     virtual ~SqliteConnection();

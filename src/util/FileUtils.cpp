@@ -66,6 +66,17 @@ QString nonFileAt(const QString &path)
     return QStringLiteral("a device");
 }
 
+QString nonFileOrLinkAt(const QString &path)
+{
+    struct stat status;
+    const QString target = nonFileAt(path);
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return target;
+    if (!target.isEmpty())
+        return QStringLiteral("a link to ") + target;
+    return QFileInfo::exists(path) ? QStringLiteral("a link to a file") : QStringLiteral("a link to no file");
+}
+
 bool openForReading(QFile &file, QString *nonFile)
 {
     const QString stranger = nonFileAt(file.fileName());

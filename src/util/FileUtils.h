@@ -22,6 +22,10 @@ QString uniqueFilePath(const QString &folder, const QString &baseName, const QSt
 // folder", "a FIFO", "a socket" or "a device"; empty otherwise. Told by stat alone: opening a FIFO
 // blocks until a writer comes, and opening a device may act on it.
 QString nonFileAt(const QString &path);
+// What stands at the path itself when it is no regular file, a symbolic link not followed: "a link
+// to a file", "a link to no file", "a link to a FIFO" … or what nonFileAt names; empty for a
+// regular file or nothing. SQLite opens its journals through no link.
+QString nonFileOrLinkAt(const QString &path);
 
 // Opens the file for reading when nothing but a regular file stands at its name: what nonFileAt
 // names there is never opened, and nonFile (when given) then tells what it is. False when the file

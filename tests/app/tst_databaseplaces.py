@@ -22,6 +22,14 @@ the running controller. The real program, in a unit folder of its own, against p
   are taken for missing and stay as they are.
 - A folder or a FIFO in the place of the permanent log's default, in a fresh unit folder: the pass
   keeps no permanent log and says so once, and no statement of it fails on a missing table.
+- A link at the node parameters' journal and log, and at the event log's and the permanent log's
+  log, leading to no file or to a file: SQLite opens none through a link, so each is set aside with
+  the one line that names it, and the setting is stored in the working file; no SQL statement fails.
+- An empty file or another kind's default in the place of each working database's default, in a
+  fresh unit folder: a missing default, never copied. Without the node parameters' the start ends
+  with an error; with another the controller comes up, stores the setting and says once that the
+  default cannot be copied and once what the pass does without it. Nothing is set aside, no SQL
+  statement fails, and the next start finds the same.
 - The node parameters removed, or moved into another folder, while the unit runs, after the event
   log was removed: the next setting is answered with exception 04 and reads as before, the log
   says once what happened to each file, and the next start does not have the refused value.
@@ -65,6 +73,9 @@ VOSK1 = 2
 EXIT_SECONDS = 20
 # How long a start with something else than a file at one of its paths may take to come up.
 NON_FILE_READY_SECONDS = 20
+# What a pass says it does without a database that it has no default for.
+PASS_WITHOUT = {EVENT_LOG: '- events are not recorded', ETERNAL_LOG: 'this pass keeps no permanent log',
+                SYSTEM_UPDATE: 'the slot page stays empty'}
 
 
 def make_socket(path):
@@ -208,19 +219,10 @@ def other_fifo_defaults(program, root, bin_dir, data_folder, failures):
 def node_param_fifo_default(program, root, bin_dir, data_folder, failures):
     """A FIFO in the node parameters' default's place: the start ends with an error."""
     fifo_defaults(root, (NODE_PARAM,))
-    if not controller.wait_port_free():
+    lines = fulldiskstart.run_once(program, root, bin_dir, 'node-param-fifo-default', failures,
+                                   ready_seconds=EXIT_SECONDS, comes_up=False)
+    if lines is None:
         return False
-    log_path = os.path.join(root, 'node-param-fifo-default.log')
-    with open(log_path, 'w', encoding='utf-8') as log, controller.notify_socket(root) as listener:
-        process = controller.start(program, root, bin_dir, log)
-        try:
-            ready = controller.wait_ready(listener, process, EXIT_SECONDS)
-            controller.check(not ready and process.poll() not in (None, 0),
-                             'node-param FIFO default: READY %s, exit code %s' % (ready, process.poll()), failures)
-        finally:
-            controller.stop(process)
-    with open(log_path, encoding='utf-8', errors='replace') as log:
-        lines = log.read().splitlines()
     check_fifo_defaults(root, lines, (NODE_PARAM,), 'node-param FIFO default', failures)
     return True
 
@@ -278,6 +280,87 @@ def no_eternal_log_default(stranger, *unit):
         controller.check(not raw, '%s: raw SQL lines %s' % (stranger, raw[:3]), failures)
         return True
     return case
+
+
+def raw_sql_lines(lines):
+    return [line for line in lines if 'QSqlError' in line or 'no such table' in line]
+
+
+def link_at(relative, to_file):
+    """A link at a working database's companion, to a file or to none: set aside with one line."""
+    def case(program, root, bin_dir, data_folder, failures):
+        path = os.path.join(root, relative)
+        database = relative[:relative.rindex('-')]
+        shutil.copy(os.path.join(root, DEFAULTS, os.path.basename(database)), data_folder)
+        target = os.path.join(root, 'elsewhere')
+        if to_file:
+            with open(target, 'wb'):
+                pass
+        os.symlink(target, path)
+        what = '%s, a link to %s' % (relative, 'a file' if to_file else 'no file')
+
+        def read(lines, failures):
+            named = [line for line in lines if relative in line]
+            controller.check(len(named) == 1 and 'has been set aside as' in named[0],
+                             '%s: the log says of it %s' % (what, named), failures)
+            controller.check(not raw_sql_lines(lines), '%s: raw SQL lines %s' % (what, raw_sql_lines(lines)[:3]),
+                             failures)
+            temporary = [line for line in lines if 'temporary copy' in line]
+            controller.check(not temporary, '%s: %s' % (what, temporary), failures)
+        lines = fulldiskstart.run_once(program, root, bin_dir, 'link', failures, storing(1111))
+        if lines is None:
+            return False
+        read(lines, failures)
+        aside = fulldiskstart.set_aside(data_folder, os.path.basename(relative))
+        controller.check(len(aside) == 1 and not os.path.lexists(path), '%s: set aside as %s' % (what, aside),
+                         failures)
+        controller.check(os.path.isfile(target) == to_file, '%s: its target changed' % what, failures)
+        return check_second_start(program, root, bin_dir, data_folder, 'link', failures)
+    return case
+
+
+def unusable_default(name, foreign=None):
+    """An empty file, or the default of the foreign kind, in the place of a default, in a fresh unit
+    folder: a missing default at every start, never copied and nothing set aside."""
+    def case(program, root, bin_dir, data_folder, failures):
+        path = os.path.join(root, DEFAULTS, name)
+        if foreign:
+            shutil.copy(os.path.join(root, DEFAULTS, foreign), path)
+        else:
+            open(path, 'wb').close()
+        before = folder_bytes(os.path.join(root, DEFAULTS))
+        what = '%s\'s default %s' % (name, 'the default of ' + foreign if foreign else 'empty')
+        readings = []
+        # The first start stores the setting, the second reads it.
+        for start, act in (('first', storing(1111)), ('second', reading(readings))):
+            if name == NODE_PARAM:
+                lines = fulldiskstart.run_once(program, root, bin_dir, start, failures, ready_seconds=EXIT_SECONDS,
+                                               comes_up=False)
+            else:
+                lines = fulldiskstart.run_once(program, root, bin_dir, start, failures, act)
+            if lines is None:
+                return False
+            check_missing_default(lines, name, PASS_WITHOUT.get(name), what, failures)
+            controller.check(not os.path.lexists(os.path.join(data_folder, name)),
+                             '%s: the %s start copied it' % (what, start), failures)
+            aside = [entry for entry in os.listdir(data_folder) if '.damaged-' in entry]
+            controller.check(not aside, '%s: the %s start set aside %s' % (what, start, aside), failures)
+        controller.check(folder_bytes(os.path.join(root, DEFAULTS)) == before, '%s: the defaults changed' % what,
+                         failures)
+        controller.check(name == NODE_PARAM or readings == [1111], '%s: the second start reads the setting %s' % (
+            what, readings), failures)
+        return True
+    return case
+
+
+def check_missing_default(lines, name, pass_without, what, failures):
+    refused = [line for line in lines if 'Could not copy' in line and os.path.join(DEFAULTS, name) in line]
+    controller.check(len(refused) == 1 and 'the default failed its check' in refused[0],
+                     '%s: the log says of its copy %s' % (what, refused), failures)
+    if pass_without:
+        told = [line for line in lines if pass_without in line]
+        controller.check(len(told) == 1, '%s: the log says of the pass %s' % (what, told), failures)
+    controller.check(not raw_sql_lines(lines), '%s: raw SQL lines %s' % (what, raw_sql_lines(lines)[:3]), failures)
 
 
 def folder_bytes(folder):
@@ -360,6 +443,18 @@ CASES = [('FIFOs and a socket', non_files), ('a FIFO as the data folder', folder
          ('a FIFO as the node parameters\' journal', fifo_at('var/lib/tavo/node-param.sqlite3-journal', True)),
          ('a folder as the permanent log\'s default', no_eternal_log_default('folder')),
          ('a FIFO as the permanent log\'s default of a pad unit', no_eternal_log_default('FIFO', TAVO_RAIL, VOSK1))]
+CASES += [('a link to %s as the %s' % ('a file' if to_file else 'no file', what),
+           link_at('var/lib/tavo/' + companion, to_file))
+          for what, companion, to_file in (('node parameters\' journal', NODE_PARAM + '-journal', False),
+                                           ('node parameters\' journal', NODE_PARAM + '-journal', True),
+                                           ('node parameters\' log', NODE_PARAM + '-wal', False),
+                                           ('node parameters\' log', NODE_PARAM + '-wal', True),
+                                           ('event log\'s log', EVENT_LOG + '-wal', False),
+                                           ('permanent log\'s log', ETERNAL_LOG + '-wal', True))]
+CASES += [('%s\'s default %s' % (name, 'of another kind' if foreign else 'empty'), unusable_default(name, foreign))
+          for name, other in ((NODE_PARAM, 'param-set.sqlite3'), (EVENT_LOG, ETERNAL_LOG), (ETERNAL_LOG, EVENT_LOG),
+                              (SYSTEM_UPDATE, NODE_PARAM))
+          for foreign in (None, other)]
 
 
 def main(program, defaults):

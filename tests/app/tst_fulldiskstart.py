@@ -62,9 +62,11 @@ def prepare_data(defaults, data_folder):
     os.truncate(eternal, os.path.getsize(eternal) // 3)
 
 
-def run_once(program, root, bin_dir, name, failures, while_running=None, ready_seconds=READY_SECONDS):
+def run_once(program, root, bin_dir, name, failures, while_running=None, ready_seconds=READY_SECONDS,
+             comes_up=True):
     """Starts the controller until it reports READY=1 within ready_seconds, runs while_running(failures)
-    if given, and ends it: its log, whole once the program has ended."""
+    if given, and ends it: its log, whole once the program has ended. One that must not come up must
+    end with an error within ready_seconds instead."""
     log_path = os.path.join(root, name + '.log')
     if not controller.wait_port_free():
         return None
@@ -72,7 +74,11 @@ def run_once(program, root, bin_dir, name, failures, while_running=None, ready_s
         process = controller.start(program, root, bin_dir, log)
         try:
             ready = controller.wait_ready(listener, process, ready_seconds)
-            controller.check(ready, '%s start: the controller reports no READY=1' % name, failures)
+            if comes_up:
+                controller.check(ready, '%s start: the controller reports no READY=1' % name, failures)
+            else:
+                controller.check(not ready and process.poll() not in (None, 0),
+                                 '%s start: READY %s, exit code %s' % (name, ready, process.poll()), failures)
             if ready and while_running:
                 while_running(failures)
         finally:

@@ -566,7 +566,7 @@ private slots:
             << FolderChange::ReplacedDatabaseMoved;
     }
 
-    // A second controller on the same folder ends before it touches a database, also when a
+    // A second controller on the same folder ends before it touches a working database, also when a
     // cleanup has removed every file of the folder but the databases while the first runs, or when
     // the folder was renamed away and its databases moved into a new folder of the old name: the
     // first keeps its running event and its port. A database the first replaced at its start is
@@ -607,7 +607,8 @@ private slots:
         QVERIFY(second.log().contains("another controller is running on "
             + QFile::encodeName(QDir(unit.path(QStringLiteral("var/lib/tavo"))).absolutePath())));
         QVERIFY(!second.notifications.contains(QStringLiteral("READY=1")));
-        QVERIFY(!second.log().contains("Open SQLite database"));
+        // Of the databases it lacks, it has read only the defaults, each checked before its copy.
+        QVERIFY(!second.log().contains("Open SQLite database \"./var/lib/tavo/"));
 
         QCOMPARE(runningWatchdogWarning(unit), running);
         QVERIFY2(servesItsPort(first), relevant(first.log()).constData());

@@ -234,7 +234,7 @@ private slots:
             QVERIFY(!QFileInfo::exists(spool));
         } else {
             Data::DataStore::removeFile(working);
-            Data::DataStore::copyMissingFile(defaults, working);
+            Data::DataStore::copyMissingFile(defaults, working, Data::NodeParam);
         }
         QCOMPARE(readAll(working), replacement);
         for (const QString &suffix : companions)

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <map>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -117,6 +118,8 @@ Data::DataStore::Folders foldersWithOwnDefaults(const QTemporaryDir &dir)
 const QString nodeParamFile = QStringLiteral("node-param.sqlite3");
 const QString eternalLogFile = QStringLiteral("eternal-log.sqlite3");
 const QString eventLogFile = QStringLiteral("event-log.sqlite3");
+const QString systemUpdateFile = QStringLiteral("system-update.sqlite3");
+const QString paramSetFile = QStringLiteral("param-set.sqlite3");
 
 // What a pass tells of each working database's history: the commissioning mark stored in the node
 // parameters, the events of the event log, the row written into the permanent log. Empty when it
@@ -138,6 +141,7 @@ QStringList historyRead(DataStore &store)
 } // namespace
 
 Q_DECLARE_METATYPE(Unwritable)
+Q_DECLARE_METATYPE(Data::DatabaseId)
 Q_DECLARE_METATYPE(WorkingLink)
 Q_DECLARE_METATYPE(std::optional<Damage>)
 
@@ -157,13 +161,13 @@ private slots:
         QTemporaryDir dir;
         const QString working = dir.filePath(QStringLiteral("working.sqlite3"));
         const QString defaults = dir.filePath(QStringLiteral("default.sqlite3"));
-        QVERIFY(writeFile(defaults, "defaults"));
+        QVERIFY(QFile::copy(DataStore::defaultDatabaseFile(Data::EventLog), defaults));
         for (const QString &suffix : { QString(), QStringLiteral("-journal"), QStringLiteral("-wal") })
             QVERIFY(writeFile(working + suffix, "damaged" + suffix.toLatin1()));
 
         TestSupport::LogCapture log;
-        QVERIFY(DataStore::setAsideDamagedFile(working, defaults, QStringLiteral("Broken:")));
-        QCOMPARE(readAll(working), QByteArray("defaults"));
+        QVERIFY(DataStore::setAsideDamagedFile(working, defaults, Data::EventLog, QStringLiteral("Broken:")));
+        QCOMPARE(readAll(working), readAll(defaults));
         const QStringList aside = setAsideFiles(dir);
         QCOMPARE(aside.size(), 3);
         QVERIFY(QRegularExpression(QStringLiteral("^working\\.sqlite3\\.damaged-\\d{8}-\\d{6}$"))
@@ -296,15 +300,23 @@ private slots:
         QTest::newRow("node parameters' journal a FIFO") << nodeParamFile << "-journal" << Damage::Fifo;
         QTest::newRow("event log's journal a FIFO") << eventLogFile << "-journal" << Damage::Fifo;
         QTest::newRow("permanent log's journal a FIFO") << eternalLogFile << "-journal" << Damage::Fifo;
-        QTest::newRow("system updates' journal a FIFO") << "system-update.sqlite3"
-                                                        << "-journal" << Damage::Fifo;
+        QTest::newRow("system updates' journal a FIFO") << systemUpdateFile << "-journal" << Damage::Fifo;
         QTest::newRow("node parameters' log a folder") << nodeParamFile << "-wal" << Damage::Folder;
         QTest::newRow("permanent log's shared memory a socket") << eternalLogFile << "-shm" << Damage::Socket;
+        for (const QString &file : { nodeParamFile, eventLogFile, eternalLogFile, systemUpdateFile }) {
+            for (const QString &suffix : databaseCompanions) {
+                QTest::addRow("%s%s a link to no file", qPrintable(file), qPrintable(suffix))
+                    << file << suffix << Damage::DanglingLink;
+                QTest::addRow("%s%s a link to a file", qPrintable(file), qPrintable(suffix))
+                    << file << suffix << Damage::LinkToFile;
+            }
+        }
     }
 
     // SQLite opens the files beside a database (a journal to roll back, the log and its shared
     // memory): what is no file there is set aside once, with one line, before the database is
-    // opened, and the database keeps its data. Opened, a FIFO would wait for a writer.
+    // opened, and the database keeps its data. Opened, a FIFO would wait for a writer; SQLite opens
+    // none through a link, dangling or not, so that every write would fail.
     void companionThatIsNoFile()
     {
         QFETCH(QString, file);
@@ -328,6 +340,7 @@ private slots:
             QCOMPARE(log.count(QStringLiteral("File %1 beside database %2 is ").arg(companion, path)), 1);
             QVERIFY(!log.contains(QStringLiteral("failed its check")));
             QVERIFY(!log.contains(QStringLiteral("temporary copy")));
+            QVERIFY(!log.contains(QStringLiteral("QSqlError")));
             QCOMPARE(startupDone(*store)->setContent(true), Data::Tree::DataPointError::None);
         }
         const QStringList aside = setAsideFiles(dir);
@@ -602,8 +615,7 @@ private slots:
         QVERIFY(QFile::remove(dir.filePath(QStringLiteral("filler"))) || roomLeft < 0);
         if (!readOnly.isEmpty())
             QVERIFY(TestSupport::PrivateMountNamespace::unmount(std::exchange(unmountFile.path, QString())));
-        for (const QString &file : files)
-            DataStore::copyMissingFile(QDir(Config::defaultDir()).filePath(file), dir.filePath(file));
+        TestSupport::copyMissingDatabases(TestSupport::dataStoreFolders(dir.path()));
         log.clear();
         const auto next = TestSupport::makeDataStore(dir);
         QCOMPARE(historyRead(*next), sound);
@@ -748,68 +760,97 @@ private slots:
 
     void defaultThatIsNoFile_data()
     {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<Data::DatabaseId>("kind");
         QTest::addColumn<std::optional<Damage>>("stranger"); // what stands in the default's place; none: nothing
-        QTest::addColumn<QString>("pass"); // what the pass says it does without; empty: no pass
+        QTest::addColumn<QString>("foreign"); // the other default copied into its place, if any
+        QTest::addColumn<std::optional<Damage>>("working"); // the working file's damage; none: it is missing
 
-        QTest::newRow("node parameters' default a FIFO") << nodeParamFile << std::optional(Damage::Fifo) << QString();
-        QTest::newRow("event log's default a FIFO")
-            << eventLogFile << std::optional(Damage::Fifo) << "events are not recorded";
-        QTest::newRow("permanent log's default a FIFO")
-            << eternalLogFile << std::optional(Damage::Fifo) << "this pass keeps no permanent log";
-        QTest::newRow("permanent log's default a folder")
-            << eternalLogFile << std::optional(Damage::Folder) << "this pass keeps no permanent log";
-        QTest::newRow("permanent log's default missing")
-            << eternalLogFile << std::optional<Damage>() << "this pass keeps no permanent log";
-        QTest::newRow("system updates' default a FIFO")
-            << QStringLiteral("system-update.sqlite3") << std::optional(Damage::Fifo) << "not read";
-        QTest::newRow("system updates' default a socket")
-            << QStringLiteral("system-update.sqlite3") << std::optional(Damage::Socket) << "not read";
+        const auto row = [](const char *name, Data::DatabaseId kind, std::optional<Damage> stranger,
+                             const QString &foreign = {}, std::optional<Damage> working = {}) {
+            QTest::newRow(name) << kind << stranger << foreign << working;
+        };
+        row("node parameters' default a FIFO", Data::NodeParam, Damage::Fifo);
+        row("event log's default a FIFO", Data::EventLog, Damage::Fifo);
+        row("permanent log's default a FIFO", Data::EternalLog, Damage::Fifo);
+        row("permanent log's default a folder", Data::EternalLog, Damage::Folder);
+        row("permanent log's default missing", Data::EternalLog, std::nullopt);
+        row("system updates' default a FIFO", Data::SystemUpdate, Damage::Fifo);
+        row("system updates' default a socket", Data::SystemUpdate, Damage::Socket);
+        row("node parameters' default empty", Data::NodeParam, Damage::Empty);
+        row("event log's default empty", Data::EventLog, Damage::Empty);
+        row("permanent log's default empty", Data::EternalLog, Damage::Empty);
+        row("system updates' default empty", Data::SystemUpdate, Damage::Empty);
+        row("node parameters' default the parameter-set skeleton", Data::NodeParam, std::nullopt, paramSetFile);
+        row("event log's default the permanent log's", Data::EventLog, std::nullopt, eternalLogFile);
+        row("permanent log's default the event log's", Data::EternalLog, std::nullopt, eventLogFile);
+        row("system updates' default the node parameters'", Data::SystemUpdate, std::nullopt, nodeParamFile);
+        row("permanent log cut short, its default empty", Data::EternalLog, Damage::Empty, {}, Damage::CutShort);
+        row("node parameters cut short, their default the parameter-set skeleton", Data::NodeParam, std::nullopt,
+            paramSetFile, Damage::CutShort);
     }
 
-    // What is no file in a default's place is a missing default, found by stat before anything opens
-    // it: a start without the working file says that it cannot be copied and never waits on it. The
-    // node parameters cannot do without theirs; the other databases' pass goes on without them. The
-    // copy is tried again as the store opens the file, and said once.
+    // What is no file in a default's place, or fails the check that its working copy would get (an
+    // empty file, another kind's default), is a missing default: it is never copied, and what is no
+    // file is found by stat before anything opens it. A start without a working file it can use says
+    // that the default cannot be copied and never waits on it; a damaged working file is set aside
+    // once. The node parameters cannot do without theirs; the other databases' pass goes on without
+    // them. The copy is tried again as the store opens the file and at the next start, and said once
+    // while the default stays as it is.
     void defaultThatIsNoFile()
     {
-        QFETCH(QString, file);
+        QFETCH(Data::DatabaseId, kind);
         QFETCH(std::optional<Damage>, stranger);
-        QFETCH(QString, pass);
+        QFETCH(QString, foreign);
+        QFETCH(std::optional<Damage>, working);
+        // What the pass says it does without the database; the node parameters' start ends instead.
+        const std::map<Data::DatabaseId, QString> passWithout { { Data::NodeParam, QString() },
+            { Data::EventLog, QStringLiteral("- events are not recorded") },
+            { Data::EternalLog, QStringLiteral("this pass keeps no permanent log") },
+            { Data::SystemUpdate, QStringLiteral("not read") } };
+        const QString pass = passWithout.at(kind);
         QTemporaryDir dir;
         TestSupport::copyDefaultDatabases(dir);
         const Data::DataStore::Folders folders = foldersWithOwnDefaults(dir);
+        const QString file = QFileInfo(DataStore::databaseFile(kind)).fileName();
         const QString itsDefault = QDir(folders.defaults).filePath(file);
-        QVERIFY(QFile::remove(itsDefault) && QFile::remove(dir.filePath(file)));
+        const QString workingFile = dir.filePath(file);
+        QVERIFY(QFile::remove(itsDefault));
+        QVERIFY(working ? TestSupport::damageDatabase(workingFile, *working) : QFile::remove(workingFile));
         std::unique_ptr<TestSupport::WatchedFifo> fifo;
         if (stranger == Damage::Fifo) {
             fifo = std::make_unique<TestSupport::WatchedFifo>(itsDefault);
             QVERIFY(fifo->isValid());
         } else if (stranger) {
             QVERIFY(writeFile(itsDefault, "default") && TestSupport::damageDatabase(itsDefault, *stranger));
+        } else if (!foreign.isEmpty()) {
+            QVERIFY(QFile::copy(QDir(folders.defaults).filePath(foreign), itsDefault));
         }
 
         TestSupport::LogCapture log;
-        // As the start does before the store: the store's own try says nothing more.
-        Data::DataStore::copyMissingFile(itsDefault, dir.filePath(file));
-        try {
-            Data::DataStore store(folders);
-            QVERIFY2(!pass.isEmpty(), "the node parameters came up without their default");
-            QCOMPARE(log.count(pass), 1);
-            store.eventManager()->triggerEvent(Data::Evt::EventClass::StartupDone);
-            // The statistics read and write the permanent log, or keep nothing without it.
-            Data::Health::PredictiveMaintenance(
-                store.rootNode()->getNode(Data::Tree::Paths::motorManagementFeaturesPredictiveMaintenance()),
-                store.eternalLogConnection())
-                .storeAll();
-            QVERIFY(!log.contains(QStringLiteral("QSqlError")));
-            QVERIFY(log.messages(QtWarningMsg, QStringLiteral("tavo.data.health")).isEmpty());
-        } catch (const std::runtime_error &) {
-            QVERIFY2(pass.isEmpty(), "the pass did not come up");
+        for (int start = 1; start <= 2; ++start) {
+            // As the start does before the store: the store's own try says nothing more.
+            Data::DataStore::copyMissingFile(itsDefault, workingFile, kind);
+            try {
+                Data::DataStore store(folders);
+                QVERIFY2(!pass.isEmpty(), "the node parameters came up without their default");
+                QCOMPARE(log.count(pass), start);
+                store.eventManager()->triggerEvent(Data::Evt::EventClass::StartupDone);
+                // The statistics read and write the permanent log, or keep nothing without it.
+                Data::Health::PredictiveMaintenance(
+                    store.rootNode()->getNode(Data::Tree::Paths::motorManagementFeaturesPredictiveMaintenance()),
+                    store.eternalLogConnection())
+                    .storeAll();
+                QVERIFY(!log.contains(QStringLiteral("QSqlError")));
+                QVERIFY(!log.contains(QStringLiteral("no such table")));
+                QVERIFY(log.messages(QtWarningMsg, QStringLiteral("tavo.data.health")).isEmpty());
+            } catch (const std::runtime_error &) {
+                QVERIFY2(pass.isEmpty(), "the pass did not come up");
+            }
+            QCOMPARE(log.count(QStringLiteral("Could not copy ") + itsDefault), 1);
+            QVERIFY(!QFileInfo::exists(workingFile));
+            QCOMPARE(setAsideFiles(dir).size(), working ? 1 : 0);
         }
         QVERIFY(!fifo || !fifo->wasOpened());
-        QCOMPARE(log.count(QStringLiteral("Could not copy ") + itsDefault), 1);
-        QVERIFY(!QFileInfo::exists(dir.filePath(file)));
     }
 
     void lookups()
@@ -831,12 +872,12 @@ private slots:
         QTemporaryDir dir;
         const QString from = dir.filePath(QStringLiteral("default.sqlite3"));
         const QString to = dir.filePath(QStringLiteral("working.sqlite3"));
-        QVERIFY(writeFile(from, "defaults"));
+        QVERIFY(QFile::copy(DataStore::defaultDatabaseFile(Data::SystemUpdate), from));
         QVERIFY(QFile::setPermissions(from, QFile::ReadOwner | QFile::ReadGroup));
 
         TestSupport::LogCapture capture;
-        DataStore::copyMissingFile(from, to);
-        QCOMPARE(readAll(to), QByteArray("defaults"));
+        DataStore::copyMissingFile(from, to, Data::SystemUpdate);
+        QCOMPARE(readAll(to), readAll(from));
         QVERIFY(QFile::permissions(to) & QFile::WriteOwner);
         QVERIFY(capture.contains(QStringLiteral("has been successfully copied to")));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary file left
@@ -844,7 +885,7 @@ private slots:
         // Present working files are never overwritten, and nothing is logged.
         capture.clear();
         QVERIFY(writeFile(to, "changed"));
-        DataStore::copyMissingFile(from, to);
+        DataStore::copyMissingFile(from, to, Data::SystemUpdate);
         QCOMPARE(readAll(to), QByteArray("changed"));
         QVERIFY(capture.messages().isEmpty());
     }
@@ -853,7 +894,8 @@ private slots:
     {
         QTemporaryDir dir;
         TestSupport::LogCapture capture;
-        DataStore::copyMissingFile(dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("working")));
+        DataStore::copyMissingFile(dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("working")),
+            Data::NodeParam);
         QCOMPARE(capture.messages(QtWarningMsg, QStringLiteral("tavo.data")).size(), 1);
         QVERIFY(capture.contains(QStringLiteral("Could not copy")));
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());

@@ -139,7 +139,14 @@ private slots:
             << "-journal" << std::optional(Damage::Fifo) << "main.sqlite3-journal beside it is a FIFO";
         QTest::newRow("a device as its log")
             << "main.sqlite3"
-            << "-wal" << std::optional(Damage::DeviceLink) << "main.sqlite3-wal beside it is a device";
+            << "-wal" << std::optional(Damage::DeviceLink) << "main.sqlite3-wal beside it is a link to a device";
+        // SQLite opens none of them through a link: every write would fail.
+        QTest::newRow("a link to no file as its journal") << "main.sqlite3"
+                                                          << "-journal" << std::optional(Damage::DanglingLink)
+                                                          << "main.sqlite3-journal beside it is a link to no file";
+        QTest::newRow("a link to a file as its log")
+            << "main.sqlite3"
+            << "-wal" << std::optional(Damage::LinkToFile) << "main.sqlite3-wal beside it is a link to a file";
         QTest::newRow("a socket as its shared memory")
             << "main.sqlite3"
             << "-shm" << std::optional(Damage::Socket) << "main.sqlite3-shm beside it is a socket";

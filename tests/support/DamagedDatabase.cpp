@@ -79,6 +79,8 @@ bool replaceByNonFile(const QString &path, Damage damage)
         return ::mkfifo(name.constData(), 0600) == 0;
     case Damage::DeviceLink:
         return QFile::link(QStringLiteral("/dev/null"), path);
+    case Damage::DanglingLink:
+        return QFile::link(path + QStringLiteral(".missing"), path);
     default:
         break;
     }
@@ -98,8 +100,13 @@ bool replaceByNonFile(const QString &path, Damage damage)
 
 bool damageDatabase(const QString &path, Damage damage)
 {
-    if (damage == Damage::Folder || damage == Damage::Fifo || damage == Damage::Socket || damage == Damage::DeviceLink)
+    if (damage == Damage::Folder || damage == Damage::Fifo || damage == Damage::Socket || damage == Damage::DeviceLink
+        || damage == Damage::DanglingLink)
         return replaceByNonFile(path, damage);
+    if (damage == Damage::LinkToFile) {
+        const QString target = path + QStringLiteral(".linked");
+        return QFile::rename(path, target) && QFile::link(target, path);
+    }
     if (damage == Damage::OtherKind)
         return writeOtherKind(path);
     if (damage == Damage::OtherKindSharingATable) {
@@ -123,6 +130,8 @@ bool damageDatabase(const QString &path, Damage damage)
     case Damage::Fifo:
     case Damage::Socket:
     case Damage::DeviceLink:
+    case Damage::DanglingLink:
+    case Damage::LinkToFile:
     case Damage::OtherKind:
     case Damage::OtherKindSharingATable:
         break;

@@ -17,6 +17,8 @@ enum class Damage {
     Fifo, // a FIFO where the file belongs: an open for reading waits for a writer
     Socket, // a bound Unix socket where the file belongs
     DeviceLink, // a link to /dev/null where the file belongs
+    DanglingLink, // a link to no file where the file belongs
+    LinkToFile, // a link to the file, moved to "<its name>.linked"
     OtherKind, // a sound database of another kind, as another working file copied over it
     // A sound database of another kind that holds a table named as the file's first one, as the
     // parameter-set skeleton holds node_objects and param_objects of the node parameters.

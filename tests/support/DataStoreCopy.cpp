@@ -39,6 +39,14 @@ Data::DataStore::Folders dataStoreFolders(const QString &folder)
         dir.filePath(QStringLiteral("board-eeprom")), dir.filePath(QStringLiteral("module-eeprom")) };
 }
 
+void copyMissingDatabases(const Data::DataStore::Folders &folders)
+{
+    for (const Data::DatabaseId id : { Data::NodeParam, Data::EternalLog, Data::EventLog }) {
+        const QString file = QFileInfo(Data::DataStore::databaseFile(id)).fileName();
+        Data::DataStore::copyMissingFile(QDir(folders.defaults).filePath(file), QDir(folders.data).filePath(file), id);
+    }
+}
+
 bool changeSchema(const QTemporaryDir &dir, const QString &statement, Data::DatabaseId id)
 {
     const QString name = QUuid::createUuid().toString();

@@ -17,6 +17,9 @@ Data::DataStore::Folders dataStoreFolders(const QString &folder);
 // copyDefaultDatabases, before a store is made on it: a schema change. False, with a warning, when
 // SQLite refuses it.
 bool changeSchema(const QTemporaryDir &dir, const QString &statement, Data::DatabaseId id = Data::NodeParam);
+// Copies the defaults of the node parameters, the permanent log and the event log into the data
+// folder where they are missing, as the start does.
+void copyMissingDatabases(const Data::DataStore::Folders &folders);
 // A data store on the folder laid out by copyDefaultDatabases. The folder must outlive the store.
 std::unique_ptr<Data::DataStore> makeDataStore(const QTemporaryDir &dir);
 // Both in one, after writing the EEPROM files whose contents are not null (see EepromFiles) and

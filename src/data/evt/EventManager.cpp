@@ -51,14 +51,16 @@ void EventManager::openEventLog(const QString &eventLogFile)
     }
     // A damaged file is kept for service under another name; a new copy of the default records.
     if (use.damaged
-        && DataStore::setAsideDamagedFile(eventLogFile, m_defaultFile, QStringLiteral("Event log could not be used:"))
+        && DataStore::setAsideDamagedFile(eventLogFile, m_defaultFile, EventLog,
+            QStringLiteral("Event log could not be used:"))
         && tryEventLog(eventLogFile).taken)
         return;
     if (!use.damaged)
         qCWarning(logCategoryDataEvent).noquote()
             << "Event log" << eventLogFile << "cannot be read:" << use.failure
             << "- this pass runs on a temporary copy of its default, and its events will not persist";
-    if (tryTemporaryCopy(m_defaultFile).taken)
+    // A default that fails its check is a missing one.
+    if (DataStore::defaultFailure(m_defaultFile, EventLog).isEmpty() && tryTemporaryCopy(m_defaultFile).taken)
         return;
     qCWarning(logCategoryDataEvent) << "Default event log could not be used either:" << m_defaultFile
                                     << "- events are not recorded";
@@ -97,10 +99,7 @@ EventManager::EventLogUse EventManager::tryEventLog(const QString &file, bool ke
         const QString failure = connection->readFailure();
         return { false, failure.isEmpty(), failure.isEmpty() ? fault : failure };
     };
-    QString damage = connection->damage();
-    if (damage.isEmpty())
-        damage = connection->otherKindThan(DataStore::kindTables(EventLog));
-    if (!damage.isEmpty()) {
+    if (const QString damage = DataStore::checkFailure(*connection, EventLog); !damage.isEmpty()) {
         qCWarning(logCategoryDataEvent).noquote() << "Event log" << file << "failed its check:" << damage;
         return { false, true, damage };
     }

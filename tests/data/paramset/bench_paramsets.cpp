@@ -7,6 +7,7 @@
 #include "data/tree/node/Node.h"
 #include "data/tree/node/TreeBuildTransaction.h"
 #include "data/tree/point/RegisterConverters.h"
+#include "support/DataStoreCopy.h"
 #include "support/EepromFiles.h"
 #include "support/PlantTree.h"
 
@@ -38,10 +39,7 @@ private slots:
         // A unit that offers motor management, so that every reader and both value checks run.
         QVERIFY(TestSupport::EepromFiles::write(m_folders.boardEeprom,
             TestSupport::EepromFiles::board(Data::Enum::DeviceType::TavoEc, Data::Enum::SystemVariant::PellXx1)));
-        for (const char *file : { "node-param.sqlite3", "eternal-log.sqlite3", "event-log.sqlite3" }) {
-            Data::DataStore::copyMissingFile(QDir(m_folders.defaults).filePath(QLatin1String(file)),
-                QDir(m_folders.data).filePath(QLatin1String(file)));
-        }
+        TestSupport::copyMissingDatabases(m_folders);
         Data::SqliteConnection connection(QDir(m_folders.data).filePath(QStringLiteral("node-param.sqlite3")));
         const auto root = Node::createRoot(connection);
         QVERIFY(root);

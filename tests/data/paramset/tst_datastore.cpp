@@ -16,6 +16,7 @@
 #include "data/tree/param/TimeParam.h"
 #include "data/tree/process/DateProcessData.h"
 #include "support/DamagedDatabase.h"
+#include "support/DataStoreCopy.h"
 #include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 #include "support/PrivateMountNamespace.h"
@@ -81,10 +82,7 @@ struct Unit
             if (!QFile::copy(defaults.filePath(file), QDir(folders.defaults).filePath(file)))
                 return false;
         }
-        for (const char *file : { "node-param.sqlite3", "eternal-log.sqlite3", "event-log.sqlite3" }) {
-            DataStore::copyMissingFile(QDir(folders.defaults).filePath(QLatin1String(file)),
-                QDir(folders.data).filePath(QLatin1String(file)));
-        }
+        TestSupport::copyMissingDatabases(folders);
         return QFileInfo::exists(QDir(folders.data).filePath(QStringLiteral("node-param.sqlite3")));
     }
 
