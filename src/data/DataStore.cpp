@@ -308,13 +308,13 @@ std::unique_ptr<SqliteConnection> DataStore::openNodeParamDatabase()
 std::unique_ptr<SqliteConnection> DataStore::openCompleteDatabase(DatabaseId id)
 {
     auto connection = openWorkingDatabase(id);
-    QString failure = takeMissingTables(*connection, defaultFile(id));
+    QString failure = takeMissingTables(*connection, defaultFile(id), id);
     if (failure.isEmpty())
         return connection;
     if (connection->keepsChanges()) {
         connection.reset();
         connection = openCopyOfWorkingFile(id, failure);
-        failure = takeMissingTables(*connection, defaultFile(id));
+        failure = takeMissingTables(*connection, defaultFile(id), id);
     }
     if (!failure.isEmpty())
         qCWarning(logCategoryData).noquote()
@@ -335,10 +335,10 @@ std::unique_ptr<SqliteConnection> DataStore::openEternalLog()
     }
 }
 
-QString DataStore::takeMissingTables(SqliteConnection &connection, const QString &defaultPath)
+QString DataStore::takeMissingTables(SqliteConnection &connection, const QString &defaultPath, DatabaseId kind)
 {
     QStringList created;
-    const QString failure = connection.createMissingTables(defaultPath, &created);
+    const QString failure = connection.createMissingTables(defaultPath, kindTables(kind), &created);
     if (!created.isEmpty() && connection.keepsChanges())
         qCInfo(logCategoryData).noquote()
             << "Database" << connection.filePath() << "lacked" << created.join(QStringLiteral(", "))
@@ -1033,8 +1033,7 @@ QString DataStore::notFileOfItsOwn(const QString &workingPath, const QString &de
 
 void DataStore::setAsideNonFileCompanions(const QString &databasePath)
 {
-    for (const char *suffix : SqliteConnection::companionSuffixes) {
-        const QString companion = databasePath + QLatin1String(suffix);
+    for (const QString &companion : SqliteConnection::companionPaths(databasePath)) {
         const QString nonFile = Util::nonFileOrLinkAt(companion);
         if (nonFile.isEmpty())
             continue;

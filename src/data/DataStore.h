@@ -221,10 +221,10 @@ public:
     // every write would fail), as "<its name>.damaged-yyyyMMdd-HHmmss"; the database keeps its
     // data. One that cannot be renamed stays, and SqliteConnection refuses to open the database.
     static void setAsideNonFileCompanions(const QString &databasePath);
-    // Creates the tables of the default at that path that the working database lacks
+    // Creates the tables of the default of its kind at that path that the working database lacks
     // (SqliteConnection::createMissingTables), with one line that names them unless the connection
     // keeps no changes. Empty when it holds every one of them now; otherwise why it does not.
-    static QString takeMissingTables(SqliteConnection &connection, const QString &defaultPath);
+    static QString takeMissingTables(SqliteConnection &connection, const QString &defaultPath, DatabaseId kind);
     // Copies a database file as SQLite reads it, its write-ahead log or rollback journal with it,
     // over a file of the target's name and its own SQLite files; false when a part was not copied.
     static bool copyDatabaseFile(const QString &from, const QString &to);

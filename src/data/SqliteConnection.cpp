@@ -113,8 +113,7 @@ SqliteConnection::SqliteConnection(const QString &filePath, const QString &conne
     // So would its opens of the journal beside the file (to look for a transaction to roll back),
     // of the log and of its shared memory; through a link, which SQLite never follows there, they
     // fail at every write. A folder there fails them as a file SQLite cannot use.
-    for (const char *suffix : companionSuffixes) {
-        const QString companion = filePath + QLatin1String(suffix);
+    for (const QString &companion : companionPaths(filePath)) {
         const QFileInfo entry(companion);
         const bool isFolder = entry.isDir() && !entry.isSymLink();
         if (const QString nonFile = Util::nonFileOrLinkAt(companion); !nonFile.isEmpty() && !isFolder) {
@@ -387,6 +386,17 @@ std::optional<QStringList> SqliteConnection::tableNames() const
     return names;
 }
 
+QStringList SqliteConnection::companionPaths(const QString &databasePath)
+{
+    const QFileInfo entry(databasePath);
+    const QString target = entry.isSymLink() ? entry.canonicalFilePath() : QString();
+    const QString beside = target.isEmpty() ? databasePath : target;
+    QStringList paths;
+    for (const char *suffix : companionSuffixes)
+        paths.append(beside + QLatin1String(suffix));
+    return paths;
+}
+
 QString SqliteConnection::otherKindThan(const QStringList &kindTables) const
 {
     const std::optional<QStringList> held = tableNames();
@@ -399,7 +409,8 @@ QString SqliteConnection::otherKindThan(const QStringList &kindTables) const
         : QStringLiteral("it is a database of another kind, without %1").arg(lacking.join(listSeparator));
 }
 
-QString SqliteConnection::createMissingTables(const QString &defaultPath, QStringList *created)
+QString SqliteConnection::createMissingTables(const QString &defaultPath, const QStringList &kindTables,
+    QStringList *created)
 {
     // What is no file at the default's path is a missing default, told by stat alone.
     if (!QFileInfo(defaultPath).isFile())
@@ -412,7 +423,7 @@ QString SqliteConnection::createMissingTables(const QString &defaultPath, QStrin
     }
     const std::optional<QStringList> own = defaults->tableNames();
     const std::optional<QStringList> held = tableNames();
-    if (!own || !held)
+    if (!own || !held || !absentFrom(kindTables, *own).isEmpty())
         return QString();
     const QStringList lacking = absentFrom(*own, *held);
     if (lacking.isEmpty())

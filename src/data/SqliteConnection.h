@@ -39,6 +39,9 @@ public:
     // The files SQLite keeps beside a database (its path and one of these), each belonging to that
     // one file only; the logs go before the shared memory that indexes them.
     static constexpr const char *companionSuffixes[] = { "-wal", "-journal", "-shm" };
+    // The paths of the files SQLite keeps beside the database at that path: beside the file that a
+    // link there leads to, since SQLite follows it (beside the link itself when it leads nowhere).
+    static QStringList companionPaths(const QString &databasePath);
 
     // Options go to the driver unchanged ("" for read and write, "QSQLITE_OPEN_READONLY").
     // Throws std::runtime_error("Database could not be opened") when the file cannot be opened,
@@ -81,10 +84,11 @@ public:
     // Creates the tables of the default at that path that the file lacks (an older file of its kind
     // may lack one that its default has gained since) as the default has them, with the default's
     // rows, in one transaction; created names them. Empty when the file holds every one of them
-    // now, or when either file cannot be read (a default that is no regular file is not opened);
-    // otherwise what the file lacks and SQLite's reason (a read-only file, a full disk), and the
-    // file is as it was.
-    QString createMissingTables(const QString &defaultPath, QStringList *created);
+    // now, or when either file cannot be read (a default that is no regular file is not opened), or
+    // when the default lacks one of the kind's tables (a default of another kind, an empty file:
+    // no default of this file); otherwise what the file lacks and SQLite's reason (a read-only
+    // file, a full disk), and the file is as it was.
+    QString createMissingTables(const QString &defaultPath, const QStringList &kindTables, QStringList *created);
     // The statement of that text, prepared on this connection at its first use and kept for
     // reuse (with positional placeholders), so the caller builds the text once. A read is
     // finished (SqliteStatement::finish) as soon as its rows are taken: an open read holds a

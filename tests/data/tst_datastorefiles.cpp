@@ -296,21 +296,27 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<Damage>("stranger");
+        QTest::addColumn<bool>("linked"); // the working database a link to a file in another folder
 
-        QTest::newRow("node parameters' journal a FIFO") << nodeParamFile << "-journal" << Damage::Fifo;
-        QTest::newRow("event log's journal a FIFO") << eventLogFile << "-journal" << Damage::Fifo;
-        QTest::newRow("permanent log's journal a FIFO") << eternalLogFile << "-journal" << Damage::Fifo;
-        QTest::newRow("system updates' journal a FIFO") << systemUpdateFile << "-journal" << Damage::Fifo;
-        QTest::newRow("node parameters' log a folder") << nodeParamFile << "-wal" << Damage::Folder;
-        QTest::newRow("permanent log's shared memory a socket") << eternalLogFile << "-shm" << Damage::Socket;
+        QTest::newRow("node parameters' journal a FIFO") << nodeParamFile << "-journal" << Damage::Fifo << false;
+        QTest::newRow("event log's journal a FIFO") << eventLogFile << "-journal" << Damage::Fifo << false;
+        QTest::newRow("permanent log's journal a FIFO") << eternalLogFile << "-journal" << Damage::Fifo << false;
+        QTest::newRow("system updates' journal a FIFO") << systemUpdateFile << "-journal" << Damage::Fifo << false;
+        QTest::newRow("node parameters' log a folder") << nodeParamFile << "-wal" << Damage::Folder << false;
+        QTest::newRow("permanent log's shared memory a socket") << eternalLogFile << "-shm" << Damage::Socket << false;
         for (const QString &file : { nodeParamFile, eventLogFile, eternalLogFile, systemUpdateFile }) {
             for (const QString &suffix : databaseCompanions) {
                 QTest::addRow("%s%s a link to no file", qPrintable(file), qPrintable(suffix))
-                    << file << suffix << Damage::DanglingLink;
+                    << file << suffix << Damage::DanglingLink << false;
                 QTest::addRow("%s%s a link to a file", qPrintable(file), qPrintable(suffix))
-                    << file << suffix << Damage::LinkToFile;
+                    << file << suffix << Damage::LinkToFile << false;
             }
         }
+        // SQLite keeps the files of a database reached through a link beside the file it leads to.
+        QTest::newRow("linked node parameters, a FIFO beside their file")
+            << nodeParamFile << "-journal" << Damage::Fifo << true;
+        QTest::newRow("linked event log, a link beside its file")
+            << eventLogFile << "-wal" << Damage::DanglingLink << true;
     }
 
     // SQLite opens the files beside a database (a journal to roll back, the log and its shared
@@ -322,10 +328,15 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, suffix);
         QFETCH(Damage, stranger);
+        QFETCH(bool, linked);
         QTemporaryDir dir;
         TestSupport::copyDefaultDatabases(dir);
         const QString path = dir.filePath(file);
-        const QString companion = path + suffix;
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+        const QString itsFile = linked ? QDir(elsewhere).filePath(file) : path;
+        if (linked)
+            QVERIFY(QDir().mkpath(elsewhere) && QFile::rename(path, itsFile) && QFile::link(itsFile, path));
+        const QString companion = itsFile + suffix;
         // A watched FIFO lets an open that waits on it go on, so that a fault shows as a failure.
         std::unique_ptr<TestSupport::WatchedFifo> fifo;
         if (stranger == Damage::Fifo)
@@ -343,7 +354,9 @@ private slots:
             QVERIFY(!log.contains(QStringLiteral("QSqlError")));
             QCOMPARE(startupDone(*store)->setContent(true), Data::Tree::DataPointError::None);
         }
-        const QStringList aside = setAsideFiles(dir);
+        const QStringList aside
+            = QDir(QFileInfo(itsFile).path())
+                  .entryList({ QStringLiteral("*.damaged-*") }, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(aside.size(), 1);
         QVERIFY(aside[0].startsWith(file + suffix + QStringLiteral(".damaged-")));
 
@@ -851,6 +864,41 @@ private slots:
             QCOMPARE(setAsideFiles(dir).size(), working ? 1 : 0);
         }
         QVERIFY(!fifo || !fifo->wasOpened());
+    }
+
+    void soundFileBesideAForeignDefault_data()
+    {
+        QTest::addColumn<Data::DatabaseId>("kind");
+        QTest::addColumn<QString>("foreign"); // the other default copied into its default's place
+
+        QTest::newRow("node parameters beside the parameter-set skeleton") << Data::NodeParam << paramSetFile;
+        QTest::newRow("event log beside the permanent log's default") << Data::EventLog << eternalLogFile;
+        QTest::newRow("permanent log beside the event log's default") << Data::EternalLog << eventLogFile;
+        QTest::newRow("system updates beside the node parameters' default") << Data::SystemUpdate << nodeParamFile;
+    }
+
+    // A sound working database takes the tables it lacks from its own default only: another kind's
+    // default in its place gives it none of that kind's tables, and the pass runs on the file.
+    void soundFileBesideAForeignDefault()
+    {
+        QFETCH(Data::DatabaseId, kind);
+        QFETCH(QString, foreign);
+        QTemporaryDir dir;
+        TestSupport::copyDefaultDatabases(dir);
+        const Data::DataStore::Folders folders = foldersWithOwnDefaults(dir);
+        const QString file = QFileInfo(DataStore::databaseFile(kind)).fileName();
+        const QString itsDefault = QDir(folders.defaults).filePath(file);
+        QVERIFY(QFile::remove(itsDefault) && QFile::copy(QDir(folders.defaults).filePath(foreign), itsDefault));
+        const QString tables = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        const auto before = TestSupport::sqlRows(dir.filePath(file), tables);
+
+        TestSupport::LogCapture log;
+        {
+            const Data::DataStore store(folders);
+        }
+        QCOMPARE(TestSupport::sqlRows(dir.filePath(file), tables), before);
+        for (const char *line : { "of its default: created", "temporary copy", "set aside" })
+            QVERIFY2(!log.contains(QString::fromLatin1(line)), line);
     }
 
     void lookups()

@@ -201,7 +201,7 @@ private slots:
         Data::SqliteConnection connection(m_file);
         LogCapture capture;
         QStringList created;
-        QCOMPARE(connection.createMissingTables(defaults, &created), QString());
+        QCOMPARE(connection.createMissingTables(defaults, {}, &created), QString());
         QCOMPARE(created, QStringList());
         QCOMPARE(dataWarnings(capture).size(), 0);
         QVERIFY(!fifo || !fifo->wasOpened());

@@ -104,7 +104,7 @@ EventManager::EventLogUse EventManager::tryEventLog(const QString &file, bool ke
         return { false, true, damage };
     }
     // An older event log would fail to store the events of a kind whose table its default has gained.
-    if (const QString failure = DataStore::takeMissingTables(*connection, m_defaultFile); !failure.isEmpty())
+    if (const QString failure = DataStore::takeMissingTables(*connection, m_defaultFile, EventLog); !failure.isEmpty())
         return { false, false, failure };
     try {
         auto typeStore = std::make_unique<EventTypeStore>(connection.get());
