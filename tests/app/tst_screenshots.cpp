@@ -31,6 +31,7 @@
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Int64Param.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/point/DataPoint.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
@@ -251,6 +252,9 @@ private:
                      ->setContent(true),
             Data::Tree::DataPointError::None);
     }
+    // A sensor or signal of every kind at least, as a commissioning gives one of each kind the unit
+    // needs: each row that selects one is walked beside the widest it may name, not only "None".
+    void addSensorsOfEveryKind();
     // The pictures are named after the prefix and each level.
     void shootListsBelow(const QString &prefix, const QString &page, QSet<int> &walked);
     void shootFanPages();
@@ -1042,6 +1046,7 @@ void TstScreenshots::homeWithoutPages()
 void TstScreenshots::servicePages()
 {
     QVERIFY(startUnit(Data::Enum::SystemVariant::PellXx1, true));
+    addSensorsOfEveryKind();
     m_ui->server()->securityManager()->expertMode()->setActive(true);
     openLevels({ L::Service });
     QSet<int> walked;
@@ -1060,6 +1065,7 @@ void TstScreenshots::padServicePages()
 
 void TstScreenshots::shootPadServiceMenu(const QString &prefix)
 {
+    addSensorsOfEveryKind();
     m_ui->server()->securityManager()->expertMode()->setActive(true);
     openLevels({ L::Service });
     // The end of the commissioning wrote English.
@@ -1077,11 +1083,6 @@ void TstScreenshots::padOnlyServicePages()
     QVERIFY(startUnit(Data::Enum::SystemVariant::Vosk1, false, true));
     QVERIFY(m_ui->storageModel()->configObserver()->isHydroPadActive());
     QVERIFY(!m_ui->storageModel()->configObserver()->isMotorManagementActive());
-    // The sensor and the signals that its commissioning gives a pad unit, for its sources to name.
-    const auto sensors = m_ui->server()->dataStore()->rootNode()->getNode(Paths::envSensors());
-    for (const ParamClass::Id count :
-        { ParamClass::TempSensorCount, ParamClass::HumiditySensorCount, ParamClass::FanCvSignalCount })
-        QCOMPARE(sensors->dataPoint<Data::Tree::Int64Param>(count)->setContent(1), Data::Tree::DataPointError::None);
     shootPadServiceMenu(QStringLiteral("pad-only-service"));
 }
 
@@ -1089,8 +1090,19 @@ void TstScreenshots::padOnlyServicePages()
 // show the drive's and the purge's settings.
 void TstScreenshots::driveServicePages()
 {
-    QVERIFY(startUnit(Data::Enum::SystemVariant::PellAc1, true, true));
+    QVERIFY(startUnit(Data::Enum::SystemVariant::PellAc1, false, true));
     const auto root = m_ui->server()->dataStore()->rootNode();
+    // As the purge's module reports it; the commissioning chooses its conductivity sensor.
+    QCOMPARE(root->getNode(Paths::automaticPurge())
+                 ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AutomaticPurgeEnabled)
+                 ->setContent(true),
+        Data::Tree::DataPointError::None);
+    m_ui->commissionDryCoolers(1);
+    QVERIFY(setTestLanguage());
+    QCOMPARE(root->getNode(Paths::heatExchangerBasinConductivity())
+                 ->dataPoint<Data::Tree::NodeParam>(ParamClass::ConductivitySrc)
+                 ->targetNode(),
+        root->getNode(Paths::envSensorsConductivitySensor(0)));
     QCOMPARE(root->getNode(Paths::heatExchangerFans())
                  ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)
                  ->setContent(int(Data::Enum::FanDriveType::FrequencyDrive)),
@@ -1104,11 +1116,7 @@ void TstScreenshots::driveServicePages()
                  ->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
                  ->setContent(Data::Enum::HeatExchanger::Condenser),
         Data::Tree::DataPointError::None);
-    // As the purge's module reports it.
-    QCOMPARE(root->getNode(Paths::automaticPurge())
-                 ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AutomaticPurgeEnabled)
-                 ->setContent(true),
-        Data::Tree::DataPointError::None);
+    addSensorsOfEveryKind();
     m_ui->server()->securityManager()->expertMode()->setActive(true);
     m_ui->openMainMenu();
     QSet<int> walked;
@@ -1118,6 +1126,19 @@ void TstScreenshots::driveServicePages()
     m_ui->showHome();
     shootCarousel(QStringLiteral("drive-home"));
     reportFaults();
+}
+
+void TstScreenshots::addSensorsOfEveryKind()
+{
+    const auto sensors = m_ui->server()->dataStore()->rootNode()->getNode(Paths::envSensors());
+    for (const ParamClass::Id id : { ParamClass::TempSensorCount, ParamClass::PressSensorCount,
+             ParamClass::TempSpSignalCount, ParamClass::PressSpSignalCount, ParamClass::FanCvSignalCount,
+             ParamClass::TempSpOffsetSignalCount, ParamClass::PressSpOffsetSignalCount, ParamClass::HumiditySensorCount,
+             ParamClass::ConductivitySensorCount }) {
+        const auto count = sensors->dataPoint<Data::Tree::Int64Param>(id);
+        QCOMPARE(count->setContent(std::max<qint64>(count->content().value_or(0), 1)),
+            Data::Tree::DataPointError::None);
+    }
 }
 
 void TstScreenshots::shootListsBelow(const QString &prefix, const QString &page, QSet<int> &walked)
