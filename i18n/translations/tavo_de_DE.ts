@@ -3920,7 +3920,7 @@
     </message>
     <message>
         <source>AmbientTemp</source>
-        <translation>Umgebungstemperatur</translation>
+        <translation>Außentemp.</translation>
     </message>
     <message>
         <source>NightSetback</source>

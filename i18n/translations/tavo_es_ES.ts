@@ -3920,7 +3920,7 @@
     </message>
     <message>
         <source>AmbientTemp</source>
-        <translation>Temperatura ambiente</translation>
+        <translation>Temp. ambiente</translation>
     </message>
     <message>
         <source>NightSetback</source>

@@ -3920,7 +3920,7 @@
     </message>
     <message>
         <source>AmbientTemp</source>
-        <translation>Température ambiante</translation>
+        <translation>Temp. ambiante</translation>
     </message>
     <message>
         <source>NightSetback</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>AmbientHumidity</source>
-        <translation>Humidité ambiante</translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <source>ForFan</source>

@@ -66,6 +66,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextLayout>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
@@ -192,6 +193,10 @@ private:
     // for a row that selects a node beside the widest node it may name or holds; no choice cut.
     void checkCutsBesideEachChoice(QObject *row, const QString &page);
     static const QAbstractItemModel *choicesOf(const QObject *row);
+    // A row that selects a node and whose English name says that it is the source ("Source",
+    // "Reference source") says so in every language, as the sensors' sources do ("Quelle",
+    // "Fuente"), and shows that word beside the widest node it may hold.
+    void checkSourceNamed(const QObject *row, const QString &page);
     // The answers of every question shown stand in one order: an answer seen on the left of one
     // question is never on the right of another.
     void checkAnswerOrder(const QQuickItem *item, const QString &page);
@@ -271,6 +276,8 @@ private:
     QStringList shownTexts() const;
 
     QString m_locale;
+    // Not installed: the English names, to tell the rows that name a source in any language.
+    QTranslator m_english;
     QStringList m_faults;
     // Each answer text of a question shown so far: the page where it stood first and whether on the left.
     QHash<QString, std::pair<QString, bool>> m_answerSides;
@@ -280,6 +287,7 @@ private:
 void TstScreenshots::initTestCase()
 {
     UiRig::prepareProcess();
+    QVERIFY(m_english.load(QStringLiteral(":/i18n/translations/tavo_en_US.qm")));
     QVERIFY(QDir().mkpath(QStringLiteral(TAVO_SCREENSHOT_DIR)));
 }
 
@@ -480,11 +488,35 @@ void TstScreenshots::checkCutsBesideEachChoice(QObject *row, const QString &page
         row->setProperty("value", value);
         static_cast<void>(m_ui->grabWindow());
         checkCutsBetweenWords(item, page);
+        checkSourceNamed(row, page);
         // Nor is the choice cut, where the name gave way as far as it may.
         visitTexts(item, QRectF(QPointF(), m_ui->window()->size()),
             [&](const QQuickItem *text, const QRectF &inside) { checkText(text, inside, page); });
     }
     row->setProperty("value", shown);
+}
+
+void TstScreenshots::checkSourceNamed(const QObject *row, const QString &page)
+{
+    const auto point = row->property("element").value<Menu::Models::MenuElement>().dataPoint();
+    if (!point || !choicesOf(row)->inherits("Data::Tree::NodeDataPointModel")
+        || !m_english.translate("TextsParamClass", qPrintable(point->name()))
+                .contains(QLatin1String("source"), Qt::CaseInsensitive))
+        return;
+    const QString source = QCoreApplication::translate("TextsParamClass", "TempSrc");
+    const QString name = row->property("text").toString();
+    const auto texts = qobject_cast<const QQuickItem *>(row)->childItems();
+    const auto label = std::find_if(texts.cbegin(), texts.cend(),
+        [&](const QQuickItem *text) { return text->inherits("QQuickText") && text->property("text") == name; });
+    QVERIFY2(label != texts.cend(), qPrintable(name));
+    const QString shown = (*label)->property("truncated").toBool()
+        ? QFontMetricsF((*label)->property("font").value<QFont>()).elidedText(name, Qt::ElideRight, (*label)->width())
+        : name;
+    if (!shown.contains(source, Qt::CaseInsensitive))
+        fail(page,
+            QStringLiteral("source row shown as \"%1\" beside \"%2\" without \"%3\"")
+                .arg(shown, row->property("value").toString(), source),
+            name);
 }
 
 void TstScreenshots::checkRowsApart(const QQuickItem *item, const QString &page)
