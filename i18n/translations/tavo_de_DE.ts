@@ -2593,11 +2593,11 @@
     </message>
     <message>
         <source>Pressure sensor #%1</source>
-        <translation>Druckaufnehmer %1</translation>
+        <translation>Druckfühler %1</translation>
     </message>
     <message>
         <source>Temperature setpoint signal #%1</source>
-        <translation>Temperatursollwertsignal %1</translation>
+        <translation>Temp.-Sollw.-Signal %1</translation>
     </message>
     <message>
         <source>Pressure setpoint signal #%1</source>
@@ -2609,11 +2609,11 @@
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
-        <translation>Temperatursollwert-Offsetsignal %1</translation>
+        <translation>Temp.-Offsetsignal %1</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal #%1</source>
-        <translation>Drucksollwert-Offsetsignal %1</translation>
+        <translation>Druck-Offsetsignal %1</translation>
     </message>
     <message>
         <source>Humidity sensor #%1</source>
@@ -2621,7 +2621,7 @@
     </message>
     <message>
         <source>Conductivity sensor #%1</source>
-        <translation>Leitfähigkeitssensor %1</translation>
+        <translation>LF-Sensor %1</translation>
     </message>
     <message>
         <source>Fan group #%1</source>
@@ -3824,11 +3824,11 @@
     </message>
     <message>
         <source>PressSensor</source>
-        <translation>Druckaufnehmer</translation>
+        <translation>Druckfühler</translation>
     </message>
     <message>
         <source>TempSpSignal</source>
-        <translation>Temperatursollwertsignal</translation>
+        <translation>Temp.-Sollw.-Signal</translation>
     </message>
     <message>
         <source>PressSpSignal</source>
@@ -3840,11 +3840,11 @@
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
-        <translation>Temperatursollwert-Offsetsignal</translation>
+        <translation>Temp.-Offsetsignal</translation>
     </message>
     <message>
         <source>PressSpOffsetSignal</source>
-        <translation>Drucksollwert-Offsetsignal</translation>
+        <translation>Druck-Offsetsignal</translation>
     </message>
     <message>
         <source>Coils</source>
@@ -3920,7 +3920,7 @@
     </message>
     <message>
         <source>AmbientTemp</source>
-        <translation>Umgebungstemperatur</translation>
+        <translation>Außentemp.</translation>
     </message>
     <message>
         <source>NightSetback</source>
@@ -4532,7 +4532,7 @@
     </message>
     <message>
         <source>ConductivitySensor</source>
-        <translation>Leitfähigkeitssensor</translation>
+        <translation>LF-Sensor</translation>
     </message>
     <message>
         <source>PurgeRelease</source>
@@ -5246,7 +5246,7 @@
     </message>
     <message>
         <source>FanCvSrc</source>
-        <translation>Stellwertquelle</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>BusMasterFanCv</source>
@@ -5542,11 +5542,11 @@
     </message>
     <message>
         <source>PressSpOffsetSrc</source>
-        <translation>Quelle Druckoffset</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>TempSpOffsetSrc</source>
-        <translation>Quelle Temperaturoffset</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>NoOffsetPressSp</source>

@@ -2593,15 +2593,15 @@
     </message>
     <message>
         <source>Pressure sensor #%1</source>
-        <translation>Pressure sensor %1</translation>
+        <translation>Press. sensor %1</translation>
     </message>
     <message>
         <source>Temperature setpoint signal #%1</source>
-        <translation>Temperature setpoint signal %1</translation>
+        <translation>Temp. setp. signal %1</translation>
     </message>
     <message>
         <source>Pressure setpoint signal #%1</source>
-        <translation>Pressure setpoint signal %1</translation>
+        <translation>Press. setp. signal %1</translation>
     </message>
     <message>
         <source>Fan controlled value signal #%1</source>
@@ -2609,11 +2609,11 @@
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
-        <translation>Temperature setpoint offset signal %1</translation>
+        <translation>Temp. offset signal %1</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal #%1</source>
-        <translation>Pressure setpoint offset signal %1</translation>
+        <translation>Press. offset signal %1</translation>
     </message>
     <message>
         <source>Humidity sensor #%1</source>
@@ -2621,7 +2621,7 @@
     </message>
     <message>
         <source>Conductivity sensor #%1</source>
-        <translation>Conductivity sensor %1</translation>
+        <translation>Cond. sensor %1</translation>
     </message>
     <message>
         <source>Fan group #%1</source>
@@ -3824,15 +3824,15 @@
     </message>
     <message>
         <source>PressSensor</source>
-        <translation>Pressure sensor</translation>
+        <translation>Press. sensor</translation>
     </message>
     <message>
         <source>TempSpSignal</source>
-        <translation>Temperature setpoint signal</translation>
+        <translation>Temp. setp. signal</translation>
     </message>
     <message>
         <source>PressSpSignal</source>
-        <translation>Pressure setpoint signal</translation>
+        <translation>Press. setp. signal</translation>
     </message>
     <message>
         <source>FanCvSignal</source>
@@ -3840,11 +3840,11 @@
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
-        <translation>Temperature setpoint offset signal</translation>
+        <translation>Temp. offset signal</translation>
     </message>
     <message>
         <source>PressSpOffsetSignal</source>
-        <translation>Pressure setpoint offset signal</translation>
+        <translation>Press. offset signal</translation>
     </message>
     <message>
         <source>Coils</source>
@@ -3880,7 +3880,7 @@
     </message>
     <message>
         <source>RefrigPress</source>
-        <translation>Refrigerant pressure</translation>
+        <translation>Refrig. press.</translation>
     </message>
     <message>
         <source>RefrigTemp</source>
@@ -4532,7 +4532,7 @@
     </message>
     <message>
         <source>ConductivitySensor</source>
-        <translation>Conductivity sensor</translation>
+        <translation>Cond. sensor</translation>
     </message>
     <message>
         <source>PurgeRelease</source>
@@ -4544,7 +4544,7 @@
     </message>
     <message>
         <source>BasinConductivity</source>
-        <translation>Basin conductivity</translation>
+        <translation>Conductivity</translation>
     </message>
     <message>
         <source>PadSplitWetting</source>
@@ -5246,7 +5246,7 @@
     </message>
     <message>
         <source>FanCvSrc</source>
-        <translation>Control value source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>BusMasterFanCv</source>
@@ -5542,11 +5542,11 @@
     </message>
     <message>
         <source>PressSpOffsetSrc</source>
-        <translation>Pressure offset source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>TempSpOffsetSrc</source>
-        <translation>Temperature offset source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>NoOffsetPressSp</source>

@@ -2593,27 +2593,27 @@
     </message>
     <message>
         <source>Pressure sensor #%1</source>
-        <translation>Sensor de presión %1</translation>
+        <translation>Sensor pres. %1</translation>
     </message>
     <message>
         <source>Temperature setpoint signal #%1</source>
-        <translation>Señal de consigna de temperatura %1</translation>
+        <translation>Señal cons. temp. %1</translation>
     </message>
     <message>
         <source>Pressure setpoint signal #%1</source>
-        <translation>Señal de consigna de presión %1</translation>
+        <translation>Señal cons. pres. %1</translation>
     </message>
     <message>
         <source>Fan controlled value signal #%1</source>
-        <translation>Señal de control ventiladores %1</translation>
+        <translation>Señal control ventil. %1</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
-        <translation>Señal despl. consigna temp. %1</translation>
+        <translation>Señal despl. temp. %1</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal #%1</source>
-        <translation>Señal despl. consigna presión %1</translation>
+        <translation>Señal despl. pres. %1</translation>
     </message>
     <message>
         <source>Humidity sensor #%1</source>
@@ -2621,7 +2621,7 @@
     </message>
     <message>
         <source>Conductivity sensor #%1</source>
-        <translation>Sensor de conductividad %1</translation>
+        <translation>Sensor cond. %1</translation>
     </message>
     <message>
         <source>Fan group #%1</source>
@@ -3824,27 +3824,27 @@
     </message>
     <message>
         <source>PressSensor</source>
-        <translation>Sensor de presión</translation>
+        <translation>Sensor pres.</translation>
     </message>
     <message>
         <source>TempSpSignal</source>
-        <translation>Señal de consigna de temperatura</translation>
+        <translation>Señal cons. temp.</translation>
     </message>
     <message>
         <source>PressSpSignal</source>
-        <translation>Señal de consigna de presión</translation>
+        <translation>Señal cons. pres.</translation>
     </message>
     <message>
         <source>FanCvSignal</source>
-        <translation>Señal de control ventiladores</translation>
+        <translation>Señal control ventil.</translation>
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
-        <translation>Señal despl. consigna temp.</translation>
+        <translation>Señal despl. temp.</translation>
     </message>
     <message>
         <source>PressSpOffsetSignal</source>
-        <translation>Señal despl. consigna presión</translation>
+        <translation>Señal despl. pres.</translation>
     </message>
     <message>
         <source>Coils</source>
@@ -3880,7 +3880,7 @@
     </message>
     <message>
         <source>RefrigPress</source>
-        <translation>Presión del refrigerante</translation>
+        <translation>Pres. refrig.</translation>
     </message>
     <message>
         <source>RefrigTemp</source>
@@ -3920,7 +3920,7 @@
     </message>
     <message>
         <source>AmbientTemp</source>
-        <translation>Temperatura ambiente</translation>
+        <translation>Temp. ambiente</translation>
     </message>
     <message>
         <source>NightSetback</source>
@@ -3992,7 +3992,7 @@
     </message>
     <message>
         <source>BrinePress</source>
-        <translation>Presión de salmuera</translation>
+        <translation>Pres. salmuera</translation>
     </message>
     <message>
         <source>ForFanRow</source>
@@ -4532,7 +4532,7 @@
     </message>
     <message>
         <source>ConductivitySensor</source>
-        <translation>Sensor de conductividad</translation>
+        <translation>Sensor cond.</translation>
     </message>
     <message>
         <source>PurgeRelease</source>
@@ -4544,7 +4544,7 @@
     </message>
     <message>
         <source>BasinConductivity</source>
-        <translation>Conductividad de balsa</translation>
+        <translation>Conductividad</translation>
     </message>
     <message>
         <source>PadSplitWetting</source>
@@ -4686,19 +4686,19 @@
     </message>
     <message>
         <source>SignalTempSpOffsetMin</source>
-        <translation>Desplazamiento de temperatura mín.</translation>
+        <translation>Despl. de temperatura mín.</translation>
     </message>
     <message>
         <source>SignalTempSpOffsetMax</source>
-        <translation>Desplazamiento de temperatura máx.</translation>
+        <translation>Despl. de temperatura máx.</translation>
     </message>
     <message>
         <source>SignalPressSpOffsetMin</source>
-        <translation>Desplazamiento de presión mín.</translation>
+        <translation>Despl. de presión mín.</translation>
     </message>
     <message>
         <source>SignalPressSpOffsetMax</source>
-        <translation>Desplazamiento de presión máx.</translation>
+        <translation>Despl. de presión máx.</translation>
     </message>
     <message>
         <source>MonitorOn</source>
@@ -5246,7 +5246,7 @@
     </message>
     <message>
         <source>FanCvSrc</source>
-        <translation>Fuente valor de control</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>BusMasterFanCv</source>
@@ -5542,11 +5542,11 @@
     </message>
     <message>
         <source>PressSpOffsetSrc</source>
-        <translation>Fuente despl. presión</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>TempSpOffsetSrc</source>
-        <translation>Fuente despl. temperatura</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>NoOffsetPressSp</source>

@@ -2593,27 +2593,27 @@
     </message>
     <message>
         <source>Pressure sensor #%1</source>
-        <translation>Capteur de pression %1</translation>
+        <translation>Sonde press. %1</translation>
     </message>
     <message>
         <source>Temperature setpoint signal #%1</source>
-        <translation>Signal de consigne de température %1</translation>
+        <translation>Sig. cons. temp. %1</translation>
     </message>
     <message>
         <source>Pressure setpoint signal #%1</source>
-        <translation>Signal de consigne de pression %1</translation>
+        <translation>Sig. cons. press. %1</translation>
     </message>
     <message>
         <source>Fan controlled value signal #%1</source>
-        <translation>Signal commande ventilateurs %1</translation>
+        <translation>Signal commande ventil. %1</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
-        <translation>Signal décalage consigne temp. %1</translation>
+        <translation>Signal décalage temp. %1</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal #%1</source>
-        <translation>Signal décalage consigne press. %1</translation>
+        <translation>Signal décalage press. %1</translation>
     </message>
     <message>
         <source>Humidity sensor #%1</source>
@@ -2621,7 +2621,7 @@
     </message>
     <message>
         <source>Conductivity sensor #%1</source>
-        <translation>Capteur de conductivité %1</translation>
+        <translation>Sonde cond. %1</translation>
     </message>
     <message>
         <source>Fan group #%1</source>
@@ -3824,27 +3824,27 @@
     </message>
     <message>
         <source>PressSensor</source>
-        <translation>Capteur de pression</translation>
+        <translation>Sonde press.</translation>
     </message>
     <message>
         <source>TempSpSignal</source>
-        <translation>Signal de consigne de température</translation>
+        <translation>Sig. cons. temp.</translation>
     </message>
     <message>
         <source>PressSpSignal</source>
-        <translation>Signal de consigne de pression</translation>
+        <translation>Sig. cons. press.</translation>
     </message>
     <message>
         <source>FanCvSignal</source>
-        <translation>Signal commande ventilateurs</translation>
+        <translation>Signal commande ventil.</translation>
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
-        <translation>Signal décalage consigne temp.</translation>
+        <translation>Signal décalage temp.</translation>
     </message>
     <message>
         <source>PressSpOffsetSignal</source>
-        <translation>Signal décalage consigne press.</translation>
+        <translation>Signal décalage press.</translation>
     </message>
     <message>
         <source>Coils</source>
@@ -3880,7 +3880,7 @@
     </message>
     <message>
         <source>RefrigPress</source>
-        <translation>Pression du réfrigérant</translation>
+        <translation>Press. réfrig.</translation>
     </message>
     <message>
         <source>RefrigTemp</source>
@@ -3920,7 +3920,7 @@
     </message>
     <message>
         <source>AmbientTemp</source>
-        <translation>Température ambiante</translation>
+        <translation>Temp. ambiante</translation>
     </message>
     <message>
         <source>NightSetback</source>
@@ -3992,7 +3992,7 @@
     </message>
     <message>
         <source>BrinePress</source>
-        <translation>Pression de saumure</translation>
+        <translation>Press. saum.</translation>
     </message>
     <message>
         <source>ForFanRow</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>AmbientHumidity</source>
-        <translation>Humidité ambiante</translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <source>ForFan</source>
@@ -4532,7 +4532,7 @@
     </message>
     <message>
         <source>ConductivitySensor</source>
-        <translation>Capteur de conductivité</translation>
+        <translation>Sonde cond.</translation>
     </message>
     <message>
         <source>PurgeRelease</source>
@@ -4544,7 +4544,7 @@
     </message>
     <message>
         <source>BasinConductivity</source>
-        <translation>Conductivité du bassin</translation>
+        <translation>Conductivité</translation>
     </message>
     <message>
         <source>PadSplitWetting</source>
@@ -5246,7 +5246,7 @@
     </message>
     <message>
         <source>FanCvSrc</source>
-        <translation>Source valeur de commande</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>BusMasterFanCv</source>
@@ -5542,11 +5542,11 @@
     </message>
     <message>
         <source>PressSpOffsetSrc</source>
-        <translation>Source décalage de pression</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>TempSpOffsetSrc</source>
-        <translation>Source décalage de température</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>NoOffsetPressSp</source>

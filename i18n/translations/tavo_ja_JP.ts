@@ -4618,7 +4618,7 @@
     </message>
     <message>
         <source>AnalogSignalSrc</source>
-        <translation>アナログ信号ソース</translation>
+        <translation>ソース</translation>
     </message>
     <message>
         <source>AnalogOutputVoltageMin</source>
@@ -4634,7 +4634,7 @@
     </message>
     <message>
         <source>DigitalSignalSrc</source>
-        <translation>デジタル信号ソース</translation>
+        <translation>ソース</translation>
     </message>
     <message>
         <source>AnalogInputSrc</source>
@@ -5246,7 +5246,7 @@
     </message>
     <message>
         <source>FanCvSrc</source>
-        <translation>制御値ソース</translation>
+        <translation>ソース</translation>
     </message>
     <message>
         <source>BusMasterFanCv</source>
@@ -5542,11 +5542,11 @@
     </message>
     <message>
         <source>PressSpOffsetSrc</source>
-        <translation>圧力オフセットソース</translation>
+        <translation>ソース</translation>
     </message>
     <message>
         <source>TempSpOffsetSrc</source>
-        <translation>温度オフセットソース</translation>
+        <translation>ソース</translation>
     </message>
     <message>
         <source>NoOffsetPressSp</source>

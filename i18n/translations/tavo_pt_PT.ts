@@ -2593,27 +2593,27 @@
     </message>
     <message>
         <source>Pressure sensor #%1</source>
-        <translation>Sensor de pressão %1</translation>
+        <translation>Sensor press. %1</translation>
     </message>
     <message>
         <source>Temperature setpoint signal #%1</source>
-        <translation>Sinal de valor nominal de temperatura %1</translation>
+        <translation>Sinal VN temp. %1</translation>
     </message>
     <message>
         <source>Pressure setpoint signal #%1</source>
-        <translation>Sinal de valor nominal de pressão %1</translation>
+        <translation>Sinal VN press. %1</translation>
     </message>
     <message>
         <source>Fan controlled value signal #%1</source>
-        <translation>Sinal de controlo ventiladores %1</translation>
+        <translation>Sinal controlo ventil. %1</translation>
     </message>
     <message>
         <source>Temperature setpoint offset signal #%1</source>
-        <translation>Sinal desvio nominal temp. %1</translation>
+        <translation>Sinal desvio temp. %1</translation>
     </message>
     <message>
         <source>Pressure setpoint offset signal #%1</source>
-        <translation>Sinal desvio nominal pressão %1</translation>
+        <translation>Sinal desvio pressão %1</translation>
     </message>
     <message>
         <source>Humidity sensor #%1</source>
@@ -2621,7 +2621,7 @@
     </message>
     <message>
         <source>Conductivity sensor #%1</source>
-        <translation>Sensor de condutividade %1</translation>
+        <translation>Sensor cond. %1</translation>
     </message>
     <message>
         <source>Fan group #%1</source>
@@ -3824,27 +3824,27 @@
     </message>
     <message>
         <source>PressSensor</source>
-        <translation>Sensor de pressão</translation>
+        <translation>Sensor press.</translation>
     </message>
     <message>
         <source>TempSpSignal</source>
-        <translation>Sinal de valor nominal de temperatura</translation>
+        <translation>Sinal VN temp.</translation>
     </message>
     <message>
         <source>PressSpSignal</source>
-        <translation>Sinal de valor nominal de pressão</translation>
+        <translation>Sinal VN press.</translation>
     </message>
     <message>
         <source>FanCvSignal</source>
-        <translation>Sinal de controlo ventiladores</translation>
+        <translation>Sinal controlo ventil.</translation>
     </message>
     <message>
         <source>TempSpOffsetSignal</source>
-        <translation>Sinal desvio nominal temp.</translation>
+        <translation>Sinal desvio temp.</translation>
     </message>
     <message>
         <source>PressSpOffsetSignal</source>
-        <translation>Sinal desvio nominal pressão</translation>
+        <translation>Sinal desvio pressão</translation>
     </message>
     <message>
         <source>Coils</source>
@@ -3880,7 +3880,7 @@
     </message>
     <message>
         <source>RefrigPress</source>
-        <translation>Pressão do refrigerante</translation>
+        <translation>Pressão refrig.</translation>
     </message>
     <message>
         <source>RefrigTemp</source>
@@ -3920,7 +3920,7 @@
     </message>
     <message>
         <source>AmbientTemp</source>
-        <translation>Temperatura ambiente</translation>
+        <translation>Temp. ambiente</translation>
     </message>
     <message>
         <source>NightSetback</source>
@@ -3992,7 +3992,7 @@
     </message>
     <message>
         <source>BrinePress</source>
-        <translation>Pressão da salmoura</translation>
+        <translation>Pressão salm.</translation>
     </message>
     <message>
         <source>ForFanRow</source>
@@ -4532,7 +4532,7 @@
     </message>
     <message>
         <source>ConductivitySensor</source>
-        <translation>Sensor de condutividade</translation>
+        <translation>Sensor cond.</translation>
     </message>
     <message>
         <source>PurgeRelease</source>
@@ -4544,7 +4544,7 @@
     </message>
     <message>
         <source>BasinConductivity</source>
-        <translation>Condutividade do tanque</translation>
+        <translation>Condutividade</translation>
     </message>
     <message>
         <source>PadSplitWetting</source>
@@ -4662,19 +4662,19 @@
     </message>
     <message>
         <source>SignalTempSpMin</source>
-        <translation>Valor nominal de temperatura mín.</translation>
+        <translation>Valor nominal temp. mín.</translation>
     </message>
     <message>
         <source>SignalTempSpMax</source>
-        <translation>Valor nominal de temperatura máx.</translation>
+        <translation>Valor nominal temp. máx.</translation>
     </message>
     <message>
         <source>SignalPressSpMin</source>
-        <translation>Valor nominal de pressão mín.</translation>
+        <translation>Valor nominal pressão mín.</translation>
     </message>
     <message>
         <source>SignalPressSpMax</source>
-        <translation>Valor nominal de pressão máx.</translation>
+        <translation>Valor nominal pressão máx.</translation>
     </message>
     <message>
         <source>SignalFanCvMin</source>
@@ -5246,7 +5246,7 @@
     </message>
     <message>
         <source>FanCvSrc</source>
-        <translation>Fonte valor de controlo</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>BusMasterFanCv</source>
@@ -5542,11 +5542,11 @@
     </message>
     <message>
         <source>PressSpOffsetSrc</source>
-        <translation>Fonte desvio de pressão</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>TempSpOffsetSrc</source>
-        <translation>Fonte desvio de temperatura</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>NoOffsetPressSp</source>

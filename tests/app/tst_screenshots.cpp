@@ -31,6 +31,7 @@
 #include "data/tree/param/BoolParam.h"
 #include "data/tree/param/EnumParam.h"
 #include "data/tree/param/Int64Param.h"
+#include "data/tree/param/NodeParam.h"
 #include "data/tree/point/DataPoint.h"
 #include "data/tree/process/BoolProcessData.h"
 #include "data/tree/process/EnumProcessData.h"
@@ -65,6 +66,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextLayout>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
@@ -191,6 +193,10 @@ private:
     // for a row that selects a node beside the widest node it may name or holds; no choice cut.
     void checkCutsBesideEachChoice(QObject *row, const QString &page);
     static const QAbstractItemModel *choicesOf(const QObject *row);
+    // A row that selects a node and whose English name says that it is the source ("Source",
+    // "Reference source") says so in every language, as the sensors' sources do ("Quelle",
+    // "Fuente"), and shows that word beside the widest node it may hold.
+    void checkSourceNamed(const QObject *row, const QString &page);
     // The answers of every question shown stand in one order: an answer seen on the left of one
     // question is never on the right of another.
     void checkAnswerOrder(const QQuickItem *item, const QString &page);
@@ -251,6 +257,9 @@ private:
                      ->setContent(true),
             Data::Tree::DataPointError::None);
     }
+    // A sensor or signal of every kind at least, as a commissioning gives one of each kind the unit
+    // needs: each row that selects one is walked beside the widest it may name, not only "None".
+    void addSensorsOfEveryKind();
     // The pictures are named after the prefix and each level.
     void shootListsBelow(const QString &prefix, const QString &page, QSet<int> &walked);
     void shootFanPages();
@@ -267,6 +276,8 @@ private:
     QStringList shownTexts() const;
 
     QString m_locale;
+    // Not installed: the English names, to tell the rows that name a source in any language.
+    QTranslator m_english;
     QStringList m_faults;
     // Each answer text of a question shown so far: the page where it stood first and whether on the left.
     QHash<QString, std::pair<QString, bool>> m_answerSides;
@@ -276,6 +287,7 @@ private:
 void TstScreenshots::initTestCase()
 {
     UiRig::prepareProcess();
+    QVERIFY(m_english.load(QStringLiteral(":/i18n/translations/tavo_en_US.qm")));
     QVERIFY(QDir().mkpath(QStringLiteral(TAVO_SCREENSHOT_DIR)));
 }
 
@@ -476,11 +488,35 @@ void TstScreenshots::checkCutsBesideEachChoice(QObject *row, const QString &page
         row->setProperty("value", value);
         static_cast<void>(m_ui->grabWindow());
         checkCutsBetweenWords(item, page);
+        checkSourceNamed(row, page);
         // Nor is the choice cut, where the name gave way as far as it may.
         visitTexts(item, QRectF(QPointF(), m_ui->window()->size()),
             [&](const QQuickItem *text, const QRectF &inside) { checkText(text, inside, page); });
     }
     row->setProperty("value", shown);
+}
+
+void TstScreenshots::checkSourceNamed(const QObject *row, const QString &page)
+{
+    const auto point = row->property("element").value<Menu::Models::MenuElement>().dataPoint();
+    if (!point || !choicesOf(row)->inherits("Data::Tree::NodeDataPointModel")
+        || !m_english.translate("TextsParamClass", qPrintable(point->name()))
+                .contains(QLatin1String("source"), Qt::CaseInsensitive))
+        return;
+    const QString source = QCoreApplication::translate("TextsParamClass", "TempSrc");
+    const QString name = row->property("text").toString();
+    const auto texts = qobject_cast<const QQuickItem *>(row)->childItems();
+    const auto label = std::find_if(texts.cbegin(), texts.cend(),
+        [&](const QQuickItem *text) { return text->inherits("QQuickText") && text->property("text") == name; });
+    QVERIFY2(label != texts.cend(), qPrintable(name));
+    const QString shown = (*label)->property("truncated").toBool()
+        ? QFontMetricsF((*label)->property("font").value<QFont>()).elidedText(name, Qt::ElideRight, (*label)->width())
+        : name;
+    if (!shown.contains(source, Qt::CaseInsensitive))
+        fail(page,
+            QStringLiteral("source row shown as \"%1\" beside \"%2\" without \"%3\"")
+                .arg(shown, row->property("value").toString(), source),
+            name);
 }
 
 void TstScreenshots::checkRowsApart(const QQuickItem *item, const QString &page)
@@ -1042,6 +1078,7 @@ void TstScreenshots::homeWithoutPages()
 void TstScreenshots::servicePages()
 {
     QVERIFY(startUnit(Data::Enum::SystemVariant::PellXx1, true));
+    addSensorsOfEveryKind();
     m_ui->server()->securityManager()->expertMode()->setActive(true);
     openLevels({ L::Service });
     QSet<int> walked;
@@ -1060,6 +1097,7 @@ void TstScreenshots::padServicePages()
 
 void TstScreenshots::shootPadServiceMenu(const QString &prefix)
 {
+    addSensorsOfEveryKind();
     m_ui->server()->securityManager()->expertMode()->setActive(true);
     openLevels({ L::Service });
     // The end of the commissioning wrote English.
@@ -1077,11 +1115,6 @@ void TstScreenshots::padOnlyServicePages()
     QVERIFY(startUnit(Data::Enum::SystemVariant::Vosk1, false, true));
     QVERIFY(m_ui->storageModel()->configObserver()->isHydroPadActive());
     QVERIFY(!m_ui->storageModel()->configObserver()->isMotorManagementActive());
-    // The sensor and the signals that its commissioning gives a pad unit, for its sources to name.
-    const auto sensors = m_ui->server()->dataStore()->rootNode()->getNode(Paths::envSensors());
-    for (const ParamClass::Id count :
-        { ParamClass::TempSensorCount, ParamClass::HumiditySensorCount, ParamClass::FanCvSignalCount })
-        QCOMPARE(sensors->dataPoint<Data::Tree::Int64Param>(count)->setContent(1), Data::Tree::DataPointError::None);
     shootPadServiceMenu(QStringLiteral("pad-only-service"));
 }
 
@@ -1089,8 +1122,19 @@ void TstScreenshots::padOnlyServicePages()
 // show the drive's and the purge's settings.
 void TstScreenshots::driveServicePages()
 {
-    QVERIFY(startUnit(Data::Enum::SystemVariant::PellAc1, true, true));
+    QVERIFY(startUnit(Data::Enum::SystemVariant::PellAc1, false, true));
     const auto root = m_ui->server()->dataStore()->rootNode();
+    // As the purge's module reports it; the commissioning chooses its conductivity sensor.
+    QCOMPARE(root->getNode(Paths::automaticPurge())
+                 ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AutomaticPurgeEnabled)
+                 ->setContent(true),
+        Data::Tree::DataPointError::None);
+    m_ui->commissionDryCoolers(1);
+    QVERIFY(setTestLanguage());
+    QCOMPARE(root->getNode(Paths::heatExchangerBasinConductivity())
+                 ->dataPoint<Data::Tree::NodeParam>(ParamClass::ConductivitySrc)
+                 ->targetNode(),
+        root->getNode(Paths::envSensorsConductivitySensor(0)));
     QCOMPARE(root->getNode(Paths::heatExchangerFans())
                  ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)
                  ->setContent(int(Data::Enum::FanDriveType::FrequencyDrive)),
@@ -1104,11 +1148,7 @@ void TstScreenshots::driveServicePages()
                  ->dataPoint<Data::Tree::EnumParam>(ParamClass::HeatExchanger)
                  ->setContent(Data::Enum::HeatExchanger::Condenser),
         Data::Tree::DataPointError::None);
-    // As the purge's module reports it.
-    QCOMPARE(root->getNode(Paths::automaticPurge())
-                 ->dataPoint<Data::Tree::BoolProcessData>(ParamClass::AutomaticPurgeEnabled)
-                 ->setContent(true),
-        Data::Tree::DataPointError::None);
+    addSensorsOfEveryKind();
     m_ui->server()->securityManager()->expertMode()->setActive(true);
     m_ui->openMainMenu();
     QSet<int> walked;
@@ -1118,6 +1158,19 @@ void TstScreenshots::driveServicePages()
     m_ui->showHome();
     shootCarousel(QStringLiteral("drive-home"));
     reportFaults();
+}
+
+void TstScreenshots::addSensorsOfEveryKind()
+{
+    const auto sensors = m_ui->server()->dataStore()->rootNode()->getNode(Paths::envSensors());
+    for (const ParamClass::Id id : { ParamClass::TempSensorCount, ParamClass::PressSensorCount,
+             ParamClass::TempSpSignalCount, ParamClass::PressSpSignalCount, ParamClass::FanCvSignalCount,
+             ParamClass::TempSpOffsetSignalCount, ParamClass::PressSpOffsetSignalCount, ParamClass::HumiditySensorCount,
+             ParamClass::ConductivitySensorCount }) {
+        const auto count = sensors->dataPoint<Data::Tree::Int64Param>(id);
+        QCOMPARE(count->setContent(std::max<qint64>(count->content().value_or(0), 1)),
+            Data::Tree::DataPointError::None);
+    }
 }
 
 void TstScreenshots::shootListsBelow(const QString &prefix, const QString &page, QSet<int> &walked)

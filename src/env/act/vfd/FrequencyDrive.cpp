@@ -33,6 +33,13 @@ auto frequencyDriveInput(const std::shared_ptr<Point> &point, UnitType::Id unit)
     return point && point->unitTypeId() == unit ? point->content() : typename Point::ContentType();
 }
 
+// The number of a quantity the drive has told, scaled; none while it has not.
+template<typename Quantity>
+std::optional<double> toldValue(const std::optional<Quantity> &quantity, double scale = 1.0)
+{
+    return quantity ? std::optional(quantity->value() * scale) : std::nullopt;
+}
+
 } // namespace
 
 FrequencyDrive::FrequencyDrive(std::shared_ptr<Data::Tree::Node> node, Data::Evt::EventManager *eventManager,
@@ -98,6 +105,8 @@ void FrequencyDrive::bindPoints(int driveIndex)
 void FrequencyDrive::connectInputs()
 {
     connect(&m_proxy, &FrequencyDriveProxy::availableChanged, this, &FrequencyDrive::onAvailableChanged);
+    // The limits and the motor type follow what the drive told as they follow its availability.
+    connect(&m_proxy, &FrequencyDriveProxy::deviceDataChanged, this, &FrequencyDrive::onAvailableChanged);
     if (m_fanCv)
         connect(m_fanCv.get(), &Data::Tree::Float64ProcessData::contentChanged, this, &FrequencyDrive::onFanCvChanged);
     if (m_bypassFanCv)
@@ -189,12 +198,15 @@ void FrequencyDrive::applyNominalFanSpeed()
     m_proxy.setNominalFanSpeed(frequencyDriveInput(m_fanSpeedNominal, UnitType::Rpm).value_or(0.0));
 }
 
+// The limits follow the drive's top speed: none until it has told its high speed.
 void FrequencyDrive::publishSpeedLimits()
 {
-    const double limit = effectiveSpeedMax();
+    const bool told = m_proxy.highSpeed().has_value();
+    const auto limit = told ? std::optional(effectiveSpeedMax()) : std::nullopt;
     writeInUnit(m_policySpeedMax.get(), limit, UnitType::Rpm);
     writeInUnit(m_speedCurMax.get(), limit, UnitType::Rpm);
-    writeInUnit(m_speedMaxLimit.get(), m_proxy.fanSpeedAtHighSpeed(), UnitType::Rpm);
+    writeInUnit(m_speedMaxLimit.get(), told ? std::optional(m_proxy.fanSpeedAtHighSpeed()) : std::nullopt,
+        UnitType::Rpm);
 }
 
 void FrequencyDrive::publishFawNumber()
@@ -206,14 +218,16 @@ void FrequencyDrive::publishFawNumber()
 
 void FrequencyDrive::publishMeasuredValues()
 {
-    writeInUnit(m_power.get(), m_proxy.activeInputPower().value() * 1000.0, UnitType::Watt);
-    writeInUnit(m_operatingTime.get(), qint64(std::floor(m_proxy.motorRunTime().value())), UnitType::Hour);
+    writeInUnit(m_power.get(), toldValue(m_proxy.activeInputPower(), 1000.0), UnitType::Watt);
+    const auto hours = toldValue(m_proxy.motorRunTime());
+    writeInUnit(m_operatingTime.get(), hours ? std::optional(qint64(std::floor(*hours))) : std::nullopt,
+        UnitType::Hour);
     writeInUnit(m_speedRpm.get(), m_proxy.fanSpeed(), UnitType::Rpm);
     writeInUnit(m_speedPercent.get(), m_proxy.fanModulation(), UnitType::Percent);
-    writeInUnit(m_airVolume.get(), m_proxy.fanModulation(), UnitType::Percent);
-    writeInUnit(m_motorFreq.get(), m_proxy.motorFrequency().value(), UnitType::Hertz);
-    const auto highSpeed = m_proxy.highSpeed();
-    writeInUnit(m_motorFreqMax.get(), highSpeed ? std::optional(highSpeed->value()) : std::nullopt, UnitType::Hertz);
+    // A fan whose drive has told no speed moves no air, as an EC fan out of operation.
+    writeInUnit(m_airVolume.get(), m_proxy.fanModulation().value_or(0.0), UnitType::Percent);
+    writeInUnit(m_motorFreq.get(), toldValue(m_proxy.motorFrequency()), UnitType::Hertz);
+    writeInUnit(m_motorFreqMax.get(), toldValue(m_proxy.highSpeed()), UnitType::Hertz);
 }
 
 void FrequencyDrive::onFanCvChanged()

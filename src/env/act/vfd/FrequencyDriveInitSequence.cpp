@@ -257,7 +257,7 @@ void FrequencyDriveInitSequence::shutDownSteps()
             m_param.executeRegion(Param::Read, RegionName::MotorFrequency);
         } else if (m_proxy.evaluateStepResult(m_sequence, Step::ShutDownForInit)) {
             m_proxy.m_motorFrequency = m_param.motorFrequency();
-            if (m_proxy.m_motorFrequency.value() != 0 && m_proxy.stepElapsed() < proxyMotorStopLimit) {
+            if (m_proxy.m_motorFrequency->value() != 0 && m_proxy.stepElapsed() < proxyMotorStopLimit) {
                 m_sequence.step = Step::WaitMotorStopped;
                 m_proxy.pollAgain();
             }

@@ -203,19 +203,23 @@ Io::Frequency FrequencyDriveProxy::referenceFrequencyFor(double percent) const
     return FrequencyDriveFormulas::referenceFrequency(percent, m_highSpeed, m_maxSpeedRpm, fanSpeedAtHighSpeed());
 }
 
-double FrequencyDriveProxy::fanSpeed() const
+std::optional<double> FrequencyDriveProxy::fanSpeed() const
 {
-    return FrequencyDriveFormulas::fanSpeed(m_motorFrequency, m_highSpeed, fanSpeedAtHighSpeed());
+    if (!m_motorFrequency || !m_highSpeedRead)
+        return std::nullopt;
+    return FrequencyDriveFormulas::fanSpeed(*m_motorFrequency, m_highSpeed, fanSpeedAtHighSpeed());
 }
 
-double FrequencyDriveProxy::fanModulation() const
+std::optional<double> FrequencyDriveProxy::fanModulation() const
 {
-    return FrequencyDriveFormulas::fanModulation(m_motorFrequency, m_highSpeed, m_maxSpeedRpm, fanSpeedAtHighSpeed());
+    if (!m_motorFrequency || !m_highSpeedRead)
+        return std::nullopt;
+    return FrequencyDriveFormulas::fanModulation(*m_motorFrequency, m_highSpeed, m_maxSpeedRpm, fanSpeedAtHighSpeed());
 }
 
 bool FrequencyDriveProxy::fanRunning() const
 {
-    return m_referenceFrequency.value() > 0 && fanModulation() > 0;
+    return m_referenceFrequency.value() > 0 && fanModulation().value_or(0) > 0;
 }
 
 void FrequencyDriveProxy::updateReferenceFrequency()
@@ -288,6 +292,7 @@ void FrequencyDriveProxy::clearDeviceData()
     m_nominalMotorFrequency = Io::hertz(0);
     m_highSpeed = Io::hertz(0);
     m_highSpeedRead = false;
+    emit deviceDataChanged();
 }
 
 void FrequencyDriveProxy::clearOperatingData()
@@ -296,9 +301,9 @@ void FrequencyDriveProxy::clearOperatingData()
     m_lastErrorCode = 0;
     m_warningActive = false;
     m_lastWarningCode = 0;
-    m_motorFrequency = Io::hertz(0);
-    m_motorRunTime = Io::hours(0);
-    m_activeInputPower = Io::kiloWatts(0);
+    m_motorFrequency.reset();
+    m_motorRunTime.reset();
+    m_activeInputPower.reset();
     wake();
 }
 
@@ -708,6 +713,7 @@ void FrequencyDriveProxy::checkConfiguration()
     setDeviceConnectionError(false);
     m_configCheckPending = false;
     bool match = fawCodeMatches();
+    emit deviceDataChanged();
     const double readTenths = std::round(m_nominalMotorFrequency.value() * 10.0);
     const double expectedTenths = std::round(m_expectedNominalMotorFrequency.value() * 10.0);
     if (readTenths != expectedTenths) {
@@ -879,7 +885,7 @@ void FrequencyDriveProxy::operateRefreshSteps()
 void FrequencyDriveProxy::readMotorFrequency()
 {
     m_motorFrequency = m_param.motorFrequency();
-    if (m_motorFrequency.value() <= 0) {
+    if (m_motorFrequency->value() <= 0) {
         invalidate(m_runTimer);
         return;
     }

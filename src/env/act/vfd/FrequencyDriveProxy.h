@@ -176,15 +176,18 @@ public:
     std::optional<quint16> fawCode() const { return m_fawCode; }
     std::optional<Io::Frequency> highSpeed() const;
     double maxSpeedRpm() const { return m_maxSpeedRpm; }
-    Io::Frequency motorFrequency() const { return m_motorFrequency; }
-    Io::Hours motorRunTime() const { return m_motorRunTime; }
-    Io::Power activeInputPower() const { return m_activeInputPower; }
+    // Each empty until the drive's refresh has read it, and again once a failed connect forgets it.
+    std::optional<Io::Frequency> motorFrequency() const { return m_motorFrequency; }
+    std::optional<Io::Hours> motorRunTime() const { return m_motorRunTime; }
+    std::optional<Io::Power> activeInputPower() const { return m_activeInputPower; }
     unsigned short activeErrorCode() const { return m_faultActive ? m_lastErrorCode : 0; }
     unsigned short activeWarningCode() const { return m_warningActive ? m_lastWarningCode : 0; }
     double fanSpeedAtHighSpeed() const;
     Io::Frequency referenceFrequency() const { return m_referenceFrequency; }
-    double fanSpeed() const;
-    double fanModulation() const;
+    // In rpm and in per cent of the maximum speed; empty until the drive has told its motor
+    // frequency and its high speed.
+    std::optional<double> fanSpeed() const;
+    std::optional<double> fanModulation() const;
     bool fanRunning() const;
 
     // For tests: the proxy waits for nothing but a due region or a changed input, and when it
@@ -200,6 +203,8 @@ public slots:
 
 signals:
     void availableChanged(bool available);
+    // The FAW code or the high speed told or forgotten.
+    void deviceDataChanged();
     void driveStateChanged();
     void updateError(unsigned short code, bool active);
     void updateWarning(unsigned short code, bool active);
@@ -321,9 +326,9 @@ private:
     Io::Frequency m_presetSpeed2 = Io::hertz(0);
     Io::Frequency m_fallbackSpeed = Io::hertz(0);
     Io::Frequency m_referenceFrequency = Io::hertz(0);
-    Io::Frequency m_motorFrequency = Io::hertz(0);
-    Io::Hours m_motorRunTime = Io::hours(0);
-    Io::Power m_activeInputPower = Io::kiloWatts(0);
+    std::optional<Io::Frequency> m_motorFrequency;
+    std::optional<Io::Hours> m_motorRunTime;
+    std::optional<Io::Power> m_activeInputPower;
     FrequencyDriveParam::ETA m_status = FrequencyDriveParam::NotReadytoSwitchOn;
     bool m_faultActive = false;
     quint16 m_lastErrorCode = 0;

@@ -341,6 +341,13 @@ std::optional<bool> ParamClassVisibilityRules::fanRule(const Data::Tree::DataPoi
     case ParamClass::EcFanPower:
     case ParamClass::EcFanSpeedCurMax:
         return true;
+    // So do a frequency drive's, which an EC fan does not publish or hides until it has told them.
+    case ParamClass::CurVfdMotorFreq:
+    case ParamClass::CurVfdMotorFreqMax:
+    case ParamClass::CurEcFanSpeedMaxLimit:
+    case ParamClass::CurPolicyEcFanSpeedMax:
+    case ParamClass::EcFanOperatingTime:
+        return config.isFrequencyDriveType() ? std::optional(true) : std::nullopt;
     case ParamClass::FanRowCount:
         return config.fanCount() > 1 || config.isAnalogFanDriveType();
     case ParamClass::FanLayout:

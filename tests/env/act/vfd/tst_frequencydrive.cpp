@@ -18,6 +18,7 @@
 
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -87,6 +88,51 @@ class TestFrequencyDrive : public QObject
     {
         m_drive = std::make_unique<FrequencyDrive>(fan(), m_tree->eventManager(), m_gateway->port(),
             SimulatedFrequencyDrive::serverAddress, 0, DriveRig::shortTiming());
+    }
+
+    enum Stage { NeverAnswered, Connected, Operating, Lost };
+
+    // A drive silent from the start, connected but not yet operated, operating with its values
+    // read, or silent after that until a connect has failed.
+    bool reach(Stage stage)
+    {
+        auto &proxy = m_drive->proxy();
+        proxy.start();
+        proxy.enableConnect();
+        const auto until
+            = [](const std::function<bool()> &condition) { return EventLoopWait::runUntil(condition, sequenceMs); };
+        if (stage == NeverAnswered)
+            return until([&] { return proxy.connectionState() != FrequencyDriveProxy::Ok; });
+        if (!until([&] { return proxy.driveState() == FrequencyDriveProxy::Connected; }))
+            return false;
+        if (stage == Connected)
+            return true;
+        proxy.setEnableLevel(FrequencyDriveProxy::Operate);
+        // Until the operate passes have read the running motor's frequency, its power and its hours.
+        if (!until([&] {
+                m_drive->process();
+                return shown(ParamClass::CurVfdMotorFreq) == 30.0 && shown(ParamClass::EcFanPower) == 1500.0
+                    && shown(ParamClass::EcFanOperatingTime) == 123.0;
+            }))
+            return false;
+        if (stage == Operating)
+            return true;
+        m_simulated.bank().setSilent(true);
+        return until([&] { return !proxy.highSpeed(); });
+    }
+
+    // A number output of the fan or its drive.
+    std::optional<double> shown(ParamClass::Id id) const
+    {
+        for (const auto &node : { fan(), vfd() }) {
+            if (const auto point = std::dynamic_pointer_cast<Float64ProcessData>(node->findDataPoint(id)))
+                return point->content();
+            if (const auto point = std::dynamic_pointer_cast<Data::Tree::Int64ProcessData>(node->findDataPoint(id))) {
+                const auto content = point->content();
+                return content ? std::optional(double(*content)) : std::nullopt;
+            }
+        }
+        return std::nullopt;
     }
 
     // What the manager does: start the proxy, let it connect, then let it operate.
@@ -225,38 +271,50 @@ private slots:
 
     void identity_data()
     {
-        QTest::addColumn<bool>("answers");
-        QTest::addColumn<std::optional<int>>("motorType");
-        QTest::addColumn<std::optional<double>>("motorFreqMax");
-        QTest::newRow("never answered") << false << std::optional<int>() << std::optional<double>();
-        QTest::newRow("connected") << true << std::optional(1234) << std::optional(60.0);
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<bool>("connectTold");
+        QTest::addColumn<bool>("operationTold");
+        QTest::newRow("never answered") << int(NeverAnswered) << false << false;
+        QTest::newRow("connected") << int(Connected) << true << false;
+        QTest::newRow("operating") << int(Operating) << true << true;
+        QTest::newRow("lost after operating") << int(Lost) << false << false;
     }
 
-    // The motor type and the maximum motor frequency are what the drive told: its FAW code and its
-    // high speed, no value from a drive that never answered.
+    // Each output shows what the drive told and no value before it has, or once a connect that
+    // failed has forgotten it: the connect tells the FAW code and the high speed, and with them
+    // the speed limits; the operation its motor frequency, run time and power, and with them the
+    // fan's speed.
     void identity()
     {
-        QFETCH(bool, answers);
-        QFETCH(std::optional<int>, motorType);
-        QFETCH(std::optional<double>, motorFreqMax);
+        QFETCH(int, stage);
+        QFETCH(bool, connectTold);
+        QFETCH(bool, operationTold);
         configure(1200.0);
-        if (!answers)
-            m_gateway = std::make_unique<TestSupport::TestModbusGateway>(
-                [](quint8, const QByteArray &) { return QByteArray(); });
+        fanCv()->setContent(50.0);
+        // 123.4 h, 1.5 kW.
+        m_simulated.setHolding(3275, 1234);
+        m_simulated.setHolding(3294, 15);
+        if (stage == NeverAnswered)
+            m_simulated.bank().setSilent(true);
+        TestSupport::LogCapture quiet;
         makeDrive();
-        auto &proxy = m_drive->proxy();
-        if (answers) {
-            QVERIFY(bringTo(FrequencyDriveProxy::Connected));
-        } else {
-            proxy.start();
-            proxy.enableConnect();
-            QVERIFY(EventLoopWait::runUntil([&] { return proxy.connectionState() != FrequencyDriveProxy::Ok; },
-                sequenceMs));
-        }
+        QVERIFY(reach(Stage(stage)));
         m_drive->process();
-        const auto shownType = fanPoint<Data::Tree::Int64ProcessData>(ParamClass::EcFanMotorType)->content();
-        QCOMPARE(shownType ? std::optional(int(*shownType)) : std::nullopt, motorType);
-        QCOMPARE(vfd()->dataPoint<Float64ProcessData>(ParamClass::CurVfdMotorFreqMax)->content(), motorFreqMax);
+        // The drive's 60 Hz high speed against its nominal 50 Hz at 1000 rpm, the motor at half of it.
+        const QList<std::pair<ParamClass::Id, double>> connectValues { { ParamClass::EcFanMotorType, 1234 },
+            { ParamClass::CurVfdMotorFreqMax, 60 }, { ParamClass::CurEcFanSpeedMaxLimit, 1200 },
+            { ParamClass::CurPolicyEcFanSpeedMax, 1200 }, { ParamClass::EcFanSpeedCurMax, 1200 } };
+        const QList<std::pair<ParamClass::Id, double>> operationValues { { ParamClass::CurVfdMotorFreq, 30 },
+            { ParamClass::EcFanSpeedRpm, 600 }, { ParamClass::EcFanSpeedPercent, 50 }, { ParamClass::EcFanPower, 1500 },
+            { ParamClass::EcFanOperatingTime, 123 } };
+        for (const auto &[told, values] :
+            { std::pair(connectTold, connectValues), std::pair(operationTold, operationValues) }) {
+            for (const auto &[id, value] : values)
+                QVERIFY2(shown(id) == (told ? std::optional(value) : std::nullopt),
+                    qPrintable(QStringLiteral("%1: %2").arg(id).arg(shown(id).value_or(-1))));
+        }
+        // No air without a speed told, as from an EC fan out of operation.
+        QCOMPARE(shown(ParamClass::FanAirVolume), std::optional(operationTold ? 50.0 : 0.0));
     }
 
     // A drive that goes leaves its thirteen outputs without value; its inputs keep theirs.

@@ -233,9 +233,9 @@ private slots:
         QVERIFY(waitForRequest(QStringLiteral("W 8502=275"), operateFrom));
         // Only a status read that came due meanwhile goes first.
         QVERIFY(drive().indexOf(QStringLiteral("W 8502=275"), operateFrom) <= operateFrom + 1);
-        QTRY_COMPARE(m_proxy->motorFrequency().value(), 27.5);
-        QTRY_COMPARE(m_proxy->fanSpeed(), 550.0);
-        QCOMPARE(m_proxy->fanModulation(), 50.0);
+        QTRY_COMPARE(m_proxy->motorFrequency(), std::optional(Env::Io::hertz(27.5)));
+        QTRY_COMPARE(m_proxy->fanSpeed(), std::optional(550.0));
+        QCOMPARE(m_proxy->fanModulation(), std::optional(50.0));
         QVERIFY(m_proxy->fanRunning());
         // Available from the level on, without a flicker on the way.
         QCOMPARE(available.count(), 0);

@@ -6,5 +6,5 @@ tavo_add_test(tst_ecfanstartup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ecfanstartu
 set_tests_properties(tst_ecfanstartup PROPERTIES TIMEOUT 120)
 # The frequency drives' scan and commit, over a simulated drive behind the I/O modules.
 tavo_add_test(tst_frequencydrivestartup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_frequencydrivestartup.cpp
-    LIBS tavo_menu Qt5::Sql tavo_driverig)
+    LIBS tavo_menu Qt5::Sql tavo_driverig tavo_translations)
 set_tests_properties(tst_frequencydrivestartup PROPERTIES TIMEOUT 120)

@@ -9,12 +9,19 @@
 #include "data/tree/param/Float64Param.h"
 #include "data/tree/param/Int64Param.h"
 #include "data/tree/process/Float64ProcessData.h"
+#include "env/Environment.h"
 #include "env/act/fan/FanDriveManager.h"
 #include "env/act/vfd/FrequencyDriveManager.h"
+#include "menu/SecurityManager.h"
 #include "menu/models/startup/FanDriveStartupModel.h"
 #include "menu/models/startup/FanDriveStartupValidator.h"
 #include "menu/models/startup/FrequencyDriveStartupValidator.h"
 #include "menu/models/startup/StartupModelFactory.h"
+#include "menu/models/tree/MenuElement.h"
+#include "menu/models/tree/MenuElementModel.h"
+#include "menu/models/tree/MenuStorage.h"
+#include "menu/models/tree/MenuStorageModel.h"
+#include "menu/texts/TextsDataPoint.h"
 #include "support/EepromFiles.h"
 #include "support/LogCapture.h"
 #include "support/SimulatedFrequencyDrive.h"
@@ -24,6 +31,7 @@
 #include <QLocale>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -51,6 +59,25 @@ struct DriveUnit
         options.driveTiming = DriveRig::shortTiming();
         options.passwordFile = QStringLiteral("no-password");
         options.startupFactory = &factory;
+    }
+    // The first I/O module up with its gateway ports; the devices behind them answer as `device` does.
+    void bootModule(TestSupport::TxioBus::TunnelDevice device)
+    {
+        bus.tunnelDevice = std::move(device);
+        emit bus.nmt()->nmtBootIndication(0x31, 5, 0);
+        bus.txio(0).setGatewayPortConnection();
+    }
+    // The fans driven by frequency drives, their cyclic step every 20 ms on `tick`.
+    std::unique_ptr<Env::Act::Fan::FanDriveManager> startFrequencyDrives(QTimer &tick)
+    {
+        fans()
+            ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)
+            ->setContent(Data::Enum::FanDriveType::FrequencyDrive);
+        auto manager = std::make_unique<Env::Act::Fan::FanDriveManager>(fans(), bus.store.get(), nullptr,
+            bus.manager.get(), options);
+        QObject::connect(&tick, &QTimer::timeout, manager.get(), &Env::Act::Fan::FanDriveManager::process);
+        tick.start(20);
+        return manager;
     }
     std::shared_ptr<Node> root() const { return bus.store->rootNode(); }
     std::shared_ptr<Node> fans() const { return root()->getNode(Paths::heatExchangerFans()); }
@@ -87,12 +114,10 @@ private slots:
         DriveUnit unit;
         SimulatedFrequencyDrive simulated;
         DriveRig::benchDrive(simulated);
-        unit.bus.tunnelDevice = [&](quint8, quint8, quint8 address, const QByteArray &pdu) {
+        unit.bootModule([&](quint8, quint8, quint8 address, const QByteArray &pdu) {
             return address == SimulatedFrequencyDrive::serverAddress ? simulated.answer(pdu).value_or(QByteArray())
                                                                      : QByteArray();
-        };
-        emit unit.bus.nmt()->nmtBootIndication(0x31, 5, 0);
-        unit.bus.txio(0).setGatewayPortConnection();
+        });
         const auto drive = unit.root()->getNode(Paths::envActuatorsVfd(0));
         drive->dataPoint<Data::Tree::Int64Param>(ParamClass::VfdFawCode)->setContent(1234);
         drive->dataPoint<Data::Tree::Float64Param>(ParamClass::VfdMotorFreqNominal)->setContent(50.0);
@@ -101,19 +126,13 @@ private slots:
             ->getNode(Paths::envActuatorsEcFan(0))
             ->dataPoint<Data::Tree::Float64Param>(ParamClass::EcFanSpeedMax)
             ->setContent(1100.0);
-        unit.fans()
-            ->dataPoint<Data::Tree::EnumParam>(ParamClass::FanDriveType)
-            ->setContent(Data::Enum::FanDriveType::FrequencyDrive);
         LogCapture quiet;
-        const auto driveManager = std::make_unique<Env::Act::Fan::FanDriveManager>(unit.fans(), unit.bus.store.get(),
-            nullptr, unit.bus.manager.get(), unit.options);
+        QTimer tick;
+        const auto driveManager = unit.startFrequencyDrives(tick);
         auto *model = driveManager->fanDriveStartupModel();
         auto *validator = qobject_cast<FanDriveStartupValidator *>(driveManager->fanDriveStartupValidator());
         QVERIFY(model && validator);
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QTimer tick;
-        connect(&tick, &QTimer::timeout, driveManager.get(), &Env::Act::Fan::FanDriveManager::process);
-        tick.start(20);
         unit.fanCount()->setContent(1);
         QCOMPARE(model->rowCount(), 1);
 
@@ -137,6 +156,64 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(validator->fansWithIncompatibleFanSpec(), QStringLiteral("1"), sequenceMs);
         QVERIFY(!validator->allFansValid());
         tick.stop();
+    }
+
+    void missingDriveDetails_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *locale : { "en_US", "de_DE", "fr_FR", "es_ES", "pt_PT", "ja_JP" })
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+
+    // The details that the fan scan opens for a drive that never answered: its identity, its speeds
+    // and limits, its motor frequencies, power and hours each read "no value", not zeros.
+    void missingDriveDetails()
+    {
+        QFETCH(QString, locale);
+        QTranslator texts;
+        QVERIFY(texts.load(QStringLiteral(":/i18n/translations/tavo_%1.qm").arg(locale)));
+        QCoreApplication::installTranslator(&texts);
+        DriveUnit unit;
+        unit.bootModule([](quint8, quint8, quint8, const QByteArray &) { return QByteArray(); });
+        LogCapture quiet;
+        QTimer tick;
+        const auto driveManager = unit.startFrequencyDrives(tick);
+        unit.fanCount()->setContent(1);
+        auto *validator = qobject_cast<FanDriveStartupValidator *>(driveManager->fanDriveStartupValidator());
+        QVERIFY(validator);
+        QTRY_COMPARE_WITH_TIMEOUT(validator->fansNotInOperationalState(), QStringLiteral("1"), sequenceMs);
+
+        Env::Environment environment(unit.root()->getNode(Paths::envSensors())->parent());
+        Menu::SecurityManager security(unit.root()->getNode(Paths::system()), unit.bus.store->eventManager(),
+            unit.bus.dir.filePath(QStringLiteral("no-code")));
+        security.expertMode()->setActive(true);
+        Menu::Models::MenuStorage menu(unit.root(), &environment);
+        Menu::Models::MenuStorageModel page(&menu, nullptr, unit.root(), &environment, &security);
+        page.setMenuPosition(
+            { { QStringLiteral("level"), QVariant::fromValue(Menu::Models::MenuLevel::Levels::ConfigEcFan) },
+                { QStringLiteral("subidx"), 0 } });
+        // The value a row of the page shows for the class, or that it shows none.
+        const auto shown = [&page](ParamClass::Id id) {
+            for (int row = 0; row < page.rowCount(); ++row) {
+                const QModelIndex index = page.index(row);
+                const auto element = index.data(int(Menu::Models::MenuStorageModel::Roles::ElementRole))
+                                         .value<Menu::Models::MenuElement>();
+                const auto point = element.dataPoint();
+                if (point && point->paramClassId() == id
+                    && index.data(int(Menu::Models::MenuStorageModel::Roles::IsVisibleRole)).toBool())
+                    return page.menuElementModelCache(element)->decorator()->property("textValue").toString();
+            }
+            return QStringLiteral("(no row of class %1)").arg(id);
+        };
+        const QString noValue = Menu::Texts::TextsDataPoint().noValueText();
+        QVERIFY(noValue != QStringLiteral("no value") || locale == QLatin1String("en_US"));
+        for (const ParamClass::Id told : { ParamClass::EcFanMotorType, ParamClass::EcFanSpeedCurMax,
+                 ParamClass::CurEcFanSpeedMaxLimit, ParamClass::CurPolicyEcFanSpeedMax, ParamClass::EcFanSpeedRpm,
+                 ParamClass::EcFanSpeedPercent, ParamClass::CurVfdMotorFreqMax, ParamClass::CurVfdMotorFreq,
+                 ParamClass::EcFanPower, ParamClass::EcFanOperatingTime })
+            QCOMPARE(shown(told), noValue);
+        tick.stop();
+        QCoreApplication::removeTranslator(&texts);
     }
 
     // The maximum speed goes to every fan, then each drive takes its three values; a second commit
