@@ -128,9 +128,12 @@ private slots:
     {
         ProgramLog &log = m_program.programLog();
         const ProgramLog::Mark from = ProgramLog::mark();
-        for (int step = 1; step <= steps; ++step)
+        // One rebuild after the other: the debug lines of a few rebuilds at once would fill the
+        // queue that waits for a slow log stream, which drops what does not fit.
+        for (int step = 1; step <= steps; ++step) {
             QVERIFY(m_master.write(fanCountRegister, quint16(steppedCounts[step % 2])));
-        QVERIFY(log.waitForCount(ProgramLog::matching(fan8Built), steps, from, stepMs));
+            QVERIFY(log.waitForCount(ProgramLog::matching(fan8Built), step, from, stepMs));
+        }
 
         QHash<QString, int> said;
         for (const QString &line : log.between(from, QStringLiteral("is unknown")))
