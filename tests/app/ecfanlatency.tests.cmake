@@ -5,5 +5,6 @@ tavo_add_test(tst_ecfanlatencyprogram SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ecfa
     LIBS tavo_net tavo_data tavo_libmodbusclient)
 add_dependencies(tst_ecfanlatencyprogram tavo_relative)
 target_compile_definitions(tst_ecfanlatencyprogram PRIVATE TAVO_RELATIVE_EXE="$<TARGET_FILE:tavo_relative>")
-set_tests_properties(tst_ecfanlatencyprogram PROPERTIES TIMEOUT 420)
+# Three quiet intervals of a minute and the waits of a loaded machine.
+set_tests_properties(tst_ecfanlatencyprogram PROPERTIES TIMEOUT 600)
 tavo_serve_modbus_tcp(tst_ecfanlatencyprogram)

@@ -6,6 +6,7 @@
 
 #include "LibmodbusClient.h"
 #include "config/Config.h"
+#include "support/ProgramLog.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
 
@@ -32,6 +33,8 @@ constexpr quint16 compatibleMapping = 2;
 constexpr quint16 ipUnits = 2;
 
 const QString eventLog = QStringLiteral("var/lib/tavo/event-log.sqlite3");
+// A loaded machine takes its time to store an event; the waits end as soon as it is there.
+constexpr int storedMs = TestSupport::ProgramLog::defaultWaitMs;
 constexpr int vosk1 = 2;
 constexpr int tavoRail = 2;
 constexpr int startupDoneEvent = 35;
@@ -103,7 +106,7 @@ private slots:
     // Vosk1 on a rail device: pad wetting instead of fan control, and the pad is available.
     void editionReadFromTheEeprom()
     {
-        QVERIFY(m_program.log().contains(QStringLiteral("system variant is: Vosk1")));
+        QVERIFY(!m_program.programLog().waitFor(QStringLiteral("system variant is: Vosk1")).isNull());
         TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
         QVERIFY(client.connect());
         const auto coils = client.readCoils(motorManagementOnCoil, 2);
@@ -145,7 +148,7 @@ private slots:
         const QString file = m_unit.path(eventLog);
         // The open event's stop reaches the file with the event log's next batch, up to a second
         // after the start.
-        QTRY_VERIFY_WITH_TIMEOUT(eventRows(file, QStringLiteral("event_objects_stop IS NOT NULL")) >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(eventRows(file, QStringLiteral("event_objects_stop IS NOT NULL")) >= 2, storedMs);
         QCOMPARE(eventRows(file, QStringLiteral("event_classes_id = %1").arg(startupDoneEvent)), 0);
         TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
         QVERIFY(client.connect());
@@ -153,7 +156,7 @@ private slots:
         client.writeCoil(startupDoneCoil, true);
 
         QTRY_COMPARE_WITH_TIMEOUT(eventRows(file, QStringLiteral("event_classes_id = %1").arg(startupDoneEvent)), 1,
-            5000);
+            storedMs);
         QCOMPARE(eventRows(file,
                      QStringLiteral("event_objects_stop IS NOT NULL AND event_classes_id <> %1").arg(startupDoneEvent)),
             0);

@@ -2,7 +2,8 @@
 // in a unit folder of its own, the user interface offscreen, and only the operator panel's keys,
 // which reach the program through a simulated I/O controller on its serial line. What the wizard
 // leaves is read from the files afterwards, or from a building-management system's master; what
-// the shutdown menu asks of login1, from a fake login1 on a private bus in the unit folder.
+// the shutdown menu asks of login1, from a fake login1 on a private bus in the unit folder. Where
+// the menu stands, the program's log tells (TestSupport::ProgramPanel).
 
 #include "LibmodbusClient.h"
 #include "config/Config.h"
@@ -10,14 +11,13 @@
 #include "data/enum/Language.h"
 #include "data/enum/SystemVariant.h"
 #include "data/tree/Paths.h"
-#include "env/dev/OperatorPanel.h"
 #include "menu/models/tree/MenuLevel.h"
 #include "support/DBusFake.h"
 #include "support/FakeIoController.h"
 #include "support/NodeParamFile.h"
-#include "support/PanelKeys.h"
 #include "support/PrivateMountNamespace.h"
 #include "support/PrivateSystemBus.h"
+#include "support/ProgramPanel.h"
 #include "support/SqlRows.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -27,7 +27,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMetaEnum>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -36,6 +35,9 @@
 using Data::Tree::ParamClass;
 using Menu::Models::MenuLevel;
 using TestSupport::PanelKeys;
+using TestSupport::ProgramLog;
+using TestSupport::ProgramPanel;
+using Mark = TestSupport::ProgramLog::Mark;
 namespace Paths = Data::Tree::Paths;
 
 namespace {
@@ -45,17 +47,15 @@ const TestSupport::PrivateMountNamespace privateMounts;
 
 const QString nodeParams = QStringLiteral("var/lib/tavo/node-param.sqlite3");
 const QString eventLog = QStringLiteral("var/lib/tavo/event-log.sqlite3");
-const QString pagePrefix = QStringLiteral("Page qrc:/qml/pages/");
-// A menu page's level as it comes to the top of the stack.
-const QRegularExpression levelLine(QStringLiteral("\\bLevel (\\w+)$"), QRegularExpression::MultilineOption);
-// The panel's own lines tell when the program has handled a key.
-const QString loggingRules
-    = QStringLiteral("tavo.menu.qml*.debug=true;tavo.menu.locale.debug=true;tavo.env.dev.OperatorPanel.debug=true");
-// A key the program has handled: its release follows what the press did.
-const QRegularExpression keyReleased(QStringLiteral("\\bKey Key_\\w+ released$"), QRegularExpression::MultilineOption);
+// The panel's lines tell when the program has taken a hold of keys; the locale's, which language
+// it installed.
+const QString loggingRules = QLatin1String(ProgramPanel::loggingRules)
+    + QStringLiteral(";tavo.menu.locale.debug=true;tavo.env.dev.OperatorPanel.debug=true");
 // A key dropped because it came within the half-second after its page or question showed.
 const QString tooEarly = QStringLiteral("Too early for ");
 const QString dialogMark = QStringLiteral("Dialog ");
+// What the shutdown confirmation page says as it changes: OK taken there says to wait.
+const QStringList shutdownPageSays { QStringLiteral("Shutdown page: ") };
 // The backup questions before a load and a reset, in German: "Vor dem Laden eine Sicherung
 // speichern?", "Vor dem Zurücksetzen eine Sicherung speichern?".
 const QString backupQuestion = QStringLiteral("question: Vor dem ");
@@ -63,8 +63,8 @@ const QString paramSetFolder = QStringLiteral("var/lib/tavo/param-set");
 const QString spoolFolder = QStringLiteral("var/lib/tavo/spool");
 const QString factorySettings = QStringLiteral("var/lib/tavo/factory.sqlite3");
 const QString fanCountLabel = QStringLiteral("Anzahl Ventilatoren");
-// A page of the wizard may take its time on a loaded machine; the waits end as soon as it shows.
-constexpr int pageMs = 20000;
+// What the program does on a key reaches its files and the bus within the time its log lines take.
+constexpr int actMs = ProgramLog::defaultWaitMs;
 // How long the program waits for login1's answer: the bus's own reply timeout.
 constexpr int busReplyTimeoutMs = 25000;
 // The rows of a page, at most.
@@ -72,6 +72,12 @@ constexpr int maxRows = 20;
 constexpr int startupDoneCoil = 260;
 // A hand turns the encoder a few steps at a time.
 constexpr int stepsPerTurn = 3;
+
+// A level as the log names it once a row has opened it.
+QString named(MenuLevel::Levels level)
+{
+    return QLatin1String(QMetaEnum::fromType<MenuLevel::Levels>().valueToKey(int(level)));
+}
 
 } // namespace
 
@@ -82,53 +88,14 @@ class TstCommissioningProgram : public QObject
     std::unique_ptr<TestSupport::UnitFolder> m_unit;
     QString m_stick; // the mount point of the stick's tmpfs, if one is mounted
     std::unique_ptr<TestSupport::FakeIoController> m_controller;
-    std::unique_ptr<PanelKeys> m_keys;
     // Only for the tests that reach login1; the bus's socket is in the unit folder.
     std::unique_ptr<TestSupport::PrivateSystemBus> m_bus;
     std::unique_ptr<TestSupport::DBusFake> m_login1;
     std::unique_ptr<TestSupport::UnitProgram> m_program;
+    std::unique_ptr<ProgramPanel> m_panel;
 
     const QString &log() const { return m_program->log(); }
-    int logCount(const QString &text) const { return log().count(text); }
-    int releasedKeys() const
-    {
-        int count = 0;
-        for (auto found = keyReleased.globalMatch(log()); found.hasNext(); found.next())
-            ++count;
-        return count;
-    }
-
-    // The key pressed until the program takes it: one that comes within the half-second after a
-    // page or question that starts, stops, restarts or powers off the unit, restarts the program
-    // or replaces, resets or deletes settings showed is dropped, which the log says before the
-    // key's release.
-    bool pressTaken(quint16 key)
-    {
-        for (int i = 0; i < maxRows; ++i) {
-            const int dropped = logCount(tooEarly);
-            const int released = releasedKeys();
-            if (!m_keys->press(key) || !QTest::qWaitFor([&] { return releasedKeys() > released; }, pageMs))
-                return false;
-            if (logCount(tooEarly) == dropped)
-                return true;
-        }
-        return false;
-    }
-
-    // The page the program showed last, by its file name.
-    QString currentPage() const
-    {
-        const int at = log().lastIndexOf(pagePrefix);
-        if (at < 0)
-            return {};
-        const int from = at + pagePrefix.size();
-        return log().mid(from, log().indexOf(QStringLiteral(".qml"), from) - from);
-    }
-
-    bool waitForPage(const QString &page) const
-    {
-        return QTest::qWaitFor([&] { return currentPage() == page; }, pageMs);
-    }
+    ProgramLog &programLog() { return m_program->programLog(); }
 
     // A private bus where the program looks for the system bus.
     bool startBus()
@@ -157,69 +124,35 @@ class TstCommissioningProgram : public QObject
             && openLevel(MenuLevel::Levels::SystemShutdown, QStringLiteral("MenuShutdown"));
     }
 
-    // To the first row of the shown list. A menu's list follows the encoder and stays at its first
-    // row, so a few turns to the left take it there; on a wizard page Left steps back a page, and
-    // Up goes row by row.
-    bool toFirstRow()
-    {
-        if (currentPage().startsWith(QLatin1String("Startup")))
-            return m_keys->press(PanelKeys::Up, maxRows);
-        for (int steps = maxRows; steps > 0; steps -= Env::Dev::OperatorPanel::maxEncoderSteps) {
-            if (!m_keys->turnEncoder(-std::min(steps, Env::Dev::OperatorPanel::maxEncoderSteps)))
-                return false;
-        }
-        return true;
-    }
-
-    // Right until the next page shows; a page that cannot go on yet (the fan scan) keeps it. The
-    // page a press leads to may be logged after the key's release when the machine is busy, so a
-    // press waits for its page to change, and only a page that stays presses again: a press on a
-    // page the log has not shown yet would step past it.
+    // Right until the next page shows: Right steps on from a page's last row, a row on, or keeps a
+    // page that cannot go on yet. The page is asked once settled, so that a press never goes to a
+    // page that the log has not shown yet, and steps past it.
     bool stepOnTo(const QString &next)
     {
-        constexpr int pageStaysMs = 5000;
-        for (int i = 0; i < maxRows && currentPage() != next; ++i) {
-            const QString before = currentPage();
-            if (!pressTaken(PanelKeys::Right))
+        for (int i = 0; i < maxRows; ++i) {
+            const QString shown = m_panel->currentPage();
+            if (shown == next)
+                return true;
+            if (shown.isEmpty() || !m_panel->press(PanelKeys::Right))
                 return false;
-            static_cast<void>(QTest::qWaitFor([&] { return currentPage() != before; }, pageStaysMs));
         }
-        return waitForPage(next);
+        return m_panel->currentPage() == next;
     }
 
     // From the top of the page's list, OK on each row until the editor of that label opens; there
-    // the encoder turns by the steps given and OK stores the value. The other editors are left
-    // with Escape.
+    // the encoder turns by the steps given and OK stores the value.
     bool editRow(const QString &label, int steps)
     {
-        const QString page = currentPage();
-        if (!toFirstRow())
+        const QString editor = QStringLiteral(" for ") + label;
+        const auto editorOpened = [&](Mark since) {
+            const QStringList opened = programLog().lines(since, QStringLiteral("Editor "));
+            return !opened.isEmpty() && opened.constFirst().endsWith(editor);
+        };
+        if (!m_panel->openEntry(editorOpened))
             return false;
-        for (int row = 0; row < maxRows; ++row) {
-            const int editors = logCount(QStringLiteral("Editor "));
-            const int shown = logCount(QStringLiteral("Shown as a value only"));
-            if (!m_keys->press(PanelKeys::Ok))
-                return false;
-            // A row may open nothing; the checks below tell what it did.
-            static_cast<void>(QTest::qWaitFor(
-                [&] {
-                    return logCount(QStringLiteral("Editor ")) > editors
-                        || logCount(QStringLiteral("Shown as a value only")) > shown;
-                },
-                3000));
-            const QString opened
-                = log().mid(log().lastIndexOf(QStringLiteral("Editor "))).section(QLatin1Char('\n'), 0, 0);
-            if (logCount(QStringLiteral("Editor ")) > editors && opened.endsWith(QStringLiteral(" for ") + label)) {
-                const int stored = logCount(QStringLiteral("Stored ") + label);
-                return m_keys->turnEncoder(steps) && m_keys->press(PanelKeys::Ok)
-                    && QTest::qWaitFor([&] { return logCount(QStringLiteral("Stored ") + label) > stored; }, pageMs);
-            }
-            if (logCount(QStringLiteral("Editor ")) > editors && !m_keys->press(PanelKeys::Escape))
-                return false;
-            if (currentPage() != page || !m_keys->press(PanelKeys::Down))
-                return false;
-        }
-        return false;
+        const Mark since = ProgramLog::mark();
+        return m_panel->turn(steps) && m_panel->press(PanelKeys::Ok)
+            && !programLog().waitFor(QStringLiteral("Stored ") + label, since).isNull();
     }
 
     // The language page to the fans: German (one click of the encoder, which moves the selection
@@ -227,9 +160,10 @@ class TstCommissioningProgram : public QObject
     // as the pages offer it.
     bool walkToTheFans()
     {
-        return waitForPage(QStringLiteral("StartupLanguage")) && m_keys->turnEncoder(1) && m_keys->press(PanelKeys::Ok)
-            && waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupMode"))
-            && m_keys->press(PanelKeys::Ok) && waitForPage(QStringLiteral("StartupDateTime"))
+        return m_panel->waitForPage(QStringLiteral("StartupLanguage")) && m_panel->turn(1)
+            && m_panel->pressFor(PanelKeys::Ok, QStringLiteral("StartupAgreement"))
+            && stepOnTo(QStringLiteral("StartupMode"))
+            && m_panel->pressFor(PanelKeys::Ok, QStringLiteral("StartupDateTime"))
             && stepOnTo(QStringLiteral("StartupSystem")) && stepOnTo(QStringLiteral("StartupFans"));
     }
 
@@ -244,141 +178,75 @@ class TstCommissioningProgram : public QObject
     // The whole wizard with one EC fan.
     bool walkTheWizard() { return walkToTheFans() && walkFromTheFans(1); }
 
-    // Right from the top of a wizard page until the page refuses to go on; the refusal's text.
+    // Right from the top of a wizard page until the page refuses to go on; the refusal's text, empty
+    // when the page went on or took no key.
     QString refusalOnTheWay()
     {
-        const QString page = currentPage();
-        const QString refusedMark = QStringLiteral("Refused: ");
-        const int refused = logCount(refusedMark);
-        if (!toFirstRow())
+        const QString refused = QStringLiteral("Refused: ");
+        const Mark since = ProgramLog::mark();
+        if (!m_panel->toFirstRow())
             return {};
-        for (int row = 0; row < maxRows && logCount(refusedMark) == refused && currentPage() == page; ++row) {
-            if (!pressTaken(PanelKeys::Right))
+        for (int row = 0; row < maxRows && m_panel->page(since).isEmpty(); ++row) {
+            if (!m_panel->press(PanelKeys::Right) || !m_panel->settle())
                 return {};
+            const QStringList refusals = programLog().lines(since, refused);
+            if (!refusals.isEmpty())
+                return refusals.constFirst().mid(refusals.constFirst().indexOf(refused) + refused.size());
         }
-        if (!QTest::qWaitFor([&] { return logCount(refusedMark) > refused; }, pageMs))
-            return {};
-        const int at = log().lastIndexOf(refusedMark) + refusedMark.size();
-        return log().mid(at, log().indexOf(QLatin1Char('\n'), at) - at);
+        return {};
     }
 
-    // The menu level the program showed last ("Level <id or name>"), empty before the first.
-    QString currentLevel() const
-    {
-        auto found = levelLine.globalMatch(log());
-        QString level;
-        while (found.hasNext())
-            level = found.next().captured(1);
-        return level;
-    }
-
-    // A level opened from a row is logged by its name, the main menu by its number.
-    bool showsLevel(MenuLevel::Levels level) const
-    {
-        const QString shown = currentLevel();
-        return shown == QString::number(int(level))
-            || shown == QLatin1String(QMetaEnum::fromType<MenuLevel::Levels>().valueToKey(int(level)));
-    }
-
-    // From the top of the shown menu list, OK on each row until the one of that level opens (a
-    // level with a page of its own: until that page shows); the other rows' pages are left with
-    // Escape.
-    bool openLevel(MenuLevel::Levels level, const QString &page = {})
-    {
-        const QString list = currentLevel();
-        if (!toFirstRow())
-            return false;
-        for (int row = 0; row < maxRows; ++row) {
-            const int lines = log().size();
-            const auto opened = [&] {
-                return log().indexOf(QStringLiteral("Level "), lines) >= 0
-                    || log().indexOf(QStringLiteral("Page qrc:/"), lines) >= 0
-                    || log().indexOf(QStringLiteral("Editor "), lines) >= 0;
-            };
-            if (!m_keys->press(PanelKeys::Ok))
-                return false;
-            // A row may open nothing; the checks below tell what it did.
-            static_cast<void>(QTest::qWaitFor(opened, 3000));
-            if (showsLevel(level) || (!page.isEmpty() && currentPage() == page))
-                return true;
-            if (opened() && !backTo(list))
-                return false;
-            if (!m_keys->press(PanelKeys::Down))
-                return false;
-        }
-        return false;
-    }
-
-    // Escape until the list of that level shows again: a level may have opened a list of its
-    // instances on top of itself.
-    bool backTo(const QString &list)
-    {
-        for (int i = 0; i < 4; ++i) {
-            const int lines = log().size();
-            if (!m_keys->press(PanelKeys::Escape))
-                return false;
-            if (QTest::qWaitFor([&] { return log().indexOf(QStringLiteral("Level "), lines) >= 0; }, 3000)
-                && currentLevel() == list)
-                return true;
-        }
-        return false;
-    }
+    bool openLevel(MenuLevel::Levels level, const QString &page = {}) { return m_panel->openLevel(named(level), page); }
 
     bool openLevels(const QList<MenuLevel::Levels> &path)
     {
         return std::all_of(path.begin(), path.end(), [this](MenuLevel::Levels level) { return openLevel(level); });
     }
 
-    // OK on the home screen; the messages window may open there by itself (a unit without its fans
-    // has alarms), and Escape closes it first.
-    bool openMainMenu()
-    {
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            const int lines = log().size();
-            if (!m_keys->press(PanelKeys::Escape) || !m_keys->press(PanelKeys::Ok))
-                return false;
-            if (QTest::qWaitFor([&] { return log().indexOf(QStringLiteral("Level "), lines) >= 0; }, 3000))
-                return showsLevel(MenuLevel::Levels::Main);
-            if (!m_keys->press(PanelKeys::Home) || !waitForPage(QStringLiteral("MenuHome")))
-                return false;
-        }
-        return false;
-    }
+    // The main menu is logged by its number.
+    bool openMainMenu() { return m_panel->openMainMenu(QString::number(int(MenuLevel::Levels::Main))); }
 
     // Home held with OK on the home screen opens the expert mode's dialog, on "Switch on": OK
     // switches it on and the dialog goes to "Close", which OK takes.
     bool switchExpertModeOn()
     {
-        const int menuKeys = logCount(QStringLiteral("onMenuTimerTimeout"));
-        return waitForPage(QStringLiteral("MenuHome")) && m_keys->hold(PanelKeys::Home | PanelKeys::Ok, [&] {
-            return logCount(QStringLiteral("onMenuTimerTimeout")) > menuKeys;
-        }) && m_keys->press(PanelKeys::Ok, 2);
+        return m_panel->waitForPage(QStringLiteral("MenuHome"))
+            && m_panel->hold(PanelKeys::Home | PanelKeys::Ok, QStringLiteral("onMenuTimerTimeout"))
+            && m_panel->press(PanelKeys::Ok, 2);
     }
 
-    // A question's dialog opens on its second answer; Left goes to the first.
-    bool answerYes() { return m_keys->press(PanelKeys::Left) && pressTaken(PanelKeys::Ok); }
+    bool answerYes() { return !m_panel->answerYes().isNull(); }
+
+    // OK on the shutdown menu's "Restart system" shows its confirmation page, and OK there asks
+    // login1, whereupon the page says to wait.
+    bool requestReboot()
+    {
+        const Mark since = ProgramLog::mark();
+        return !m_panel->confirm().isNull() && m_panel->waitForPage(QStringLiteral("ShutdownConfirmPage"), since)
+            && !m_panel->confirm(PanelKeys::Ok, shutdownPageSays).isNull();
+    }
 
     // The dialog shown last, as the log names it ("question: " and its text).
-    QString lastDialog() const
+    QString lastDialog()
     {
-        const int at = log().lastIndexOf(dialogMark);
-        return at < 0 ? QString() : log().mid(at + dialogMark.size()).section(QLatin1Char('\n'), 0, 0);
+        const QStringList dialogs = programLog().lines({}, dialogMark);
+        if (dialogs.isEmpty())
+            return {};
+        const QString &shown = dialogs.constLast();
+        return shown.mid(shown.indexOf(dialogMark) + dialogMark.size());
     }
 
     // Escape on the backup question shown leads back to the list the page was opened from, and the
     // page shows nothing more (no wait for a restart).
-    bool escapeLeavesTheBackupQuestion(const QString &list)
+    bool escapeLeavesTheBackupQuestion(MenuLevel::Levels list)
     {
-        if (!lastDialog().startsWith(backupQuestion)) {
+        if (!m_panel->settle() || !lastDialog().startsWith(backupQuestion)) {
             qWarning() << "no backup question but" << lastDialog();
             return false;
         }
-        const int dialogs = logCount(dialogMark);
-        const int lines = log().size();
-        if (!m_keys->press(PanelKeys::Escape)
-            || !QTest::qWaitFor([&] { return log().indexOf(QStringLiteral("Level "), lines) >= 0; }, pageMs))
-            return false;
-        return currentLevel() == list && logCount(dialogMark) == dialogs;
+        const Mark since = ProgramLog::mark();
+        return m_panel->press(PanelKeys::Escape) && m_panel->waitForLevel(named(list), since) && m_panel->settle()
+            && m_panel->level(since) == named(list) && programLog().count(dialogMark, since) == 0;
     }
 
     QStringList savedSets() const
@@ -397,19 +265,18 @@ class TstCommissioningProgram : public QObject
         return reply.ok && reply.values.size() == 1 ? reply.values.constFirst() : -1;
     }
 
-    // The encoder turned to the right by that many steps, in turns of three; afterwards the page is
-    // the same and the unit not commissioned. The master's answer comes after the program has
-    // handled the steps.
+    // The encoder turned to the right by that many steps, in turns of three; afterwards, once the
+    // program has handled the steps, the page is the same and the unit not commissioned.
     bool turnsKeepThePage(const QString &page, int steps)
     {
         for (; steps > 0; steps -= stepsPerTurn) {
-            if (!m_keys->turnEncoder(std::min(steps, stepsPerTurn)))
+            if (!m_panel->turn(std::min(steps, stepsPerTurn)))
                 return false;
         }
+        const QString shown = m_panel->currentPage();
         const int coil = startupDoneCoilValue();
-        if (coil != 0 || currentPage() != page) {
-            qWarning() << "after the turns on" << page << "the page is" << currentPage() << "and coil 260 reads"
-                       << coil;
+        if (coil != 0 || shown != page) {
+            qWarning() << "after the turns on" << page << "the page is" << shown << "and coil 260 reads" << coil;
             return false;
         }
         return true;
@@ -439,18 +306,18 @@ private slots:
         QVERIFY(m_unit->writeBoardEeprom(Data::Enum::DeviceType::TavoEc, Data::Enum::SystemVariant::PellXx1));
         m_controller = std::make_unique<TestSupport::FakeIoController>(m_unit->path(QStringLiteral("dev/ttyO2")));
         QVERIFY(m_controller->isOpen());
-        m_keys = std::make_unique<PanelKeys>(*m_controller);
         m_program = std::make_unique<TestSupport::UnitProgram>(*m_unit);
+        m_panel = std::make_unique<ProgramPanel>(*m_controller, m_program->programLog());
     }
 
     void cleanup()
     {
         if (QTest::currentTestFailed())
             qWarning().noquote() << "program log:\n" << log();
+        m_panel.reset();
         m_program.reset();
         m_login1.reset();
         m_bus.reset();
-        m_keys.reset();
         m_controller.reset();
         if (!m_stick.isEmpty())
             TestSupport::PrivateMountNamespace::unmount(m_stick);
@@ -458,9 +325,6 @@ private slots:
         m_unit.reset();
     }
 
-    // The whole wizard with the panel's keys: it ends on the home screen, and the commissioning
-    // values, the language chosen and the completion are in the files; the next start comes up
-    // commissioned and in German.
     // The set of a commissioned unit saved to its stick, the unit reset to its delivery settings,
     // and the wizard's way of loading a configuration: it loads the set from the stick, restarts,
     // and its shorter way through the fans ends with the set's values.
@@ -475,7 +339,7 @@ private slots:
         QVERIFY(device.open(QIODevice::WriteOnly));
         device.close();
         QVERIFY2(start(), qPrintable(log()));
-        QVERIFY2(walkTheWizard(), qPrintable(currentPage()));
+        QVERIFY2(walkTheWizard(), qPrintable(m_panel->page()));
 
         using L = MenuLevel::Levels;
         QVERIFY(openMainMenu());
@@ -488,36 +352,36 @@ private slots:
                 found << files.next();
             return found;
         };
-        QVERIFY(QTest::qWaitFor([&] { return sets().size() == 1; }, pageMs));
+        QVERIFY(QTest::qWaitFor([&] { return sets().size() == 1; }, actMs));
 
         // OK on the saved message, then back through the menus to the home screen.
-        QVERIFY(m_keys->press(PanelKeys::Ok));
-        for (int i = 0; i < 6 && currentPage() != QLatin1String("MenuHome"); ++i)
-            QVERIFY(m_keys->press(PanelKeys::Escape));
-        QVERIFY(waitForPage(QStringLiteral("MenuHome")));
+        QVERIFY(m_panel->press(PanelKeys::Ok) && m_panel->home());
         QVERIFY(openMainMenu());
         QVERIFY(openLevel(L::Service));
         QVERIFY(openLevel(L::ConfirmDeliverySettings, QStringLiteral("ConfirmDeliverySettings")));
         // Reset, then no backup: the next pass starts as a new unit.
-        QVERIFY(answerYes() && pressTaken(PanelKeys::Ok));
+        const Mark reset = ProgramLog::mark();
+        QVERIFY(answerYes() && !m_panel->confirm().isNull());
         const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
 
-        QVERIFY(
-            waitForPage(QStringLiteral("StartupLanguage")) && m_keys->turnEncoder(1) && m_keys->press(PanelKeys::Ok));
-        QVERIFY(waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupMode")));
+        QVERIFY(m_panel->waitForPage(QStringLiteral("StartupLanguage"), reset) && m_panel->turn(1)
+            && m_panel->pressFor(PanelKeys::Ok, QStringLiteral("StartupAgreement")));
+        QVERIFY(stepOnTo(QStringLiteral("StartupMode")));
         // The encoder chooses "Load parameter set" and stays on the page; OK takes that way.
-        QVERIFY(m_keys->turnEncoder(1) && m_keys->press(PanelKeys::Ok));
-        QVERIFY(waitForPage(QStringLiteral("StartupParamSetLoad")));
+        QVERIFY(m_panel->turn(1) && m_panel->pressFor(PanelKeys::Ok, QStringLiteral("StartupParamSetLoad")));
         QVERIFY(openLevel(L::ParamSetLoadExternal, QStringLiteral("ParamSetLoadExternal")));
         // The one set listed, its preview, then loading it: the next pass runs on the set.
-        QVERIFY(m_keys->press(PanelKeys::Ok) && answerYes());
+        const Mark loaded = ProgramLog::mark();
+        QVERIFY(!m_panel->confirm().isNull() && answerYes());
 
         // The page says why the wizard is back; OK closes that, then the set's language framed:
         // OK keeps it.
-        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")));
-        QVERIFY(QTest::qWaitFor([this] { return m_program->log().contains(QStringLiteral("Notice: ")); }, pageMs));
-        QVERIFY(m_keys->press(PanelKeys::Ok) && m_keys->press(PanelKeys::Ok));
-        QVERIFY(waitForPage(QStringLiteral("StartupAgreement")) && stepOnTo(QStringLiteral("StartupDateTime")));
+        QVERIFY(m_panel->waitForPage(QStringLiteral("StartupLanguage"), loaded));
+        QVERIFY(!programLog().waitFor(QStringLiteral("Notice: "), loaded).isNull());
+        const Mark kept = ProgramLog::mark();
+        QVERIFY(m_panel->press(PanelKeys::Ok) && m_panel->press(PanelKeys::Ok));
+        QVERIFY(m_panel->waitForPage(QStringLiteral("StartupAgreement"), kept));
+        QVERIFY(stepOnTo(QStringLiteral("StartupDateTime")));
         QVERIFY(stepOnTo(QStringLiteral("StartupFans")) && stepOnTo(QStringLiteral("StartupFanScan")));
         QVERIFY(stepOnTo(QStringLiteral("StartupDone")) && stepOnTo(QStringLiteral("MenuHome")));
         m_program->stop();
@@ -543,11 +407,11 @@ private slots:
     void fanCountRefusedThenCorrected()
     {
         QVERIFY2(start(), qPrintable(log()));
-        QVERIFY2(walkToTheFans(), qPrintable(currentPage()));
+        QVERIFY2(walkToTheFans(), qPrintable(m_panel->page()));
         QCOMPARE(refusalOnTheWay(), QStringLiteral("Der Ventilatorantrieb braucht mindestens einen Ventilator."));
-        QCOMPARE(currentPage(), QStringLiteral("StartupFans"));
-        QVERIFY(m_keys->press(PanelKeys::Ok));
-        QVERIFY2(walkFromTheFans(2), qPrintable(currentPage()));
+        QCOMPARE(m_panel->currentPage(), QStringLiteral("StartupFans"));
+        QVERIFY(m_panel->press(PanelKeys::Ok));
+        QVERIFY2(walkFromTheFans(2), qPrintable(m_panel->page()));
 
         using L = MenuLevel::Levels;
         QVERIFY(openMainMenu());
@@ -567,14 +431,13 @@ private slots:
         constexpr int steps = 200;
         constexpr int stepsPerPage = 24;
         QVERIFY2(start(), qPrintable(log()));
-        QVERIFY(waitForPage(QStringLiteral("StartupLanguage")) && m_keys->press(PanelKeys::Ok));
-        QVERIFY(waitForPage(QStringLiteral("StartupAgreement")));
+        QVERIFY(m_panel->waitForPage(QStringLiteral("StartupLanguage"))
+            && m_panel->pressFor(PanelKeys::Ok, QStringLiteral("StartupAgreement")));
         QVERIFY(turnsKeepThePage(QStringLiteral("StartupAgreement"), stepsPerPage));
         QVERIFY(stepOnTo(QStringLiteral("StartupMode")));
         // The turns chose the last way; Up goes back to commissioning step by step.
         QVERIFY(turnsKeepThePage(QStringLiteral("StartupMode"), stepsPerPage));
-        QVERIFY(m_keys->press(PanelKeys::Up) && m_keys->press(PanelKeys::Ok));
-        QVERIFY(waitForPage(QStringLiteral("StartupDateTime")));
+        QVERIFY(m_panel->press(PanelKeys::Up) && m_panel->pressFor(PanelKeys::Ok, QStringLiteral("StartupDateTime")));
         QVERIFY(turnsKeepThePage(QStringLiteral("StartupDateTime"), stepsPerPage));
         QVERIFY(stepOnTo(QStringLiteral("StartupSystem")));
         QVERIFY(turnsKeepThePage(QStringLiteral("StartupSystem"), stepsPerPage));
@@ -598,35 +461,29 @@ private slots:
     void escapeLeavesTheBackupQuestions()
     {
         QVERIFY2(start(), qPrintable(log()));
-        QVERIFY2(walkTheWizard(), qPrintable(currentPage()));
+        QVERIFY2(walkTheWizard(), qPrintable(m_panel->page()));
         using L = MenuLevel::Levels;
-        QVERIFY(openMainMenu() && openLevel(L::Service));
-        const QString service = currentLevel();
-        QVERIFY(openLevel(L::ParamSet));
-        const QString paramSets = currentLevel();
-        QVERIFY(openLevel(L::ParamSetSave));
+        QVERIFY(openMainMenu() && openLevels({ L::Service, L::ParamSet, L::ParamSetSave }));
         QVERIFY(openLevel(L::ParamSetSaveInternal, QStringLiteral("ParamSetSaveInternal")) && answerYes());
-        QVERIFY(QTest::qWaitFor([&] { return savedSets().size() == 1; }, pageMs));
+        QVERIFY(QTest::qWaitFor([&] { return savedSets().size() == 1; }, actMs));
         const QStringList sets = savedSets();
         // The saved set stands in for factory settings.
         QVERIFY(QFile::copy(m_unit->path(paramSetFolder + QLatin1Char('/') + sets.constFirst()),
             m_unit->path(factorySettings)));
 
         // OK on the saved message; then the one set listed for a load, and Load on its preview.
-        QVERIFY(m_keys->press(PanelKeys::Ok) && backTo(paramSets) && openLevel(L::ParamSetLoad));
-        const QString loads = currentLevel();
+        QVERIFY(m_panel->press(PanelKeys::Ok) && m_panel->backTo(named(L::ParamSet)) && openLevel(L::ParamSetLoad));
         QVERIFY(openLevel(L::ParamSetLoadInternal, QStringLiteral("ParamSetLoadInternal")));
-        QVERIFY(m_keys->press(PanelKeys::Ok) && answerYes());
-        QVERIFY(escapeLeavesTheBackupQuestion(loads));
+        QVERIFY(!m_panel->confirm().isNull() && answerYes());
+        QVERIFY(escapeLeavesTheBackupQuestion(L::ParamSetLoad));
 
-        QVERIFY(backTo(service));
+        QVERIFY(m_panel->backTo(named(L::Service)));
         QVERIFY(openLevel(L::ConfirmDeliverySettings, QStringLiteral("ConfirmDeliverySettings")) && answerYes());
-        QVERIFY(escapeLeavesTheBackupQuestion(service));
+        QVERIFY(escapeLeavesTheBackupQuestion(L::Service));
 
         QVERIFY(openLevel(L::FactorySettings));
-        const QString factory = currentLevel();
         QVERIFY(openLevel(L::FactorySettingsLoad, QStringLiteral("FactorySettingsLoad")) && answerYes());
-        QVERIFY(escapeLeavesTheBackupQuestion(factory));
+        QVERIFY(escapeLeavesTheBackupQuestion(L::FactorySettings));
 
         QVERIFY(m_program->isRunning());
         QCOMPARE(savedSets(), sets);
@@ -641,16 +498,14 @@ private slots:
     void quickSecondRightFinishesNothing()
     {
         QVERIFY2(start(), qPrintable(log()));
-        QVERIFY2(walkToTheFans(), qPrintable(currentPage()));
+        QVERIFY2(walkToTheFans(), qPrintable(m_panel->page()));
         QVERIFY(editRow(fanCountLabel, 1) && stepOnTo(QStringLiteral("StartupFanScan"))
             && stepOnTo(QStringLiteral("StartupHeatExchanger")) && editRow(QStringLiteral("Wärmetauscher"), 1));
-        QVERIFY(m_keys->press(PanelKeys::Down, maxRows));
-        const int dropped = logCount(tooEarly);
-        const int released = releasedKeys();
-        QVERIFY(m_keys->press(PanelKeys::Right, 2));
-        QVERIFY(QTest::qWaitFor([&] { return releasedKeys() >= released + 2; }, pageMs));
-        QCOMPARE(currentPage(), QStringLiteral("StartupDone"));
-        QCOMPARE(logCount(tooEarly), dropped + 1);
+        QVERIFY(m_panel->press(PanelKeys::Down, maxRows));
+        const Mark since = ProgramLog::mark();
+        QVERIFY(m_panel->press(PanelKeys::Right, 2));
+        QCOMPARE(m_panel->currentPage(), QStringLiteral("StartupDone"));
+        QCOMPARE(programLog().count(tooEarly, since), 1);
         QCOMPARE(startupDoneCoilValue(), 0);
 
         QVERIFY(stepOnTo(QStringLiteral("MenuHome")));
@@ -663,18 +518,16 @@ private slots:
     void bouncedShutdownRowRebootsNothing()
     {
         QVERIFY(startLogin1());
-        QVERIFY2(toShutdownMenu(), qPrintable(currentPage() + QLatin1Char('\n') + log()));
+        QVERIFY2(toShutdownMenu(), qPrintable(m_panel->page() + QLatin1Char('\n') + log()));
 
-        const int dropped = logCount(tooEarly);
-        const int released = releasedKeys();
-        QVERIFY(m_keys->press(PanelKeys::Ok, 2));
-        QVERIFY(QTest::qWaitFor([&] { return releasedKeys() >= released + 2; }, pageMs));
-        QCOMPARE(currentPage(), QStringLiteral("ShutdownConfirmPage"));
-        QCOMPARE(logCount(tooEarly), dropped + 1);
+        const Mark since = ProgramLog::mark();
+        QVERIFY(m_panel->press(PanelKeys::Ok, 2));
+        QCOMPARE(m_panel->currentPage(), QStringLiteral("ShutdownConfirmPage"));
+        QCOMPARE(programLog().count(tooEarly, since), 1);
         QVERIFY(m_login1->calls().isEmpty());
 
-        QVERIFY(pressTaken(PanelKeys::Ok));
-        QTRY_COMPARE_WITH_TIMEOUT(m_login1->calls(QStringLiteral("Reboot")).size(), 1, pageMs);
+        QVERIFY(!m_panel->confirm(PanelKeys::Ok, shutdownPageSays).isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(m_login1->calls(QStringLiteral("Reboot")).size(), 1, actMs);
         QCOMPARE(m_login1->calls().size(), 1);
         QVERIFY(m_program->isRunning());
     }
@@ -687,20 +540,20 @@ private slots:
         QVERIFY(startLogin1());
         QVERIFY(m_login1->control(QStringLiteral("LeaveNextUnanswered"), { QStringLiteral("Reboot") }).type()
             == QDBusMessage::ReplyMessage);
-        QVERIFY2(toShutdownMenu(), qPrintable(currentPage() + QLatin1Char('\n') + log()));
-        QVERIFY(pressTaken(PanelKeys::Ok));
-        QVERIFY(waitForPage(QStringLiteral("ShutdownConfirmPage")));
-        QVERIFY(pressTaken(PanelKeys::Ok));
-        QTRY_COMPARE_WITH_TIMEOUT(m_login1->calls(QStringLiteral("Reboot")).size(), 1, pageMs);
+        QVERIFY2(toShutdownMenu(), qPrintable(m_panel->page() + QLatin1Char('\n') + log()));
+        const Mark asked = ProgramLog::mark();
+        QVERIFY(requestReboot());
+        QTRY_COMPARE_WITH_TIMEOUT(m_login1->calls(QStringLiteral("Reboot")).size(), 1, actMs);
 
         // In German, as the wizard left the unit.
         const QString noAnswer
             = QStringLiteral("Shutdown page: System neu starten: keine Antwort. Mit OK erneut versuchen.");
-        QTRY_VERIFY_WITH_TIMEOUT(log().contains(noAnswer), busReplyTimeoutMs + pageMs);
-        QVERIFY(!log().contains(QStringLiteral("Shutdown page: System neu starten: abgelehnt")));
-        QVERIFY(log().contains(QStringLiteral("org.freedesktop.DBus.Error.NoReply")));
-        QVERIFY(pressTaken(PanelKeys::Ok));
-        QTRY_COMPARE_WITH_TIMEOUT(m_login1->calls(QStringLiteral("Reboot")).size(), 2, pageMs);
+        QVERIFY(!programLog().waitFor(noAnswer, asked, busReplyTimeoutMs + actMs).isNull());
+        QVERIFY(!programLog().waitFor(QStringLiteral("org.freedesktop.DBus.Error.NoReply"), asked).isNull());
+        QCOMPARE(programLog().between(asked, QStringLiteral("Shutdown page: System neu starten: abgelehnt")),
+            QStringList());
+        QVERIFY(!m_panel->confirm(PanelKeys::Ok, shutdownPageSays).isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(m_login1->calls(QStringLiteral("Reboot")).size(), 2, actMs);
         QVERIFY(m_program->isRunning());
     }
 
@@ -709,26 +562,29 @@ private slots:
     void rebootWithoutLogin1SaysTheServiceIsNotThere()
     {
         QVERIFY(startBus());
-        QVERIFY2(toShutdownMenu(), qPrintable(currentPage() + QLatin1Char('\n') + log()));
-        QVERIFY(pressTaken(PanelKeys::Ok));
-        QVERIFY(waitForPage(QStringLiteral("ShutdownConfirmPage")));
-        QVERIFY(pressTaken(PanelKeys::Ok));
+        QVERIFY2(toShutdownMenu(), qPrintable(m_panel->page() + QLatin1Char('\n') + log()));
+        const Mark asked = ProgramLog::mark();
+        QVERIFY(requestReboot());
 
         // In German, as the wizard left the unit.
         const QString notThere = QStringLiteral("Shutdown page: System neu starten: der Abschaltdienst ist nicht "
                                                 "vorhanden. OK drücken, um es erneut zu versuchen.");
-        QTRY_VERIFY_WITH_TIMEOUT(log().contains(notThere), pageMs);
-        QVERIFY(!log().contains(QStringLiteral("Shutdown page: System neu starten: abgelehnt")));
-        QVERIFY(log().contains(QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown")));
-        QVERIFY(pressTaken(PanelKeys::Ok));
-        QTRY_COMPARE_WITH_TIMEOUT(log().count(notThere), 2, pageMs);
+        QVERIFY(!programLog().waitFor(notThere, asked).isNull());
+        QVERIFY(!programLog().waitFor(QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"), asked).isNull());
+        QCOMPARE(programLog().between(asked, QStringLiteral("Shutdown page: System neu starten: abgelehnt")),
+            QStringList());
+        QVERIFY(!m_panel->confirm(PanelKeys::Ok, shutdownPageSays).isNull());
+        QVERIFY(programLog().waitForCount(notThere, 2, asked));
         QVERIFY(m_program->isRunning());
     }
 
+    // The whole wizard with the panel's keys: it ends on the home screen, and the commissioning
+    // values, the language chosen and the completion are in the files; the next start comes up
+    // commissioned and in German.
     void wizardWithThePanelOnly()
     {
         QVERIFY2(start(), qPrintable(log()));
-        QVERIFY2(walkTheWizard(), qPrintable(currentPage()));
+        QVERIFY2(walkTheWizard(), qPrintable(m_panel->page()));
         m_program->stop();
 
         const TestSupport::NodeParamFile file(m_unit->path(nodeParams));
@@ -752,12 +608,14 @@ private slots:
         QCOMPARE(startupCompletedEvents(), 1);
 
         QVERIFY(start());
-        QVERIFY(waitForPage(QStringLiteral("MenuHome")));
-        QVERIFY(!log().contains(QStringLiteral("Event startStartup")));
-        const QStringList lines = log().split(QLatin1Char('\n'));
-        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString &line) {
-            return line.contains(QStringLiteral("\"de_DE\"")) && line.contains(QStringLiteral("installed"));
-        }));
+        QVERIFY(m_panel->waitForPage(QStringLiteral("MenuHome")));
+        QCOMPARE(programLog().between({}, QStringLiteral("Event startStartup")), QStringList());
+        QVERIFY(!programLog()
+                     .waitFor([](const QString &line) {
+                         return line.contains(QStringLiteral("\"de_DE\""))
+                             && line.contains(QStringLiteral("installed"));
+                     })
+                     .isNull());
         m_program->stop();
         QCOMPARE(file.value(Paths::locale(), ParamClass::Language, QStringLiteral("enum")).toInt(),
             int(Data::Enum::Language::German));

@@ -7,6 +7,7 @@
 #include "dbus/connman/ConnmanTypes.h"
 #include "support/DBusFake.h"
 #include "support/PrivateSystemBus.h"
+#include "support/ProgramLog.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
 
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr int waitMs = 10000;
+// A step of the program, its log line included, comes within this time on a loaded machine.
+constexpr int waitMs = TestSupport::ProgramLog::defaultWaitMs;
 constexpr int startupDoneCoil = 260;
 constexpr int offlineModeOnCoil = 261;
 const QString servicePath = QStringLiteral("/net/connman/service/ethernet_eth0_cable");
@@ -106,7 +108,7 @@ private slots:
     // Modbus TCP endpoint takes.
     void servesOnTheReportedAddress()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("Connected to connman.Manager.")), waitMs);
+        QVERIFY(!m_program.programLog().waitFor(QStringLiteral("Connected to connman.Manager.")).isNull());
         if (m_eth0Mac.isEmpty())
             QSKIP("This machine has no interface eth0 for the fake's service.");
         QTRY_VERIFY_WITH_TIMEOUT(readCoil(offlineModeOnCoil).ok, waitMs);
@@ -120,10 +122,12 @@ private slots:
         TestSupport::LibmodbusClient client(m_host, Config::modbusTcpPort(), 1);
         QVERIFY(client.connect());
         QVERIFY(client.writeCoil(offlineModeOnCoil, true).ok);
+        const TestSupport::ProgramLog::Mark answered = TestSupport::ProgramLog::mark();
         QVERIFY(control(QStringLiteral("EmitManagerPropertyChanged"),
             { QStringLiteral("OfflineMode"), QVariant::fromValue(QDBusVariant(false)) }));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            m_program.log().contains(QStringLiteral("Offline mode not taken before commissioning:")), waitMs);
+        QVERIFY(!m_program.programLog()
+                     .waitFor(QStringLiteral("Offline mode not taken before commissioning:"), answered)
+                     .isNull());
         const auto reply = client.readCoils(offlineModeOnCoil, 1);
         QVERIFY(reply.ok);
         QCOMPARE(reply.values, QVector<quint16> { 1 });

@@ -6,6 +6,7 @@
 #include "net/modbus/BacklogMasters.h"
 #include "net/modbus/MbapTestClient.h"
 #include "support/ProcessLoad.h"
+#include "support/ProgramLog.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
 #include "util/RepeatedLog.h"
@@ -17,6 +18,7 @@
 #include <sys/resource.h>
 
 using TestSupport::MbapTestClient;
+using TestSupport::ProgramLog;
 
 namespace {
 
@@ -24,7 +26,7 @@ constexpr int waitingMasters = 50;
 constexpr int freeDescriptors = 2;
 // How long a master waits in vain while the limit holds; the CPU time is measured meanwhile.
 constexpr int unansweredMs = 3000;
-constexpr int answerMs = 15000;
+constexpr int answerMs = ProgramLog::defaultWaitMs;
 const QString failedLine = QStringLiteral("Modbus TCP connections cannot be accepted: ");
 const QString againLine = QStringLiteral("Modbus TCP connections are accepted again");
 constexpr int quietMs = int(std::chrono::milliseconds(Util::RepeatedLog::defaultQuietInterval).count());
@@ -78,9 +80,10 @@ private slots:
             }(),
             answerMs);
 
+        ProgramLog &log = m_program.programLog();
         QVERIFY(lowerDescriptorLimit());
         TestSupport::BacklogMasters masters(port, waitingMasters);
-        QTRY_COMPARE_WITH_TIMEOUT(m_program.log().count(failedLine), 1, answerMs);
+        QVERIFY(log.waitForCount(failedLine, 1));
 
         const double cpuBefore = TestSupport::ProcessLoad::cpuMs(m_program.processId());
         QElapsedTimer wall;
@@ -95,14 +98,16 @@ private slots:
         QVERIFY2(cpuShare < 0.25, qPrintable(QString::number(cpuShare)));
 
         // Once the masters have gone, the late one is served.
+        const ProgramLog::Mark left = ProgramLog::mark();
         masters.leave();
         const QByteArray answer = late.receiveFrame(answerMs);
         QVERIFY2(answer.startsWith(readMapping.left(4) + QByteArray::fromHex("0005010302")),
             answer.toHex().constData());
         // Said once the connections have been accepted for the quiet interval.
-        QCOMPARE(m_program.log().count(againLine), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_program.log().count(againLine), 1, answerMs + quietMs);
-        QCOMPARE(m_program.log().count(failedLine), 1);
+        QCOMPARE(log.between(left, againLine), QStringList());
+        QVERIFY(log.waitForCount(againLine, 1, left, answerMs + quietMs));
+        QCOMPARE(log.between({}, againLine).size(), 1);
+        QCOMPARE(log.between({}, failedLine).size(), 1);
         QVERIFY(m_program.isRunning());
     }
 };

@@ -12,6 +12,7 @@
 #include "data/enum/DeviceType.h"
 #include "support/FakeIoController.h"
 #include "support/FanEvents.h"
+#include "support/ProgramLog.h"
 #include "support/SimulatedEcFan.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -26,14 +27,18 @@
 namespace {
 
 using namespace TestSupport::EcUnit;
+using TestSupport::ProgramLog;
 
 constexpr int fanCount = 8;
 constexpr int answerDelayMs = 50;
 constexpr int stepMs = TestSupport::EcUnitMaster::stepMs;
 constexpr int quietMs = int(std::chrono::milliseconds(Util::RepeatedLog::defaultQuietInterval).count());
-// The bound of one change's way to the last fan that the check waits for; the figures it prints
-// are the measure.
-constexpr int changeMs = 10000;
+// Every fan connected, initialised and running after the commissioning: seconds on an idle machine,
+// many times that on a loaded one.
+constexpr int connectedMs = 5 * stepMs;
+// How long one change's way to the last fan may take on a loaded machine; the figures it prints are
+// no measure (bench_ecfanlatency is).
+constexpr int changeMs = stepMs;
 // How long the I/O controller's line stays closed: a hundred connect tries of every port.
 constexpr int lostLineMs = 10000;
 // The set values a refusing fan is given one after the other, one for each pass.
@@ -108,13 +113,7 @@ class TestEcFanLatencyProgram : public QObject
         return true;
     }
 
-    // The lines the program wrote after the first `from` characters of its output.
-    QStringList logSince(int from) const
-    {
-        return m_program.log().mid(from).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    int linesWith(int from, const QString &fragment) const { return logSince(from).filter(fragment).size(); }
+    ProgramLog &log() { return m_program.programLog(); }
 
     bool write(int address, quint16 value) { return m_master.write(address, value); }
     bool writeCoil(int address, bool value) { return m_master.writeCoil(address, value); }
@@ -184,7 +183,7 @@ private slots:
         QVERIFY(writeCoil(manualFanOnCoil, true));
         QTRY_VERIFY_WITH_TIMEOUT(readsOne(manualModeActiveInput, true), stepMs);
         // Every fan connected, initialised and running at the manual value.
-        QTRY_VERIFY_WITH_TIMEOUT(reachedAll(speedRegisterOf(2000), 0), 3 * stepMs);
+        QTRY_VERIFY_WITH_TIMEOUT(reachedAll(speedRegisterOf(2000), 0), connectedMs);
     }
 
     void cleanup()
@@ -243,7 +242,7 @@ private slots:
     {
         constexpr int refusing = 2;
         const int eventsBefore = fanEventsFrom(0).size();
-        const int logBefore = m_program.log().size();
+        const ProgramLog::Mark before = ProgramLog::mark();
         m_fans[refusing].addFault(writeSingleRegister, speedSetpoint, TestSupport::SimulatedEcFan::Fault::Exception);
         quint16 hundredths = 4500;
         for (int pass = 0; pass < refusedValues; ++pass) {
@@ -262,16 +261,20 @@ private slots:
         const QStringList stopped { QStringLiteral("104 2 stopped") };
         QTRY_VERIFY2_WITH_TIMEOUT(fanEventsFrom(eventsBefore) == stopped,
             qPrintable(fanEventsFrom(eventsBefore).join(QStringLiteral(", "))), stepMs);
-        // Both end lines read, so that none of them counts in a later test's lines.
+        // Both end lines waited for, so that none of them comes within a later test's lines.
         // The fan's end line waits until it has answered for the quiet interval.
-        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("( 3 ) process: fan answers again")), 1,
-            stepMs + quietMs);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            logSince(logBefore).filter(QStringLiteral("EcFanErrorOperation")).filter(QStringLiteral(" stopped")).size(),
-            1, stepMs);
+        const QString answersAgain = QStringLiteral("( 3 ) process: fan answers again");
+        QVERIFY(log().waitForCount(answersAgain, 1, before, stepMs + quietMs));
+        const auto operationErrorEnded = [](const QString &line) {
+            return line.contains(QStringLiteral("EcFanErrorOperation")) && line.contains(QStringLiteral(" stopped"));
+        };
+        QVERIFY(log().waitForCount(operationErrorEnded, 1, before, stepMs));
+        const ProgramLog::Mark end = ProgramLog::mark();
+        QCOMPARE(log().between(before, end, answersAgain).size(), 1);
+        QCOMPARE(log().between(before, end, operationErrorEnded).size(), 1);
         // Its fan id is 3; its port and gateway channel 2.
-        const QStringList fanLines
-            = logSince(logBefore).filter(QRegularExpression(QStringLiteral("\\( 3 \\)|Fan  3 :|port 2 |channel 2 ")));
+        const QStringList fanLines = log().between(before, end,
+            ProgramLog::matching(QRegularExpression(QStringLiteral("\\( 3 \\)|Fan  3 :|port 2 |channel 2 "))));
         QVERIFY2(fanLines.size() <= 10, qPrintable(fanLines.join(QLatin1Char('\n'))));
     }
 
@@ -283,24 +286,27 @@ private slots:
     void exceptionRepliesAreALostLink()
     {
         QTRY_COMPARE_WITH_TIMEOUT(inputRegister(outletTempInput), outletTemp, stepMs);
-        const int logBefore = m_program.log().size();
+        const ProgramLog::Mark before = ProgramLog::mark();
         m_exceptionReplies = 0;
         m_failingRegisters = true;
-        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("I/O controller link lost")), 1, stepMs);
+        QVERIFY(log().waitForCount(QStringLiteral("I/O controller link lost"), 1, before, stepMs));
         QTRY_COMPARE_WITH_TIMEOUT(inputRegister(outletTempInput), 0, stepMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_exceptionReplies >= exceptionReplies, 3 * stepMs);
-        const int lostLines = logSince(logBefore).size();
+        const ProgramLog::Mark lost = ProgramLog::mark();
 
         m_failingRegisters = false;
         QTRY_COMPARE_WITH_TIMEOUT(inputRegister(outletTempInput), outletTemp, stepMs);
-        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("I/O controller link restored")), 1,
-            stepMs + quietMs);
-        const QStringList lines = logSince(logBefore);
-        if (lostLines > 10 || lines.size() - lostLines != 1)
-            qWarning().noquote() << "the window's lines:\n" << lines.join(QLatin1Char('\n'));
-        QVERIFY(lostLines <= 10);
-        QCOMPARE(lines.size() - lostLines, 1);
-        QCOMPARE(linesWith(logBefore, QStringLiteral("Exception received")), 1);
+        const QString restored = QStringLiteral("I/O controller link restored");
+        QVERIFY(log().waitForCount(restored, 1, lost, stepMs + quietMs));
+        const ProgramLog::Mark end = ProgramLog::mark();
+        const QStringList lostLines = log().between(before, lost);
+        const QStringList laterLines = log().between(lost, end);
+        if (lostLines.size() > 10 || laterLines.size() != 1)
+            qWarning().noquote() << "the window's lines:\n" << (lostLines + laterLines).join(QLatin1Char('\n'));
+        QVERIFY(lostLines.size() <= 10);
+        QCOMPARE(laterLines.size(), 1);
+        QCOMPARE(laterLines.filter(restored).size(), 1);
+        QCOMPARE(log().between(before, end, QStringLiteral("Exception received")).size(), 1);
     }
 
     // The I/O controller's cable pulled for a while: every gateway port keeps trying to connect
@@ -310,10 +316,10 @@ private slots:
     // change again.
     void lostLineIsLoggedOnce()
     {
-        const int logBefore = m_program.log().size();
+        const ProgramLog::Mark before = ProgramLog::mark();
         const int eventsBefore = fanEventsFrom(0).size();
         m_controller->unplug();
-        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("link lost")), 1, stepMs);
+        QVERIFY(log().waitForCount(QStringLiteral("link lost"), 1, before, stepMs));
         // The cable stays out while the ports retry; the retries would log hundreds of lines.
         QTest::qWait(lostLineMs);
         QVERIFY(m_controller->plug());
@@ -325,7 +331,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(allStopped(), qPrintable(fanEventsFrom(eventsBefore).join(QStringLiteral(", "))),
             stepMs);
 
-        const QStringList lines = logSince(logBefore);
+        const QStringList lines = log().between(before);
         // A Qt class may add a line of its own once per outage (the serial master clears a line that
         // closed under its request in flight); the bound is on the program's own lines.
         const QStringList ownLines = lines.filter(QRegularExpression(QStringLiteral("^\\s*tavo\\.")));
@@ -333,8 +339,9 @@ private slots:
             qWarning().noquote() << "the window's lines:\n" << lines.join(QLatin1Char('\n'));
         QVERIFY(ownLines.size() <= 20);
         QVERIFY(lines.size() - ownLines.size() <= 2);
-        QCOMPARE(linesWith(logBefore, QStringLiteral("link lost")), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(linesWith(logBefore, QStringLiteral("link restored")), 1, stepMs + quietMs);
+        QCOMPARE(lines.filter(QStringLiteral("link lost")).size(), 1);
+        QVERIFY(log().waitForCount(QStringLiteral("link restored"), 1, before, stepMs + quietMs));
+        QCOMPARE(log().between(before, QStringLiteral("link restored")).size(), 1);
     }
 };
 

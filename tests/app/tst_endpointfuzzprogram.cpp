@@ -297,7 +297,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             askTcp(MbapTestClient::frame(1, quint8(unit), readMapping), quint8(unit)).startsWith(char(0x03)), answerMs);
         QVERIFY(m_program->isRunning());
-        QVERIFY2(!m_program->log().contains(QStringLiteral("ASSERT")), qPrintable(m_program->log().right(2000)));
+        QCOMPARE(m_program->programLog().between({}, QStringLiteral("ASSERT")), QStringList());
     }
 };
 

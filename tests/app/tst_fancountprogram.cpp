@@ -12,6 +12,7 @@
 #include "support/FanEvents.h"
 #include "support/FullFolder.h"
 #include "support/PrivateMountNamespace.h"
+#include "support/ProgramLog.h"
 #include "support/SimulatedEcFan.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -24,6 +25,7 @@
 #include <memory>
 
 using namespace TestSupport::EcUnit;
+using TestSupport::ProgramLog;
 
 namespace {
 
@@ -75,13 +77,13 @@ class TestFanCountProgram : public QObject
         return reply.ok && reply.values.size() == 1 ? reply.values.at(0) : -1;
     }
 
-    // The lines of the program's log from that offset on (up to the end, or up to a line that
-    // contains `until`) that match.
-    QStringList linesFrom(int offset, const QRegularExpression &match, const QString &until = {}) const
+    // The lines logged since the mark, before the first one that contains `until` (which must have
+    // come: the lines before it have then come too), that match.
+    QStringList linesBefore(ProgramLog::Mark since, const QString &until, const QRegularExpression &match)
     {
         QStringList lines;
-        for (const QString &line : m_program.log().mid(offset).split(QLatin1Char('\n'))) {
-            if (!until.isEmpty() && line.contains(until))
+        for (const QString &line : m_program.programLog().lines(since)) {
+            if (line.contains(until))
                 break;
             if (line.contains(match))
                 lines << line;
@@ -124,13 +126,17 @@ private slots:
     // not there yet at the build is not said to be unknown, let alone at every rebuild.
     void steppedCountSaysNoLimitAgainAndAgain()
     {
-        const int from = m_program.log().size();
-        for (int step = 1; step <= steps; ++step)
+        ProgramLog &log = m_program.programLog();
+        const ProgramLog::Mark from = ProgramLog::mark();
+        // One rebuild after the other: the debug lines of a few rebuilds at once would fill the
+        // queue that waits for a slow log stream, which drops what does not fit.
+        for (int step = 1; step <= steps; ++step) {
             QVERIFY(m_master.write(fanCountRegister, quint16(steppedCounts[step % 2])));
-        QTRY_COMPARE_WITH_TIMEOUT(linesFrom(from, fan8Built).size(), steps, stepMs);
+            QVERIFY(log.waitForCount(ProgramLog::matching(fan8Built), step, from, stepMs));
+        }
 
         QHash<QString, int> said;
-        for (const QString &line : linesFrom(from, QRegularExpression(QStringLiteral("is unknown"))))
+        for (const QString &line : log.between(from, QStringLiteral("is unknown")))
             ++said[line];
         for (auto it = said.cbegin(); it != said.cend(); ++it)
             QVERIFY2(it.value() <= 1, qPrintable(QStringLiteral("%1 times: %2").arg(it.value()).arg(it.key())));
@@ -149,7 +155,7 @@ private slots:
             ++writes;
         QVERIFY2(writes < maxWritesUntilFull, "the full folder still stores");
 
-        const int from = m_program.log().size();
+        const ProgramLog::Mark from = ProgramLog::mark();
         for (int attempt = 0; attempt < refusedWrites; ++attempt) {
             const auto answer = m_master.client().writeRegister(fanCountRegister, withoutFan8);
             QVERIFY2(TestSupport::LibmodbusClient::isServerDeviceFailure(answer),
@@ -159,9 +165,9 @@ private slots:
         QVERIFY(QFile::remove(QDir(workingFolder()).filePath(QStringLiteral("filler"))));
         QVERIFY(m_master.write(fanCountRegister, withoutFan8));
         const QString stored = QStringLiteral("works again");
-        QTRY_VERIFY_WITH_TIMEOUT(!linesFrom(from, QRegularExpression(stored)).isEmpty(), stepMs);
-        QCOMPARE(linesFrom(from, fan8Built, stored), QStringList());
-        QCOMPARE(linesFrom(from, fanEventLine, stored), QStringList());
+        QVERIFY(!m_program.programLog().waitFor(stored, from, stepMs).isNull());
+        QCOMPARE(linesBefore(from, stored, fan8Built), QStringList());
+        QCOMPARE(linesBefore(from, stored, fanEventLine), QStringList());
         // The stored write takes fan 8 down, and its cable break ends.
         QTRY_VERIFY_WITH_TIMEOUT(fanEvents().contains(QStringLiteral("27 7 stopped")), stepMs);
     }

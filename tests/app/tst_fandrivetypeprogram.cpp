@@ -81,9 +81,11 @@ private slots:
         QVERIFY(m_master.commissionWithFans(1));
         QTRY_COMPARE_WITH_TIMEOUT(fanSpeedRpm(), halfSpeedRpm, stepMs);
 
+        const TestSupport::ProgramLog::Mark chosen = TestSupport::ProgramLog::mark();
         QVERIFY(m_master.write(fanDriveTypeRegister, Data::Enum::FanDriveType::FrequencyDrive));
         QCOMPARE(fanSpeedRpm(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_program.log().count(noDriveLine), 1, stepMs);
+        QVERIFY(m_program.programLog().waitForCount(noDriveLine, 1, chosen, stepMs));
+        QCOMPARE(m_program.programLog().between({}, noDriveLine).size(), 1);
     }
 };
 

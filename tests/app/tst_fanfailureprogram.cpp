@@ -8,6 +8,7 @@
 #include "data/enum/DeviceType.h"
 #include "support/FakeIoController.h"
 #include "support/FanEvents.h"
+#include "support/ProgramLog.h"
 #include "support/SimulatedEcFan.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -81,13 +82,12 @@ class TestFanFailureProgram : public QObject
         return QTest::qWaitFor([this] { return connectClient(); }, stepMs);
     }
 
-    // Whether the messages window showed a fan warning that reads exactly so.
-    bool shown(const QString &failure) const
+    // Whether the messages window showed a fan warning that reads exactly so since the mark, waited
+    // for as long as a silent fan takes to be given up.
+    bool shown(const QString &failure, TestSupport::ProgramLog::Mark since)
     {
-        const QRegularExpression line(
-            QStringLiteral("Message [^\\n]*: %1\\s*$").arg(QRegularExpression::escape(failure)),
-            QRegularExpression::MultilineOption);
-        return line.match(m_program.log()).hasMatch();
+        const QRegularExpression line(QStringLiteral("Message .*: %1\\s*$").arg(QRegularExpression::escape(failure)));
+        return !m_program.programLog().waitFor(TestSupport::ProgramLog::matching(line), since, silentFanMs).isNull();
     }
 
 private slots:
@@ -121,9 +121,11 @@ private slots:
     {
         QVERIFY(commissionWithFans(fansBefore));
         const QString before = QStringLiteral("Fan failure: Fan 1, Fan 2, Fan 4, Fan 5, Fan 6, Fan 7, Fan 8");
-        QTRY_VERIFY_WITH_TIMEOUT(shown(before), silentFanMs);
+        QVERIFY(shown(before, {}));
+        // The fans given up one after the other may have been named so before.
+        const TestSupport::ProgramLog::Mark reduced = TestSupport::ProgramLog::mark();
         QVERIFY(write(fanCountRegister, fansAfter));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Fan failure: Fan 1, Fan 2")), silentFanMs);
+        QVERIFY(shown(QStringLiteral("Fan failure: Fan 1, Fan 2"), reduced));
     }
 
     // Every write rebuilds the fans; the cable breaks of the fans that stay fitted go on in their

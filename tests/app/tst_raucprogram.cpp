@@ -5,6 +5,7 @@
 #include "dbus/rauc/RaucSlotStatus.h"
 #include "support/DBusFake.h"
 #include "support/PrivateSystemBus.h"
+#include "support/ProgramLog.h"
 #include "support/TempDatabase.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -15,9 +16,9 @@
 
 #include <memory>
 
-namespace {
+using TestSupport::ProgramLog;
 
-constexpr int waitMs = 10000;
+namespace {
 
 const QString slotsScript = QStringLiteral(
     "CREATE TABLE system_slots (system_slots_id INTEGER PRIMARY KEY, system_slots_name TEXT);\n"
@@ -74,6 +75,11 @@ class TestRaucProgram : public QObject
     }
 
     QString log() const { return m_program ? m_program->log() : QString(); }
+    // Whether the log has that line, waited for.
+    bool logged(const QString &line, ProgramLog::Mark since = {})
+    {
+        return !m_program->programLog().waitFor(line, since).isNull();
+    }
 
 private slots:
     void initTestCase() { DBus::Rauc::registerDBusTypes(); }
@@ -100,19 +106,25 @@ private slots:
         QVERIFY2(readyAfter >= 0, qPrintable(log()));
         qInfo() << "READY=1 after" << readyAfter << "ms with an update service that answers at once";
         QCOMPARE(m_rauc->calls(QStringLiteral("GetSlotStatus")).size(), 1);
-        QVERIFY(log().contains(QStringLiteral("system_slots: element 2 inserted")));
-        QVERIFY(log().contains(QStringLiteral("system_updates: element 3 inserted")));
-        QVERIFY(log().contains(QStringLiteral("findLastSystemUpdates: found system_updates_id: 2")));
+        QVERIFY(logged(QStringLiteral("system_slots: element 2 inserted")));
+        QVERIFY(logged(QStringLiteral("system_updates: element 3 inserted")));
+        QVERIFY(logged(QStringLiteral("findLastSystemUpdates: found system_updates_id: 2")));
 
+        const ProgramLog::Mark installing = ProgramLog::mark();
         QVERIFY(m_rauc
                     ->control(QStringLiteral("EmitPropertiesChanged"),
                         { QStringLiteral("de.pengutronix.rauc.Installer"),
                             QVariantMap { { QStringLiteral("Operation"), QStringLiteral("installing") } } })
                     .type()
             == QDBusMessage::ReplyMessage);
-        QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("operation changed to:"))
-                && log().contains(QStringLiteral("Installing")),
-            waitMs);
+        QVERIFY(!m_program->programLog()
+                     .waitFor(
+                         [](const QString &line) {
+                             return line.contains(QStringLiteral("operation changed to:"))
+                                 && line.contains(QStringLiteral("Installing"));
+                         },
+                         installing)
+                     .isNull());
         QVERIFY(m_login1->calls().isEmpty());
     }
 
@@ -127,11 +139,11 @@ private slots:
         const qint64 readyAfter = startUntilReady(QString());
         QVERIFY2(readyAfter >= 0, qPrintable(log()));
         qInfo() << "READY=1 after" << readyAfter << "ms with a silent update service";
-        QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("error reading GetSlotStatus: ")), waitMs);
-        QVERIFY(log().contains(QStringLiteral(
+        QVERIFY(logged(QStringLiteral("error reading GetSlotStatus: ")));
+        QVERIFY(logged(QStringLiteral(
             "Database ./var/lib/tavo/system-update.sqlite3 failed its check: it is a folder, not a file of its own")));
         QVERIFY(QFileInfo(updateDatabase()).isFile());
-        QVERIFY(!log().contains(QStringLiteral("system-update database")));
+        QCOMPARE(m_program->programLog().between({}, QStringLiteral("system-update database")), QStringList());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "EcUnitMaster.h"
 #include "data/enum/DeviceType.h"
 #include "support/FakeIoController.h"
+#include "support/ProgramLog.h"
 #include "support/SimulatedCimModule.h"
 #include "support/SimulatedEcFan.h"
 #include "support/UnitFolder.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace TestSupport::EcUnit;
+using TestSupport::ProgramLog;
 
 constexpr quint8 sharedChannel = 0;
 constexpr quint8 fanAddress = 1;
@@ -70,11 +72,13 @@ class TestSharedGatewayPortProgram : public QObject
             && QTest::qWaitFor([&] { return fanTook(hundredths, since); }, stepMs);
     }
 
-    // How often the shared port connected in the program's output after its first `from`
-    // characters: none while one of its drivers keeps it.
-    int portConnectionsSince(int from) const
+    // How often the shared port connected since the mark, counted once the log has caught up: none
+    // while one of its drivers keeps it.
+    int portConnectionsSince(ProgramLog::Mark from)
     {
-        return int(m_program.log().mid(from).count(QStringLiteral("modbus_gateway_port 0 state changed: Connected")));
+        return m_program.programLog()
+            .between(from, QStringLiteral("modbus_gateway_port 0 state changed: Connected"))
+            .size();
     }
 
     int pumpRequestsSince(qint64 since) const
@@ -156,7 +160,7 @@ private slots:
     // on again, the pump joins the running fan, and both go on.
     void pumpMonitorSwitchedOnLaterJoinsTheRunningFan()
     {
-        const int logBefore = int(m_program.log().size());
+        const ProgramLog::Mark before = ProgramLog::mark();
         QVERIFY(writeCoil(pumpMonitorOnCoil, false));
         QVERIFY(fanTakes(4000));
 
@@ -164,18 +168,19 @@ private slots:
         QVERIFY(pumpGoesOn());
         QVERIFY(fanTakes(5000));
         QVERIFY(pumpGoesOn());
-        QCOMPARE(portConnectionsSince(logBefore), 0);
+        QCOMPARE(portConnectionsSince(before), 0);
     }
 
     // Another fan count rebuilds the fans: fan 1 lets go of the port and takes it again, and the
     // pump never loses its connection meanwhile.
     void fanRebuildLeavesThePumpConnected()
     {
-        const int logBefore = int(m_program.log().size());
+        const ProgramLog::Mark before = ProgramLog::mark();
         QVERIFY(write(fanCountRegister, 2));
         QVERIFY(fanTakes(6000));
         QVERIFY(pumpGoesOn());
-        QCOMPARE(m_program.log().mid(logBefore).count(QStringLiteral("CirculationTwinPumpModbusDeviceError")), 0);
+        QCOMPARE(m_program.programLog().between(before, QStringLiteral("CirculationTwinPumpModbusDeviceError")),
+            QStringList());
     }
 };
 

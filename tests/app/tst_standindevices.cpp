@@ -8,6 +8,7 @@
 #include "data/tree/Paths.h"
 #include "data/tree/node/Node.h"
 #include "support/FakeIoController.h"
+#include "support/ProgramLog.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
 #include "support/UnitTree.h"
@@ -25,10 +26,14 @@
 #include <array>
 #include <memory>
 
+using TestSupport::ProgramLog;
+
 namespace {
 
 // How long a step of the program may take on a loaded machine; the waits end as soon as it is done.
-constexpr int linkMs = 15000;
+constexpr int linkMs = ProgramLog::defaultWaitMs;
+// Each try of the serial line that leads nowhere, as the I/O controller's debug lines tell it.
+const QString lineTried = QStringLiteral("onStateChanged: state: QModbusDevice::UnconnectedState");
 
 // Analog input 0 as the controller reports it: a float, high word first, in two input registers.
 constexpr int analogInput0 = 82;
@@ -113,16 +118,15 @@ class TestStandInDevices : public QObject
     TestSupport::UnitFolder m_unit;
     TestSupport::UnitProgram m_program { m_unit };
 
-    int countInLog(const QString &text) const { return m_program.log().count(text); }
+    ProgramLog &log() { return m_program.programLog(); }
 
-    // Whether the log has a line of the event manager: "Event with ticket N <what>: ... <eventClass> ...".
-    bool eventLine(const QString &what, const QString &eventClass) const
+    // A line of the event manager: "Event with ticket N <what>: ... <eventClass> ...".
+    static ProgramLog::Match eventLine(const QString &what, const QString &eventClass)
     {
-        const QStringList lines = m_program.log().split(QLatin1Char('\n'));
-        return std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+        return [=](const QString &line) {
             return line.contains(QStringLiteral("Event with ticket")) && line.contains(what + QLatin1Char(':'))
                 && line.contains(eventClass);
-        });
+        };
     }
 
 private slots:
@@ -132,7 +136,10 @@ private slots:
         QVERIFY(useAnalogInput(m_unit));
         // The serial line leads nowhere when the program starts.
         QVERIFY(QFile::link(m_unit.path(QStringLiteral("nowhere")), m_unit.path(QStringLiteral("dev/ttyO2"))));
-        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE)) >= 0, qPrintable(m_program.log()));
+        QVERIFY2(m_program.startUntilReady(QStringLiteral(TAVO_RELATIVE_EXE),
+                     QStringLiteral("tavo.env.dev.IoController.debug=true"))
+                >= 0,
+            qPrintable(m_program.log()));
     }
 
     void cleanup()
@@ -146,7 +153,7 @@ private slots:
     // The clock asked the configured program, the stand-in in the unit folder, for its status.
     void clockRunsTheStandIn()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(m_unit.timedatectlCalls().contains(QStringLiteral("--no-pager status")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_unit.timedatectlCalls().contains(QStringLiteral("--no-pager status")), linkMs);
     }
 
     // A line that leads nowhere is reported once and retried; the controller behind a link made
@@ -155,31 +162,34 @@ private slots:
     void findsTheSimulatedIoController()
     {
         const QString notOpen = QStringLiteral("I/O controller serial line not open: \"./dev/ttyO2\"");
-        QTRY_COMPARE_WITH_TIMEOUT(countInLog(notOpen), 1, linkMs);
+        QVERIFY(log().waitForCount(notOpen, 1));
         // Its requests are refused meanwhile and count as failed ones.
-        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("I/O controller link lost")), linkMs);
-        QTest::qWait(2500);
-        QCOMPARE(countInLog(notOpen), 1);
+        QVERIFY(!log().waitFor(QStringLiteral("I/O controller link lost")).isNull());
+        const ProgramLog::Mark retrying = ProgramLog::mark();
+        QVERIFY(log().waitForCount(lineTried, 2, retrying));
+        QCOMPARE(log().between({}, notOpen).size(), 1);
 
+        const ProgramLog::Mark plugged = ProgramLog::mark();
         TestSupport::FakeIoController ioc(m_unit.path(QStringLiteral("dev/ttyO2")));
         QVERIFY(ioc.isOpen());
         for (const auto &[address, value] : { std::pair { 150, 3 }, { 151, 4 }, { 152, 5 } })
             ioc.setInputRegister(address, quint16(value));
         setVolts(ioc, fiveVolts);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            m_program.log().contains(QStringLiteral("I/O controller serial line open: \"./dev/ttyO2\"")), linkMs);
-        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("Software version is: \"3.4.5\"")), linkMs);
+        QVERIFY(!log().waitFor(QStringLiteral("I/O controller serial line open: \"./dev/ttyO2\""), plugged).isNull());
+        QVERIFY(!log().waitFor(QStringLiteral("Software version is: \"3.4.5\""), plugged).isNull());
         // The link's return is said once it has stayed for the quiet interval.
-        QVERIFY(!m_program.log().contains(QStringLiteral("I/O controller link restored")));
+        QCOMPARE(log().between(plugged, QStringLiteral("I/O controller link restored")), QStringList());
 
         // The input's voltage is seen through its signal monitor: above the 10 V range for the
         // 5 s pre-alarm delay it starts the high-signal event, back inside it ends it.
         const QString high = QStringLiteral("AnalogInputSignalVoltageHigh");
-        QCOMPARE(countInLog(high), 0);
+        QCOMPARE(log().between({}, high), QStringList());
+        const ProgramLog::Mark raised = ProgramLog::mark();
         setVolts(ioc, elevenAndAHalfVolts);
-        QTRY_VERIFY_WITH_TIMEOUT(eventLine(QStringLiteral("started"), high), 5000 + linkMs);
+        QVERIFY(!log().waitFor(eventLine(QStringLiteral("started"), high), raised, 5000 + linkMs).isNull());
+        const ProgramLog::Mark lowered = ProgramLog::mark();
         setVolts(ioc, fiveVolts);
-        QTRY_VERIFY_WITH_TIMEOUT(eventLine(QStringLiteral("stopped"), high), linkMs);
+        QVERIFY(!log().waitFor(eventLine(QStringLiteral("stopped"), high), lowered).isNull());
     }
 
     // A Modbus TCP master that writes the system time makes the clock switch network time off and
@@ -227,9 +237,10 @@ private slots:
                 qPrintable(copy.program->log()));
         }
         for (Copy &copy : copies) {
-            QTRY_VERIFY2_WITH_TIMEOUT(copy.program->log().contains(QStringLiteral("Software version is: \"3.4.5\"")),
-                qPrintable(copy.program->log()), linkMs);
-            QVERIFY(!copy.program->log().contains(QStringLiteral("locking the device")));
+            ProgramLog &copyLog = copy.program->programLog();
+            QVERIFY2(!copyLog.waitFor(QStringLiteral("Software version is: \"3.4.5\"")).isNull(),
+                qPrintable(copy.program->log()));
+            QCOMPARE(copyLog.between({}, QStringLiteral("locking the device")), QStringList());
         }
         for (Copy &copy : copies)
             copy.program->stop();

@@ -2,6 +2,7 @@
 #include "config/Config.h"
 #include "support/DamagedDatabase.h"
 #include "support/NotifySocket.h"
+#include "support/ProgramLog.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,6 +13,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 
 #include <modbus.h>
@@ -23,6 +25,7 @@
 #include <unistd.h>
 
 using TestSupport::Damage;
+using TestSupport::ProgramLog;
 
 // Runs the controller as a child process in a temporary folder laid out like the unit, with a
 // stand-in for systemd's notify socket, and checks what it tells systemd and does to the files.
@@ -108,6 +111,7 @@ QProcessEnvironment controllerEnvironment(const Unit &unit, const TestSupport::N
     environment.insert(QStringLiteral("PATH"), unit.path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
     // The temporary copies of a pass go here, where the test can see them.
     environment.insert(QStringLiteral("TMPDIR"), unit.path(QStringLiteral("tmp")));
+    ProgramLog::addTo(environment);
     return environment;
 }
 
@@ -155,18 +159,22 @@ bool runnerReachesProgram(const QStringList &runner)
 }
 
 // The program with the test user interface, serving until the test ends it; its notifications
-// and its log are its own, so that two of them can run side by side.
+// and its log are its own, so that two of them can run side by side. Both are taken whenever the
+// test runs the event loop: a notify socket that is not read holds the program's next keep-alive,
+// as a full queue of datagrams blocks their sender.
 class Controller
 {
 public:
     Controller(const Unit &unit, const QString &name, const QStringList &runner = {})
         : m_socket(unit.path(name + QStringLiteral(".notify")))
-        , m_logPath(unit.path(name + QStringLiteral(".log")))
     {
         m_process.setWorkingDirectory(unit.dir.path());
         m_process.setProcessEnvironment(controllerEnvironment(unit, m_socket));
         m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setStandardErrorFile(m_logPath);
+        QObject::connect(&m_process, &QProcess::readyReadStandardError,
+            [this] { m_log.append(m_process.readAllStandardError()); });
+        QObject::connect(&m_receiver, &QTimer::timeout, [this] { notifications += m_socket.receive(); });
+        m_receiver.start(receiveIntervalMs);
         // Another user needs the right to send to the socket.
         ::chmod(QFile::encodeName(m_socket.path()).constData(), 0666);
         startController(m_process, QStringLiteral(TAVO_STARTUP_EXE), QStringLiteral("serve"), {}, runner);
@@ -181,42 +189,42 @@ public:
         }
     }
 
-    // Receives notifications until this one has come; false when the program ended or the time ran out.
-    bool waitFor(const QString &notification, int timeoutMs = 30000)
+    // Whether this notification has come; false when the program ended or the time ran out first.
+    bool waitFor(const QString &notification, int timeoutMs = ProgramLog::defaultWaitMs)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!notifications.contains(notification) && timer.elapsed() < timeoutMs) {
-            notifications += m_socket.receive(50);
-            if (m_process.state() == QProcess::NotRunning)
-                break;
-        }
-        notifications += m_socket.receive(0);
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return notifications.contains(notification) || m_process.state() == QProcess::NotRunning; },
+            timeoutMs));
+        notifications += m_socket.receive();
         return notifications.contains(notification);
     }
+
+    // READY=1, and the line the program logs after it: every line of the start is in the log then.
+    bool waitForReady() { return waitFor(QStringLiteral("READY=1")) && m_log.waitForReady(); }
 
     bool signal(int number) { return ::kill(pid_t(m_process.processId()), number) == 0; }
 
     // True when the program ended by itself within the time.
-    bool waitForExit(int timeoutMs = 30000)
+    bool waitForExit(int timeoutMs = ProgramLog::defaultWaitMs)
     {
-        const bool ended = m_process.waitForFinished(timeoutMs);
-        notifications += m_socket.receive(100);
+        const bool ended = QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; }, timeoutMs);
+        notifications += m_socket.receive();
         return ended && m_process.exitStatus() == QProcess::NormalExit;
     }
 
     int exitCode() const { return m_process.exitCode(); }
-    QByteArray log() const
-    {
-        QFile file(m_logPath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    // The log so far, without the stamps.
+    const QString &log() const { return m_log.text(); }
+    ProgramLog &programLog() { return m_log; }
 
     QStringList notifications;
 
 private:
+    static constexpr int receiveIntervalMs = 50;
+
     TestSupport::NotifySocket m_socket;
-    QString m_logPath;
+    QTimer m_receiver;
+    ProgramLog m_log;
     QProcess m_process;
 };
 
@@ -238,27 +246,22 @@ TestSupport::LibmodbusClient::Reply readCoil(int address)
 }
 
 // The log lines about the watchdog, the endpoint and events, for a failure message.
-QByteArray relevant(const QByteArray &log)
+QByteArray relevant(const QString &log)
 {
-    QByteArrayList lines;
-    for (const QByteArray &line : log.split('\n'))
-        if (line.contains("atchdog") || line.contains("TCP") || line.contains("vent"))
+    QStringList lines;
+    for (const QString &line : log.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("atchdog")) || line.contains(QLatin1String("TCP"))
+            || line.contains(QLatin1String("vent")))
             lines += line;
-    return lines.join('\n').right(4000);
+    return lines.join(QLatin1Char('\n')).right(4000).toUtf8();
 }
 
 // The endpoint opens its port after "READY=1", from the Modbus thread. False also when the
 // controller found the port held by another program: the answers would not be its own.
-bool servesItsPort(const Controller &controller)
+bool servesItsPort(Controller &controller)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!readCoil(modbusTcpOnCoil).ok) {
-        if (timer.elapsed() > 10000)
-            return false;
-        QTest::qWait(100);
-    }
-    return !controller.log().contains("TCP Server connection failed");
+    return QTest::qWaitFor([] { return readCoil(modbusTcpOnCoil).ok; }, ProgramLog::defaultWaitMs)
+        && controller.programLog().between({}, QStringLiteral("TCP Server connection failed")).isEmpty();
 }
 
 // Runs statements on one of the unit's databases while no controller has it open.
@@ -379,7 +382,7 @@ QStringList entries(const QString &folder, const QString &pattern = QStringLiter
 bool prepareWatchdogWarning(const Unit &unit)
 {
     Controller first(unit, QStringLiteral("prepare"));
-    if (!first.waitFor(QStringLiteral("READY=1")) || !first.signal(SIGTERM) || !first.waitForExit())
+    if (!first.waitForReady() || !first.signal(SIGTERM) || !first.waitForExit())
         return false;
     const QString newVersion = QStringLiteral(
         "INSERT INTO param_object_versions (param_objects_id, param_object_versions_revision, "
@@ -513,9 +516,9 @@ private slots:
                 unit.path(eternalLog) + now.addSecs(second).toString(QStringLiteral("'.damaged-'yyyyMMdd-HHmmss"))));
 
         Controller controller(unit, QStringLiteral("controller"));
-        QVERIFY(controller.waitFor(QStringLiteral("READY=1")));
+        QVERIFY(controller.waitForReady());
         QTRY_VERIFY2_WITH_TIMEOUT(!runningWatchdogWarning(unit).isEmpty(), relevant(controller.log()).constData(),
-            15000);
+            ProgramLog::defaultWaitMs);
         // Temporary folders are named after the program.
         const QString fallbackFolders = QFileInfo(QStringLiteral(TAVO_STARTUP_EXE)).fileName() + QStringLiteral("-*");
         QCOMPARE(entries(unit.path(QStringLiteral("tmp")), fallbackFolders).size(), 1);
@@ -524,8 +527,8 @@ private slots:
         QVERIFY(controller.waitForExit());
         QCOMPARE(controller.exitCode(), 0);
         QCOMPARE(controller.notifications.last(), QStringLiteral("STOPPING=1"));
-        QVERIFY(controller.log().contains(
-            QStringLiteral("Signal %1 received: the controller stops").arg(signalNumber).toUtf8()));
+        QVERIFY(
+            controller.log().contains(QStringLiteral("Signal %1 received: the controller stops").arg(signalNumber)));
 
         const QStringList warnings = events(unit.path(eventLog)).filter(QRegularExpression(QStringLiteral("^99 ")));
         QCOMPARE(warnings.size(), 1);
@@ -548,7 +551,7 @@ private slots:
         Unit unit;
         QVERIFY(unit.layOut());
         Controller controller(unit, QStringLiteral("controller"));
-        QVERIFY(controller.waitFor(QStringLiteral("READY=1")));
+        QVERIFY(controller.waitForReady());
         // Two different signals, since a signal still pending is not sent twice.
         QVERIFY(controller.signal(SIGTERM));
         QVERIFY(controller.signal(SIGINT));
@@ -580,9 +583,9 @@ private slots:
         const bool replacedAtStart = change == FolderChange::ReplacedDatabaseMoved;
         QVERIFY(replacedAtStart ? layOutCutShortNodeParameters(unit) : prepareWatchdogWarning(unit));
         Controller first(unit, QStringLiteral("first"));
-        QVERIFY(first.waitFor(QStringLiteral("READY=1")));
+        QVERIFY(first.waitForReady());
         if (!replacedAtStart)
-            QTRY_VERIFY_WITH_TIMEOUT(!runningWatchdogWarning(unit).isEmpty(), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(!runningWatchdogWarning(unit).isEmpty(), ProgramLog::defaultWaitMs);
         const QString running = runningWatchdogWarning(unit);
         const QString folderPath = unit.path(QStringLiteral("var/lib/tavo"));
         const QDir folder(folderPath);
@@ -602,13 +605,13 @@ private slots:
         }
 
         Controller second(unit, QStringLiteral("second"));
-        QVERIFY(second.waitForExit(5000));
+        QVERIFY(second.waitForExit());
         QVERIFY(second.exitCode() != 0);
-        QVERIFY(second.log().contains("another controller is running on "
-            + QFile::encodeName(QDir(unit.path(QStringLiteral("var/lib/tavo"))).absolutePath())));
+        QVERIFY(second.log().contains(QStringLiteral("another controller is running on ")
+            + QDir(unit.path(QStringLiteral("var/lib/tavo"))).absolutePath()));
         QVERIFY(!second.notifications.contains(QStringLiteral("READY=1")));
         // Of the databases it lacks, it has read only the defaults, each checked before its copy.
-        QVERIFY(!second.log().contains("Open SQLite database \"./var/lib/tavo/"));
+        QVERIFY(!second.log().contains(QStringLiteral("Open SQLite database \"./var/lib/tavo/")));
 
         QCOMPARE(runningWatchdogWarning(unit), running);
         QVERIFY2(servesItsPort(first), relevant(first.log()).constData());
@@ -629,21 +632,21 @@ private slots:
         const QString folder = unit.path(QStringLiteral("var/lib/tavo"));
 
         Controller first(unit, QStringLiteral("first"));
-        QVERIFY(first.waitFor(QStringLiteral("READY=1")));
+        QVERIFY(first.waitForReady());
         const QStringList aside = entries(folder, QStringLiteral("node-param.sqlite3.damaged-*"));
         QCOMPARE(aside.size(), 1);
         QVERIFY(QRegularExpression(QStringLiteral("^node-param\\.sqlite3\\.damaged-\\d{8}-\\d{6}$"))
                     .match(aside[0])
                     .hasMatch());
         QCOMPARE(contentOf(QDir(folder).filePath(aside[0])), before);
-        QVERIFY(first.log().contains("has been set aside as"));
+        QVERIFY(first.log().contains(QStringLiteral("has been set aside as")));
         QVERIFY2(servesItsPort(first), relevant(first.log()).constData());
         QVERIFY(writeCoil(modbusTcpWatchdogOnCoil, true).ok);
         QVERIFY(first.signal(SIGKILL));
         QVERIFY(!first.waitForExit());
 
         Controller second(unit, QStringLiteral("second"));
-        QVERIFY(second.waitFor(QStringLiteral("READY=1")));
+        QVERIFY(second.waitForReady());
         QVERIFY2(servesItsPort(second), relevant(second.log()).constData());
         const auto coil = readCoil(modbusTcpWatchdogOnCoil);
         QVERIFY(coil.ok);
@@ -676,25 +679,25 @@ private slots:
         const QString folder = unit.path(QStringLiteral("var/lib/tavo"));
 
         Controller first(unit, QStringLiteral("first"));
-        QVERIFY(first.waitFor(QStringLiteral("READY=1")));
+        QVERIFY(first.waitForReady());
         const QStringList aside = entries(folder, QStringLiteral("eternal-log.sqlite3.damaged-*"));
         QCOMPARE(aside.size(), 1);
         QCOMPARE(contentOf(QDir(folder).filePath(aside[0])), before);
-        const QByteArray firstLog = first.log();
+        const QString firstLog = first.log();
         QVERIFY2(QRegularExpression(
                      QStringLiteral("Database could not be used: \\S*eternal-log\\.sqlite3 has been set aside as"))
-                     .match(QString::fromUtf8(firstLog))
+                     .match(firstLog)
                      .hasMatch(),
-            firstLog.right(4000).constData());
+            qPrintable(firstLog.right(4000)));
         for (const char *line : { "The uptime could not be read", "Journal mode wal could not be set", "lastError" })
-            QVERIFY2(!firstLog.contains(line), line);
+            QVERIFY2(!firstLog.contains(QLatin1String(line)), line);
         QVERIFY(first.signal(SIGTERM));
         QVERIFY(first.waitForExit());
 
         Controller second(unit, QStringLiteral("second"));
-        QVERIFY(second.waitFor(QStringLiteral("READY=1")));
-        QVERIFY(!second.log().contains("The uptime could not be read"));
-        QVERIFY(!second.log().contains("set aside"));
+        QVERIFY(second.waitForReady());
+        QVERIFY(!second.log().contains(QStringLiteral("The uptime could not be read")));
+        QVERIFY(!second.log().contains(QStringLiteral("set aside")));
         QCOMPARE(entries(folder, QStringLiteral("eternal-log.sqlite3.damaged-*")), aside);
         QVERIFY(second.signal(SIGTERM));
         QVERIFY(second.waitForExit());
@@ -735,7 +738,7 @@ private slots:
             QSKIP("the unprivileged user cannot reach the program in this build folder");
         if (earlierStart) {
             Controller first(unit, QStringLiteral("first"), runner);
-            QVERIFY2(first.waitFor(QStringLiteral("READY=1")), first.log().right(2000).constData());
+            QVERIFY2(first.waitForReady(), qPrintable(first.log().right(2000)));
             QVERIFY(first.signal(SIGTERM));
             QVERIFY(first.waitForExit());
         }
@@ -744,7 +747,7 @@ private slots:
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
 
         Controller controller(unit, QStringLiteral("controller"), runner);
-        QVERIFY2(controller.waitFor(QStringLiteral("READY=1")), controller.log().right(2000).constData());
+        QVERIFY2(controller.waitForReady(), qPrintable(controller.log().right(2000)));
         QVERIFY2(servesItsPort(controller), relevant(controller.log()).constData());
         const auto written = writeCoil(modbusTcpWatchdogOnCoil, true);
         QVERIFY(!written.ok);
@@ -753,7 +756,7 @@ private slots:
         QVERIFY(controller.waitForExit());
         QCOMPARE(controller.exitCode(), 0);
         for (const QString &reason : reasons)
-            QVERIFY2(controller.log().contains(reason.toUtf8()), qPrintable(reason));
+            QVERIFY2(controller.log().contains(reason), qPrintable(reason));
         QCOMPARE(entries(folder), before);
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
@@ -773,9 +776,9 @@ private slots:
                              "BEGIN SELECT RAISE(ABORT, 'no new node'); END") }));
 
         Controller controller(unit, QStringLiteral("controller"));
-        QVERIFY2(controller.waitFor(QStringLiteral("READY=1")), controller.log().right(2000).constData());
-        QCOMPARE(controller.log().count("cannot be built: no new node"), 1);
-        QVERIFY(!controller.log().contains("lastError"));
+        QVERIFY2(controller.waitForReady(), qPrintable(controller.log().right(2000)));
+        QCOMPARE(controller.log().count(QStringLiteral("cannot be built: no new node")), 1);
+        QVERIFY(!controller.log().contains(QStringLiteral("lastError")));
         QVERIFY(controller.signal(SIGTERM));
         QVERIFY(controller.waitForExit());
         QCOMPARE(controller.exitCode(), 0);
@@ -791,12 +794,13 @@ private slots:
         Unit unit;
         QVERIFY(unit.layOut());
         Controller controller(unit, QStringLiteral("controller"));
-        QVERIFY(controller.waitFor(QStringLiteral("READY=1")));
+        QVERIFY(controller.waitForReady());
         occupant.close();
-        QTRY_VERIFY_WITH_TIMEOUT(controller.log().contains("TCP Server listening on port"), 10000);
+        const QString listening = QStringLiteral("TCP Server listening on port");
+        QVERIFY(!controller.programLog().waitFor(listening).isNull());
         QVERIFY(readCoil(modbusTcpOnCoil).ok);
-        QCOMPARE(controller.log().count("TCP Server connection failed"), 1);
-        QCOMPARE(controller.log().count("TCP Server listening on port"), 1);
+        QCOMPARE(controller.programLog().between({}, QStringLiteral("TCP Server connection failed")).size(), 1);
+        QCOMPARE(controller.programLog().between({}, listening).size(), 1);
         QVERIFY(controller.signal(SIGTERM));
         QVERIFY(controller.waitForExit());
     }

@@ -2,6 +2,7 @@
 // switched on: which way the menu goes after the version page, and that the bundle loads without a
 // QML warning.
 
+#include "support/ProgramLog.h"
 #include "support/SqlRows.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -96,9 +97,10 @@ private slots:
         QVERIFY(m_program->startUntilReady(program, QStringLiteral("tavo.menu.qml*.debug=true")) >= 0);
         QElapsedTimer sinceReady;
         sinceReady.start();
-        QTRY_VERIFY_WITH_TIMEOUT(m_program->log().contains(QStringLiteral("Event ") + event), 10000);
+        TestSupport::ProgramLog &log = m_program->programLog();
+        QVERIFY(!log.waitFor(QStringLiteral("Event ") + event).isNull());
         qInfo().noquote() << "Event" << event << "logged" << sinceReady.elapsed() << "ms after READY=1";
-        QVERIFY(!m_program->log().contains(QStringLiteral("Event ") + otherEvent));
+        QCOMPARE(log.between({}, QStringLiteral("Event ") + otherEvent), QStringList());
         QVERIFY(m_program->isRunning());
         m_program->stop();
 

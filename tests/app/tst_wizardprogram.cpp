@@ -6,6 +6,7 @@
 #include "config/Config.h"
 #include "data/enum/DeviceType.h"
 #include "data/enum/SystemVariant.h"
+#include "support/ProgramLog.h"
 #include "support/SqlRows.h"
 #include "support/UnitFolder.h"
 #include "support/UnitProgram.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int startupDoneCoil = 260;
 constexpr int startupDoneEvent = 35;
+// A loaded machine takes its time to store an event; the wait ends as soon as it is there.
+constexpr int storedMs = TestSupport::ProgramLog::defaultWaitMs;
 
 } // namespace
 
@@ -57,15 +60,16 @@ private slots:
     // the commissioning from outside returns the panel to the regular menu and logs the completion.
     void wizardUntilCompletedOverTheBus()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("qrc:/qml/pages/StartupLanguage.qml")), 10000);
-        QVERIFY(!m_program.log().contains(QStringLiteral("Event showRegular")));
+        TestSupport::ProgramLog &log = m_program.programLog();
+        QVERIFY(!log.waitFor(QStringLiteral("qrc:/qml/pages/StartupLanguage.qml")).isNull());
+        QCOMPARE(log.between({}, QStringLiteral("Event showRegular")), QStringList());
 
         TestSupport::LibmodbusClient client(QStringLiteral("127.0.0.1"), Config::modbusTcpPort(), 1);
         QVERIFY(client.connect());
         // The endpoint may move to the configured port once commissioned, so the answer may be lost.
         client.writeCoil(startupDoneCoil, true);
-        QTRY_VERIFY_WITH_TIMEOUT(m_program.log().contains(QStringLiteral("Event showRegular")), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(startupDoneEvents(), 1, 5000);
+        QVERIFY(!log.waitFor(QStringLiteral("Event showRegular")).isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(startupDoneEvents(), 1, storedMs);
         QVERIFY(m_program.isRunning());
     }
 };

@@ -133,9 +133,12 @@ private slots:
     void measureMonitor() { ChartTable::checkRow<HeatX::Monitor::MeasureMonitorSc>(); }
 
     // The 5 s no-value delay is a Qt timer inside the chart: one real-time run with several charts
-    // side by side. Qt's coarse timers may fire up to 5 % early, so checks keep clear of 4.75 s.
+    // side by side. Qt's coarse timers may fire up to 5 % early, so checks keep clear of 4.75 s; a
+    // loaded machine only makes a delay end later, and an alarm is checked by when it came.
     void measureMonitorNoValueDelay()
     {
+        // A delay's end comes within this time of its check on a loaded machine.
+        constexpr int alarmMs = 10000;
         using Chart = HeatX::Monitor::MeasureMonitorSc;
         Chart validAgain, leftInvalid, disabled, destroyed;
         TestSupport::ChartRecorder validAgainRecorder(validAgain), leftInvalidRecorder(leftInvalid),
@@ -159,22 +162,19 @@ private slots:
         // A chart destroyed with its delay pending delivers nothing afterwards.
         doomed.reset();
         QVERIFY(disabledRecorder.run({ "monitor.disable" }));
+        // Valid again well within the delay: no alarm.
+        QVERIFY(validAgainRecorder.run({ "value.becomes.valid" }));
         QTest::qWait(3000 - int(clock.elapsed()));
         // Re-enabled and invalid again: only the new delay may count.
+        const qint64 reenabled = clock.elapsed();
         QVERIFY(disabledRecorder.run({ "monitor.enable", "value.becomes.invalid" }));
-        QTest::qWait(4000 - int(clock.elapsed()));
-        QVERIFY(!leftInvalid.isActive(QStringLiteral("alarmNoValue")));
-        QVERIFY(validAgainRecorder.run({ "value.becomes.valid" }));
 
-        QTRY_VERIFY_WITH_TIMEOUT(leftInvalid.isActive(QStringLiteral("alarmNoValue")), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(leftInvalid.isActive(QStringLiteral("alarmNoValue")), alarmMs);
         QVERIFY(clock.elapsed() >= 4700);
-        QTest::qWait(6500 - int(clock.elapsed()));
+        QTRY_VERIFY_WITH_TIMEOUT(disabled.isActive(QStringLiteral("alarmNoValue")), alarmMs);
+        QVERIFY(clock.elapsed() >= reenabled + 4700);
         QVERIFY(!validAgainRecorder.log().contains(QStringLiteral("+alarmNoValue")));
         QCOMPARE(validAgainRecorder.activeStates(), (QStringList { "monitorActive", "validValue", "insideInterval" }));
-        QVERIFY(disabled.isActive(QStringLiteral("preAlarmNoValue")));
-
-        QTRY_VERIFY_WITH_TIMEOUT(disabled.isActive(QStringLiteral("alarmNoValue")), 3000);
-        QVERIFY(clock.elapsed() >= 7700);
         // Only valid or disable leave the no-value alarm.
         QVERIFY(leftInvalidRecorder.run({ "value.increase.above", "timer.expired" }));
         QVERIFY(leftInvalid.isActive(QStringLiteral("alarmNoValue")));

@@ -1,6 +1,7 @@
 #include "support/PanelKeys.h"
 
 #include "support/FakeIoController.h"
+#include "support/ProgramLog.h"
 
 #include <QTest>
 
@@ -33,7 +34,8 @@ bool PanelKeys::press(quint16 keys, int times)
 
 bool PanelKeys::hold(quint16 keys, const std::function<bool()> &taken)
 {
-    const bool held = setAndWait(keysRegister, keys) && QTest::qWaitFor(taken, readTimeoutMs);
+    // The program tells in its log, which lags, that it has taken the hold.
+    const bool held = setAndWait(keysRegister, keys) && QTest::qWaitFor(taken, ProgramLog::defaultWaitMs);
     return setAndWait(keysRegister, 0) && nextRead() && held;
 }
 

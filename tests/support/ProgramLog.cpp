@@ -34,12 +34,20 @@ ProgramLog::Match containing(const QString &fragment)
     return [fragment](const QString &line) { return line.contains(fragment); };
 }
 
+// The program logs it right after it has told systemd READY=1.
+const QString readyLine = QStringLiteral("daemon is READY now");
+
 } // namespace
 
 void ProgramLog::addTo(QProcessEnvironment &environment)
 {
     environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"),
         QStringLiteral("%{time boot} %{if-category}%{category}: %{endif}%{message}"));
+}
+
+ProgramLog::Match ProgramLog::matching(const QRegularExpression &expression)
+{
+    return [expression](const QString &line) { return expression.match(line).hasMatch(); };
 }
 
 ProgramLog::Mark ProgramLog::mark()
@@ -103,6 +111,11 @@ int ProgramLog::count(const QString &fragment, Mark since) const
     return lines(since, fragment).size();
 }
 
+int ProgramLog::count(const Match &match, Mark since) const
+{
+    return lines(since, match).size();
+}
+
 QString ProgramLog::waitFor(const Match &match, Mark since, int timeoutMs)
 {
     QString found;
@@ -120,9 +133,19 @@ QString ProgramLog::waitFor(const QString &fragment, Mark since, int timeoutMs)
     return waitFor(containing(fragment), since, timeoutMs);
 }
 
+bool ProgramLog::waitForCount(const Match &match, int count, Mark since, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return lines(since, match).size() >= count; }, timeoutMs);
+}
+
 bool ProgramLog::waitForCount(const QString &fragment, int count, Mark since, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return lines(since, fragment).size() >= count; }, timeoutMs);
+    return waitForCount(containing(fragment), count, since, timeoutMs);
+}
+
+bool ProgramLog::waitForReady(int timeoutMs)
+{
+    return !waitFor(readyLine, {}, timeoutMs).isNull();
 }
 
 bool ProgramLog::caughtUp(Mark end) const
@@ -132,15 +155,20 @@ bool ProgramLog::caughtUp(Mark end) const
     return nowMs() - std::max(m_grownAtMs, end.ms) >= settleMs;
 }
 
-QStringList ProgramLog::between(Mark start, Mark end, const QString &fragment)
+QStringList ProgramLog::between(Mark start, Mark end, const Match &match)
 {
     while (!caughtUp(end))
         QTest::qWait(50);
     QStringList found;
     for (const Line &line : m_lines)
-        if (line.ms > start.ms && line.ms <= end.ms && line.text.contains(fragment))
+        if (line.ms > start.ms && line.ms <= end.ms && match(line.text))
             found.append(line.text);
     return found;
+}
+
+QStringList ProgramLog::between(Mark start, Mark end, const QString &fragment)
+{
+    return between(start, end, containing(fragment));
 }
 
 } // namespace TestSupport

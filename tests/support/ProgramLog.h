@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -40,6 +41,8 @@ public:
 
     // Qt's format with the moment of logging in front of every line.
     static void addTo(QProcessEnvironment &environment);
+    // Lines that match the expression.
+    static Match matching(const QRegularExpression &expression);
     // The moment now, returned once the clock has gone past it, so that whatever the test does
     // next is logged with a later stamp.
     static Mark mark();
@@ -54,17 +57,24 @@ public:
     QStringList lines(Mark since = {}, const QString &fragment = {}) const;
     QStringList lines(Mark since, const Match &match) const;
     int count(const QString &fragment, Mark since = {}) const;
+    int count(const Match &match, Mark since = {}) const;
 
     // The first line since the mark that contains the fragment, waited for; null when none came.
     QString waitFor(const QString &fragment, Mark since = {}, int timeoutMs = defaultWaitMs);
     QString waitFor(const Match &match, Mark since = {}, int timeoutMs = defaultWaitMs);
     // Whether count lines since the mark contain the fragment, waited for; more are not waited out.
     bool waitForCount(const QString &fragment, int count, Mark since = {}, int timeoutMs = defaultWaitMs);
+    bool waitForCount(const Match &match, int count, Mark since = {}, int timeoutMs = defaultWaitMs);
+    // Whether the line that the program logs right after READY=1 has come: every line of the start
+    // is in the log then.
+    bool waitForReady(int timeoutMs = defaultWaitMs);
     // The lines logged after start and up to end that contain the fragment, once every line logged
     // up to end has come: a later one has, or the stream has been still for settleMs.
     QStringList between(Mark start, Mark end, const QString &fragment = {});
+    QStringList between(Mark start, Mark end, const Match &match);
     // The same up to now.
     QStringList between(Mark start, const QString &fragment = {}) { return between(start, mark(), fragment); }
+    QStringList between(Mark start, const Match &match) { return between(start, mark(), match); }
 
 private:
     struct Line

@@ -54,7 +54,7 @@ qint64 UnitProgram::startUntilReady(const QString &executable, const QString &lo
     while (timer.elapsed() < readyMs && process->state() == QProcess::Running) {
         if (m_notify->receive(50).contains(QStringLiteral("READY=1"))) {
             const qint64 readyAfterMs = timer.elapsed();
-            return m_log.waitFor(QStringLiteral("daemon is READY now")).isNull() ? -1 : readyAfterMs;
+            return m_log.waitForReady() ? readyAfterMs : -1;
         }
         QCoreApplication::processEvents();
     }

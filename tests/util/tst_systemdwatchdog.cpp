@@ -2,6 +2,7 @@
 #include "support/NotifySocket.h"
 #include "util/SystemdWatchdog.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,16 +71,34 @@ private slots:
         QCOMPARE(m_socket->receive(timeout ? 1000 : 50), expected);
     }
 
+    // The first keep-alive at once, then one every half of the timeout: never sooner, and always
+    // well within the timeout, with the margin a loaded machine needs.
     void keepAlivesAtHalfTheTimeout()
     {
-        setWatchdog("200000", QByteArray::number(qint64(getpid())));
+        constexpr qint64 timeoutMs = 1000;
+        setWatchdog(QByteArray::number(timeoutMs * 1000), QByteArray::number(qint64(getpid())));
         TestSupport::LogCapture capture;
+        QElapsedTimer clock;
+        clock.start();
         Util::SystemdWatchdog watchdog;
-        QVERIFY(capture.contains(QStringLiteral("watchdog is enabled with timeout: 200")));
-        QVERIFY(capture.contains(QStringLiteral("watchdog will be notified with interval: 100")));
-        QTest::qWait(350);
-        const QStringList lines = m_socket->receive(100);
-        QVERIFY2(lines.size() >= 3 && lines.size() <= 5, qPrintable(lines.join(QLatin1Char(','))));
+        QVERIFY(capture.contains(QStringLiteral("watchdog is enabled with timeout: 1000")));
+        QVERIFY(capture.contains(QStringLiteral("watchdog will be notified with interval: 500")));
+        QList<qint64> keepAlives;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QString &line : m_socket->receive())
+                    if (line == QLatin1String("WATCHDOG=1"))
+                        keepAlives << clock.elapsed();
+                return keepAlives.size() >= 4;
+            },
+            30000));
+        QVERIFY2(keepAlives.first() < timeoutMs / 2, qPrintable(QString::number(keepAlives.first())));
+        for (int i = 1; i < keepAlives.size(); ++i) {
+            // A coarse timer may fire 5 % early.
+            const qint64 gap = keepAlives.at(i) - keepAlives.at(i - 1);
+            QVERIFY2(gap >= timeoutMs / 2 * 95 / 100 - 10 && gap < timeoutMs * 9 / 10,
+                qPrintable(QString::number(gap)));
+        }
     }
 
     void stateNotifications()

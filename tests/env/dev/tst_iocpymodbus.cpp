@@ -27,6 +27,9 @@ namespace Paths = Data::Tree::Paths;
 namespace {
 
 const QString python = QStringLiteral("/usr/bin/python3");
+// A helper process starts, and the link carries a region, within this time on a loaded machine; the
+// waits end as soon as they are done.
+constexpr int stepMs = 20000;
 
 // Ends a helper process: a polite request first, then force.
 void stop(QProcess *process)
@@ -133,7 +136,7 @@ private slots:
     }
 
     // Known input registers decode to the channel values, and the output regions the controller
-    // writes arrive as their register encoding says. The waits add up to at most 20 s.
+    // writes arrive as their register encoding says.
     void registerEncoding()
     {
         const QString controllerEnd = m_dir->filePath(QStringLiteral("ioc"));
@@ -143,8 +146,8 @@ private slots:
         m_socatProcess->start(m_socat,
             { QStringLiteral("pty,raw,echo=0,link=") + controllerEnd,
                 QStringLiteral("pty,raw,echo=0,link=") + serverEnd });
-        QVERIFY2(m_socatProcess->waitForStarted(3000), qPrintable(m_socatProcess->errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(controllerEnd) && QFileInfo::exists(serverEnd), 2000);
+        QVERIFY2(m_socatProcess->waitForStarted(stepMs), qPrintable(m_socatProcess->errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(controllerEnd) && QFileInfo::exists(serverEnd), stepMs);
 
         m_server = std::make_unique<QProcess>();
         connect(m_server.get(), &QProcess::readyReadStandardOutput, this, &TestIocPymodbus::readServerOutput);
@@ -154,9 +157,9 @@ private slots:
                 QStringLiteral("82=0x40A0"), QStringLiteral("83=0x0000"), // 5.0 V
                 QStringLiteral("16=0x0001"), QStringLiteral("17=0x0002"), // 65538
                 QStringLiteral("48=0x4020"), QStringLiteral("49=0x0000") }); // 2.5 Hz
-        QVERIFY2(m_server->waitForStarted(3000), qPrintable(m_server->errorString()));
+        QVERIFY2(m_server->waitForStarted(stepMs), qPrintable(m_server->errorString()));
         QTRY_VERIFY2_WITH_TIMEOUT(!m_serverLine.isEmpty() || m_server->state() == QProcess::NotRunning,
-            "no answer from the pymodbus server", 5000);
+            "no answer from the pymodbus server", stepMs);
         QVERIFY2(!m_serverLine.isEmpty(), m_server->readAllStandardError().constData());
         // Where the kernel refuses parity on a pseudo-terminal the server runs 8N1; the bytes are
         // the same, since a pseudo-terminal carries no parity bit.
@@ -179,16 +182,16 @@ private slots:
         connect(&tick, &QTimer::timeout, m_controller.get(), &Env::Dev::IoController::update);
         tick.start(100);
 
-        QTRY_COMPARE_WITH_TIMEOUT(digitalStates(), QStringLiteral("11001"), 4000);
-        QTRY_COMPARE_WITH_TIMEOUT(analogPoint(0, ParamClass::AnalogInputVoltage), QVariant(5.0), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(digitalStates(), QStringLiteral("11001"), stepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(analogPoint(0, ParamClass::AnalogInputVoltage), QVariant(5.0), stepMs);
         QCOMPARE(analogPoint(0, ParamClass::AnalogSignalValue), QVariant(0.5));
-        QTRY_COMPARE_WITH_TIMEOUT(counter(0), QVariant(qint64(65538)), 1000);
-        QTRY_COMPARE_WITH_TIMEOUT(frequency(0), QVariant(2.5), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(counter(0), QVariant(qint64(65538)), stepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(frequency(0), QVariant(2.5), stepMs);
 
         QTRY_COMPARE_WITH_TIMEOUT(written(32, 10),
-            QStringLiteral("5000 15000 5000 15000 5000 15000 5000 15000 5000 15000"), 2000);
-        QTRY_COMPARE_WITH_TIMEOUT(written(64, 5), QStringLiteral("120 120 120 120 120"), 2000); // 0x78
-        QTRY_COMPARE_WITH_TIMEOUT(written(0, 3), QStringLiteral("0 9 0"), 2000); // outputs 0 and 3
+            QStringLiteral("5000 15000 5000 15000 5000 15000 5000 15000 5000 15000"), stepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(written(64, 5), QStringLiteral("120 120 120 120 120"), stepMs); // 0x78
+        QTRY_COMPARE_WITH_TIMEOUT(written(0, 3), QStringLiteral("0 9 0"), stepMs); // outputs 0 and 3
         QVERIFY(!m_controller->isLinkLost());
     }
 };

@@ -335,23 +335,27 @@ private slots:
     // changes at every tick; the first quiet tick brings it back to 0.
     void stateLed()
     {
+        constexpr int ticksWithTraffic = 3;
+        // A loaded machine's ticks come late; the waits end as soon as they have come.
+        constexpr int ticksMs = 20 * ModbusRtu::ledTickMs;
         setStartupDone(true);
         makeEndpoint();
         QCOMPARE(m_board->level, 0);
 
         const QStringList before = ledSets();
+        const auto changes = [&] { return ledSets().mid(before.size()); };
         QElapsedTimer traffic;
         traffic.start();
-        while (traffic.elapsed() < 1700) {
+        while (changes().size() < ticksWithTraffic && traffic.elapsed() < ticksMs) {
             QCOMPARE(ask(*m_ec, 1), RtuTestMaster::hex("03 02 1002"));
             QTest::qWait(100);
         }
-        const QStringList changes = ledSets().mid(before.size());
-        QVERIFY2(changes.size() >= 3, qPrintable(changes.join(QStringLiteral(", "))));
-        for (int i = 0; i < changes.size(); ++i)
-            QCOMPARE(changes.at(i), QStringLiteral("set %1").arg(i % 2 == 0 ? 1 : 0));
+        const QStringList changed = changes();
+        QVERIFY2(changed.size() >= ticksWithTraffic, qPrintable(changed.join(QStringLiteral(", "))));
+        for (int i = 0; i < changed.size(); ++i)
+            QCOMPARE(changed.at(i), QStringLiteral("set %1").arg(i % 2 == 0 ? 1 : 0));
 
-        QTRY_COMPARE_WITH_TIMEOUT(m_board->level, 0, 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(m_board->level, 0, ticksMs);
 
         setOn(false);
         QCOMPARE(m_board->level, 1);

@@ -9,6 +9,7 @@
 #include "support/ManualClock.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QScopeGuard>
@@ -38,6 +39,9 @@ namespace {
 constexpr quint8 slaveAddress = 1;
 constexpr int tableSize = 65534;
 const QString category = QStringLiteral("tavo.net.modbus.ModbusRtuSerialSlave");
+// How long the main thread stays away at most while the RTU thread's wait for it runs out on a
+// loaded machine.
+constexpr int awayMs = 20000;
 
 // The layout the current register map installs: four tables, start 0, 65534 registers each.
 // Holding register i holds 0x1000 + i, input register i 0x2000 + i; every third coil and every
@@ -506,10 +510,13 @@ private slots:
     {
         QSignalSpy handedOver(m_server.get(), &ModbusRtuSerialSlaveImpl::writeDataRequestFinished);
         m_master->send(slaveAddress, hex("06 0030 3333"));
-        // The main thread stays away longer than the RTU thread waits.
-        QThread::msleep(1300);
+        // The main thread stays away until the RTU thread has waited for it in vain.
+        const QString timedOut = QStringLiteral("Write Data Timeout Error");
+        QDeadlineTimer deadline(awayMs);
+        while (warnings().filter(timedOut).isEmpty() && !deadline.hasExpired())
+            QThread::msleep(10);
         QVERIFY(m_master->receive(0, false).isEmpty());
-        QCOMPARE(warnings().filter(QStringLiteral("Write Data Timeout Error")).size(), 1);
+        QCOMPARE(warnings().filter(timedOut).size(), 1);
 
         // The late completion still applies the write and ends the wait.
         QTRY_COMPARE(handedOver.count(), 1);

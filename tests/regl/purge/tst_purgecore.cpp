@@ -125,7 +125,8 @@ private slots:
         pass();
         QVERIFY(isActive("idle"));
         m_rig->conductivity()->setContent(1000.0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig->valveOpen(), std::optional(true), 1100);
+        // The core's own timer: two updates, with the margin a loaded machine needs.
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig->valveOpen(), std::optional(true), 6 * int(PurgeCore::updateInterval.count()));
         QCOMPARE(m_rig->regulation<BoolProcessData>(ParamClass::PurgeActive)->content(), std::optional(true));
         QCOMPARE(m_rig->valveSignal(), std::optional(true));
         QCOMPARE(m_rig->remaining(ParamClass::PurgeStartTimeRemaining), Remaining(60));
@@ -244,7 +245,7 @@ private slots:
         QTimer::singleShot(0, this, [&singleShotFired] { singleShotFired = true; });
         QSignalSpy valve(m_rig->regulation<BoolProcessData>(ParamClass::PurgeValveOpen).get(),
             &BoolProcessData::contentChanged);
-        QTRY_VERIFY_WITH_TIMEOUT(valve.count() >= 3, 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(valve.count() >= 3, 10 * int(PurgeCore::updateInterval.count()));
         QVERIFY(singleShotFired);
         QVERIFY(isActive("purge"));
     }

@@ -17,6 +17,7 @@
 #include "support/UnitTree.h"
 #include "util/OptionalConversions.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
@@ -396,15 +397,23 @@ private slots:
         QCOMPARE(seen, (QList<bool> { true, false }));
     }
 
-    // The loop runs every 100 ms on its own.
+    // The loop runs every 100 ms on its own: never sooner, however late a loaded machine lets it.
     void loopTimer()
     {
+        constexpr int intervalMs = 100;
+        constexpr int rounds = 5;
         load();
         const auto state = makeTempState();
         QVERIFY(state->pidTimer().isActive());
+        QCOMPARE(state->pidTimer().interval(), intervalMs);
+        QVERIFY(!state->pidTimer().isSingleShot());
         QSignalSpy spy(&state->pidTimer(), &QTimer::timeout);
-        QTest::qWait(1000);
-        QVERIFY2(spy.count() >= 8 && spy.count() <= 12, QByteArray::number(spy.count()));
+        QVERIFY(spy.wait());
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
+        QTRY_VERIFY(spy.count() >= 1 + rounds);
+        // A coarse timer may fire 5 % early.
+        QVERIFY2(sinceFirst.elapsed() >= rounds * intervalMs * 95 / 100, QByteArray::number(sinceFirst.elapsed()));
     }
 
     // Deviation and hysteresis in kelvin; the comparisons include equality.

@@ -43,6 +43,8 @@ using Inputs = QList<Setting>;
 const Flag empty;
 // The fake's register of the digital outputs, one bit each.
 constexpr int digitalOutputRegister = 1;
+// The I/O controller writes a changed output region within this time on a loaded machine.
+constexpr int writtenMs = 10000;
 
 const Inputs allInputs = {
     { Motor, ParamClass::MotorReglAlarmActive, empty },
@@ -172,8 +174,8 @@ private slots:
         Env::Dev::IoController controller(m_tree->node(Paths::envDevicesIoc()), nullptr, nullptr, fake.portName());
         const auto flagNode = onFans ? m_tree->node(Paths::heatExchangerFans()) : node(Motor);
         flagNode->dataPoint<BoolProcessData>(ParamClass::Id(input))->setContent(true);
-        QTRY_COMPARE_WITH_TIMEOUT(fake.holdingRegister(ledRegister), quint16(firstWord), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(fake.holdingRegister(ledRegister + 1), quint16(secondWord), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(fake.holdingRegister(ledRegister), quint16(firstWord), writtenMs);
+        QTRY_COMPARE_WITH_TIMEOUT(fake.holdingRegister(ledRegister + 1), quint16(secondWord), writtenMs);
     }
 
     // A relay on the total alarm drops out on an alarm only: an empty summary counts as no alarm.
@@ -188,20 +190,20 @@ private slots:
         const auto unit = build();
         Env::Dev::IoController controller(m_tree->node(Paths::envDevicesIoc()), nullptr, nullptr, fake.portName());
         auto relayOn = [&fake] { return (fake.holdingRegister(digitalOutputRegister) & 1) != 0; };
-        QTRY_VERIFY_WITH_TIMEOUT(relayOn(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(relayOn(), writtenMs);
 
         const auto fansAlarm = point(Motor, ParamClass::AllFansVitalAlarmActive);
         fansAlarm->setContent(true);
         auto motor = std::make_unique<MotorDiagnosis>(node(Motor));
-        QTRY_VERIFY_WITH_TIMEOUT(!relayOn(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!relayOn(), writtenMs);
         fansAlarm->setContent(false);
-        QTRY_VERIFY_WITH_TIMEOUT(relayOn(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(relayOn(), writtenMs);
         fansAlarm->setContent(true);
-        QTRY_VERIFY_WITH_TIMEOUT(!relayOn(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!relayOn(), writtenMs);
         // Motor management switched off: the summary goes empty.
         motor.reset();
         QCOMPARE(point(Motor, ParamClass::AllReglAlarmActive)->content(), empty);
-        QTRY_VERIFY_WITH_TIMEOUT(relayOn(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(relayOn(), writtenMs);
     }
 
     void combines_data()

@@ -187,8 +187,7 @@ private slots:
 
         m_rig->setAlarm(1, 1, false);
         PumpRig::settle();
-        m_clock->advance(30s);
-        QTest::qWait(1200);
+        m_clock->advanceIdle(30s);
         QCOMPARE(m_rig->openEvents(maxStopTimeExceeded, 1, 1), 0);
         m_clock->advance(31s);
         QTRY_COMPARE(m_rig->openEvents(maxStopTimeExceeded, 1, 1), 1);

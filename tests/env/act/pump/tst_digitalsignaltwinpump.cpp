@@ -200,8 +200,7 @@ private slots:
         run(1, true);
         m_clock->advance(5s);
         run(0, false);
-        m_clock->advance(60s);
-        QTest::qWait(1200);
+        m_clock->advanceIdle(60s);
         QCOMPARE(m_rig->openEvents(activeCountHigh, 0), 0);
         QVERIFY(!twinPump->monitorWarningActive());
     }
