@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -9,6 +8,7 @@
 #include <functional>
 
 class QProcessEnvironment;
+class QRegularExpression;
 
 namespace TestSupport {
 
