@@ -183,7 +183,8 @@ class Panel:
                 return False
             if opened(since):
                 return True
-            if any(mark in outcome for mark in OPENED) and not self.back_to(shown):
+            opened_something = not any(mark in outcome for mark in OPENED_NOTHING)
+            if opened_something and not self.back_to(shown):
                 return False
             if not self.press(DOWN):
                 return False

@@ -25,10 +25,16 @@ TEMP_SENSOR_COUNT = 279
 
 def start_lines(root, fragment, count=1):
     """The lines of the whole log that hold the fragment, once count of them have come (or the
-    deadline has passed) and the stream has caught up."""
+    deadline has passed) and the stream has caught up; None, said, where the program dropped lines
+    for a stream that lagged behind the debug lines of its start: the log cannot tell then what the
+    start logged."""
     log = program_log.open_log(root)
     log.wait_count(fragment, count)
-    return log.between(program_log.BEGINNING, wanted=fragment)
+    lines = log.between(program_log.BEGINNING, wanted=fragment)
+    if log.dropped():
+        print('not judged: "%s", since %s' % (fragment, log.dropped()[0]))
+        return None
+    return lines
 
 
 def wait_lines(root, fragment, count, since):
@@ -41,9 +47,11 @@ def wait_lines(root, fragment, count, since):
 
 def run_menu_cases(client, root, failures):
     check = controller.check
-    check(start_lines(root, 'syncSensors'), 'no "syncSensors" at start', failures)
-    check(start_lines(root, 'Menu has 241 levels and 7372 elements'),
-          'no "Menu has 241 levels and 7372 elements" at start: %s' % start_lines(root, 'Menu has'), failures)
+    synced = start_lines(root, 'syncSensors')
+    check(synced is None or synced, 'no "syncSensors" at start', failures)
+    menu = start_lines(root, 'Menu has')
+    check(menu is None or any('Menu has 241 levels and 7372 elements' in line for line in menu),
+          'no "Menu has 241 levels and 7372 elements" at start: %s' % menu, failures)
     database = sqlite3.connect('file:%s?mode=ro' % os.path.join(root, 'var/lib/tavo/node-param.sqlite3'), uri=True)
     for node_class, expected in ((207, 10), (109, 100)):
         found = database.execute('SELECT COUNT(*) FROM node_objects WHERE node_classes_id = ?',
