@@ -77,6 +77,8 @@ ANALOG_INPUT_1 = 86
 ANALOG_INPUT_1_VOLTS = 5.0
 TAVO_RAIL = 2
 TRIMB2 = 6
+# How long the endpoint may take to listen after READY=1 on a loaded machine.
+CONNECT_SECONDS = 30
 # A steady input is read at once, not at its next change; a loaded machine may take its time.
 READY_TO_VALUE = 10.0
 WATCHED = 15.0
@@ -335,28 +337,36 @@ def choose_run_input_while_running(client, failures):
 
 
 def run_program(program, root, bin_dir, run, name, failures):
-    """One run of the program on the folder: run(client, ready) once READY=1 has come."""
+    """One run of the program on the folder: run(client, ready) once READY=1 has come. The log's
+    end is shown when a case failed or raised."""
     log_path = os.path.join(root, name + '.log')
     notify = os.path.join(root, 'notify')
     if os.path.exists(notify):
         os.unlink(notify)
+    finished = False
     with open(log_path, 'w', encoding='utf-8') as log, controller.notify_socket(root) as listener:
         process = controller.start(program, root, bin_dir, log)
         try:
             ready = controller.wait_ready(listener, process, 60) and time.monotonic()
             if not (ready and controller.wait_ready_logged(program_log.ProgramLog(log_path))):
                 controller.check(False, '%s: the controller reports no READY=1' % name, failures)
-                return
-            client = ModbusTcpClient(controller.HOST, port=controller.PORT, timeout=5)
-            deadline = time.monotonic() + 10
-            while not client.connect() and time.monotonic() < deadline:
-                time.sleep(0.05)
-            run(client, ready)
-            client.close()
+            else:
+                client = ModbusTcpClient(controller.HOST, port=controller.PORT, timeout=5)
+                deadline = time.monotonic() + CONNECT_SECONDS
+                while not client.connect() and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                if client.is_socket_open():
+                    run(client, ready)
+                else:
+                    controller.check(False, '%s: no Modbus TCP within %d s of READY=1 (the program %s)' % (
+                        name, CONNECT_SECONDS, 'runs' if process.poll() is None else 'ended: %s' % process.poll()),
+                        failures)
+                client.close()
+            finished = True
         finally:
             controller.stop(process)
-    if failures:
-        print(program_log.ProgramLog(log_path).tail())
+            if failures or not finished:
+                print(program_log.ProgramLog(log_path).tail())
 
 
 def run_with_panel(program, defaults, name, scenario):

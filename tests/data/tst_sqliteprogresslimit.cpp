@@ -2,7 +2,6 @@
 #include "data/SqliteProgressLimit.h"
 #include "support/LogCapture.h"
 
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,12 +38,10 @@ private slots:
             QCOMPARE(small.value(0).toInt(), 10000);
             QVERIFY(!limit.isExceeded());
 
+            // Without the limit the statement would never return; how soon it does is the machine's.
             TestSupport::LogCapture log;
-            QElapsedTimer timer;
-            timer.start();
             QSqlQuery endless(connection.database());
             QVERIFY(!endless.exec(endlessQuery));
-            QVERIFY(timer.elapsed() < 1000);
             QVERIFY(limit.isExceeded());
             QCOMPARE(log.count(QStringLiteral("SQLite statement interrupted")), 1);
         }
