@@ -27,13 +27,15 @@ QByteArray numberedLine(int number)
     return line.leftJustified(lineBytes - 1, '.') + '\n';
 }
 
-// A pipe whose write end takes a page at most while nobody reads it.
+// A pipe whose write end takes a page, or as much as the system leaves it, while nobody reads it.
 struct SmallPipe
 {
     SmallPipe()
     {
-        if (::pipe2(ends, O_CLOEXEC) == 0)
+        if (::pipe2(ends, O_CLOEXEC) == 0) {
             ::fcntl(ends[1], F_SETPIPE_SZ, 4096);
+            capacityBytes = ::fcntl(ends[1], F_GETPIPE_SZ);
+        }
     }
     ~SmallPipe()
     {
@@ -67,6 +69,7 @@ struct SmallPipe
     }
 
     int ends[2] = { -1, -1 };
+    int capacityBytes = -1;
 };
 
 const QRegularExpression droppedNotice(QStringLiteral("(\\d+) log lines were dropped while the log stream took none"));
@@ -89,9 +92,12 @@ private slots:
     void stalledStreamDropsAndCounts()
     {
         SmallPipe pipe;
-        const int total = 400;
+        QVERIFY(pipe.capacityBytes > 0);
+        const int queueLines = 128;
+        // More than the pipe, a batch in its write and the queue hold together, whatever the pipe's size.
+        const int total = pipe.capacityBytes / lineBytes + 2 * queueLines + 144;
         {
-            Util::LogWriter writer(pipe.ends[1], 128 * lineBytes);
+            Util::LogWriter writer(pipe.ends[1], queueLines * lineBytes);
             for (int number = 0; number < total; ++number)
                 writer.append(numberedLine(number));
             QVERIFY(!writer.flush(50ms));
