@@ -51,8 +51,6 @@ const QString eventLog = QStringLiteral("var/lib/tavo/event-log.sqlite3");
 // it installed.
 const QString loggingRules = QLatin1String(ProgramPanel::loggingRules)
     + QStringLiteral(";tavo.menu.locale.debug=true;tavo.env.dev.OperatorPanel.debug=true");
-// A key dropped because it came within the half-second after its page or question showed.
-const QString tooEarly = QStringLiteral("Too early for ");
 const QString dialogMark = QStringLiteral("Dialog ");
 // What the shutdown confirmation page says as it changes: OK taken there says to wait.
 const QStringList shutdownPageSays { QStringLiteral("Shutdown page: ") };
@@ -505,7 +503,7 @@ private slots:
         const Mark since = ProgramLog::mark();
         QVERIFY(m_panel->press(PanelKeys::Right, 2));
         QCOMPARE(m_panel->currentPage(), QStringLiteral("StartupDone"));
-        QCOMPARE(programLog().count(tooEarly, since), 1);
+        QCOMPARE(programLog().count(ProgramPanel::tooEarly, since), 1);
         QCOMPARE(startupDoneCoilValue(), 0);
 
         QVERIFY(stepOnTo(QStringLiteral("MenuHome")));
@@ -523,7 +521,7 @@ private slots:
         const Mark since = ProgramLog::mark();
         QVERIFY(m_panel->press(PanelKeys::Ok, 2));
         QCOMPARE(m_panel->currentPage(), QStringLiteral("ShutdownConfirmPage"));
-        QCOMPARE(programLog().count(tooEarly, since), 1);
+        QCOMPARE(programLog().count(ProgramPanel::tooEarly, since), 1);
         QVERIFY(m_login1->calls().isEmpty());
 
         QVERIFY(!m_panel->confirm(PanelKeys::Ok, shutdownPageSays).isNull());

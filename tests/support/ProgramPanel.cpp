@@ -15,8 +15,6 @@ const QString pagePrefix = QStringLiteral("Page qrc:/qml/pages/");
 // A menu list's page names its level in the next line.
 const QString listPage = pagePrefix + QStringLiteral("MenuListPage.qml");
 const QString homePage = QStringLiteral("MenuHome");
-// A key dropped because it came within the half-second after its page or question showed.
-const QString tooEarly = QStringLiteral("Too early for ");
 // A menu page's level as it comes to the top of the stack.
 const QRegularExpression levelLine(QStringLiteral("\\bLevel (\\w+)$"));
 const QString encoderIgnored = QStringLiteral("Rotary encoder ignored");
@@ -42,6 +40,7 @@ bool opensNothing(const QString &line)
 
 } // namespace
 
+const QString ProgramPanel::tooEarly = QStringLiteral("Too early for ");
 const QStringList ProgramPanel::nextStep { QStringLiteral("Dialog "), QStringLiteral("Level "), pagePrefix };
 
 ProgramPanel::ProgramPanel(FakeIoController &controller, ProgramLog &log)

@@ -31,6 +31,9 @@ public:
     static constexpr char loggingRules[] = "tavo.menu.qml*.debug=true";
     // What a key taken on a question shows: the next dialog, list or page.
     static const QStringList nextStep;
+    // The line of a key dropped because it came within the half-second after its page or question
+    // showed.
+    static const QString tooEarly;
 
     // The controller and the log must outlive the panel.
     ProgramPanel(FakeIoController &controller, ProgramLog &log);

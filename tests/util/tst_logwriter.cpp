@@ -94,8 +94,10 @@ private slots:
         SmallPipe pipe;
         QVERIFY(pipe.capacityBytes > 0);
         const int queueLines = 128;
-        // More than the pipe, a batch in its write and the queue hold together, whatever the pipe's size.
-        const int total = pipe.capacityBytes / lineBytes + 2 * queueLines + 144;
+        // Lines beyond what the pipe, a batch in its write and the queue hold together, whatever
+        // the pipe's size: these must be dropped.
+        const int beyondRoom = 144;
+        const int total = pipe.capacityBytes / lineBytes + 2 * queueLines + beyondRoom;
         {
             Util::LogWriter writer(pipe.ends[1], queueLines * lineBytes);
             for (int number = 0; number < total; ++number)

@@ -286,13 +286,16 @@ void FrequencyDriveProxy::setDeviceConnectionError(bool error)
 
 void FrequencyDriveProxy::clearDeviceData()
 {
+    // A drive that keeps failing its connect has nothing more to forget.
+    const bool told = m_fawCode || m_highSpeedRead;
     m_deviceName.clear();
     m_fawCode.reset();
     m_motorStandard = Param::IEC_50Hz;
     m_nominalMotorFrequency = Io::hertz(0);
     m_highSpeed = Io::hertz(0);
     m_highSpeedRead = false;
-    emit deviceDataChanged();
+    if (told)
+        emit deviceDataChanged();
 }
 
 void FrequencyDriveProxy::clearOperatingData()
